@@ -1,0 +1,25 @@
+// Uniform random numbers backed by std::mt19937_64.
+#include "platform/Random.h"
+
+namespace th {
+
+SeededRandom::SeededRandom(std::optional<std::uint64_t> seed)
+    : seed_(seed ? *seed : std::random_device{}()), engine_(seed_) {}
+
+int SeededRandom::range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
+    std::uniform_int_distribution<int> pick(minInclusive, maxExclusive - 1);
+    return pick(engine_);
+}
+
+double SeededRandom::rangeReal(double minInclusive, double maxInclusive) {
+    if (maxInclusive <= minInclusive) {
+        return minInclusive;
+    }
+    std::uniform_real_distribution<double> pick(minInclusive, maxInclusive);
+    return pick(engine_);
+}
+
+}  // namespace th
