@@ -1,0 +1,221 @@
+// Opening, checking and rescuing the settings file, and the typed reads and writes on it.
+#include "services/store/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <variant>
+
+#include "platform/LocalClock.h"
+#include "platform/Log.h"
+#include "services/store/BrokenStoreFiles.h"
+
+namespace th {
+namespace {
+// No declared type on value: SQLite then keeps each value as the integer or text it was given.
+constexpr std::string_view createTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr std::string_view selectValue = "SELECT value FROM settings WHERE key = ?1";
+constexpr std::string_view upsertValue =
+    "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)";
+constexpr std::string_view eraseValue = "DELETE FROM settings WHERE key = ?1";
+
+// The first column of the single row a pragma answers with, or the error code.
+int pragmaAnswer(sqlite3* db, std::string_view sql, std::string& answer) {
+    SqliteStatement statement(db, sql);
+    if (!statement.prepared()) {
+        return sqlite3_errcode(db);
+    }
+    const int code = statement.step();
+    if (code != SQLITE_ROW) {
+        return code == SQLITE_DONE ? SQLITE_ERROR : code;
+    }
+    answer = statement.columnText(0);
+    return SQLITE_OK;
+}
+
+int run(sqlite3* db, std::string_view sql) {
+    return sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr);
+}
+}  // namespace
+
+void SqliteSettingsStore::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+SqliteSettingsStore::SqliteSettingsStore(Connection db)
+    : db_(std::move(db)),
+      select_(db_.get(), selectValue),
+      upsert_(db_.get(), upsertValue),
+      erase_(db_.get(), eraseValue) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::filesystem::path& folder,
+                                                          std::chrono::milliseconds busyTimeout) {
+    const std::filesystem::path file = folder / fileName;
+    Attempt attempt = tryOpen(file, busyTimeout);
+    if (attempt.outcome == Outcome::Broken) {
+        auto moved = BrokenStoreFiles::moveAside(file, SystemLocalClock{}.now());
+        if (const auto* reason = std::get_if<std::string>(&moved)) {
+            return {nullptr, "the settings store " + file.string() + " is damaged (" +
+                                 attempt.detail + ") and " + *reason};
+        }
+        Log::warning("settings store " + file.string() + " was damaged (" + attempt.detail +
+                     "); moved it to " + std::get<std::filesystem::path>(moved).string() +
+                     " and started a fresh store");
+        attempt = tryOpen(file, busyTimeout);
+    }
+    switch (attempt.outcome) {
+        case Outcome::Opened:
+            return {std::move(attempt.store), {}};
+        case Outcome::Locked:
+            return {nullptr, "another copy of Three Hands is using " + folder.string()};
+        case Outcome::Broken:
+        case Outcome::Failed:
+            break;
+    }
+    return {nullptr, "cannot open the settings store " + file.string() + ": " + attempt.detail};
+}
+
+SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const std::filesystem::path& file,
+                                                          std::chrono::milliseconds busyTimeout) {
+    sqlite3* raw = nullptr;
+    const int code =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection db(raw);
+    if (code != SQLITE_OK) {
+        return failure(code, db.get(), "open");
+    }
+    sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout.count()));
+    return prepareConnection(std::move(db));
+}
+
+SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(Connection db) {
+    // Exclusive locking before the first read, so the lock is taken and kept from the start.
+    if (const int code = run(db.get(), "PRAGMA locking_mode=EXCLUSIVE"); code != SQLITE_OK) {
+        return failure(code, db.get(), "locking");
+    }
+    std::string answer;
+    if (const int code = pragmaAnswer(db.get(), "PRAGMA journal_mode=WAL", answer);
+        code != SQLITE_OK) {
+        return failure(code, db.get(), "journal");
+    }
+    if (answer != "wal") {
+        return {Outcome::Failed, nullptr, "the journal stays in mode " + answer};
+    }
+    if (const int code = pragmaAnswer(db.get(), "PRAGMA quick_check(1)", answer);
+        code != SQLITE_OK) {
+        return failure(code, db.get(), "check");
+    }
+    if (answer != "ok") {
+        return {Outcome::Broken, nullptr, "check: " + answer};
+    }
+    // FULL makes each commit survive a power cut as well as a crash; writes are few and small.
+    for (const std::string_view sql :
+         {std::string_view("PRAGMA synchronous=FULL"), createTable,
+          std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
+        if (const int code = run(db.get(), sql); code != SQLITE_OK) {
+            return failure(code, db.get(), "set-up");
+        }
+    }
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db)));
+    if (!store->statementsReady()) {
+        return {Outcome::Failed, nullptr, sqlite3_errmsg(store->db_.get())};
+    }
+    return {Outcome::Opened, std::move(store), {}};
+}
+
+SqliteSettingsStore::Attempt SqliteSettingsStore::failure(int code, sqlite3* db,
+                                                          std::string_view step) {
+    std::string detail(step);
+    detail += ": ";
+    detail += db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {Outcome::Locked, nullptr, detail};
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return {Outcome::Broken, nullptr, detail};
+        default:
+            return {Outcome::Failed, nullptr, detail};
+    }
+}
+
+bool SqliteSettingsStore::statementsReady() const {
+    return select_.prepared() && upsert_.prepared() && erase_.prepared();
+}
+
+bool SqliteSettingsStore::findRow(std::string_view key) {
+    select_.reset();
+    select_.bindText(1, key);
+    const int code = select_.step();
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        warn("read", key);
+    }
+    return code == SQLITE_ROW;
+}
+
+int SqliteSettingsStore::getInt(std::string_view key) {
+    int value = 0;
+    if (findRow(key) && select_.columnType(0) == SQLITE_INTEGER) {
+        const std::int64_t stored = select_.columnInt(0);
+        // Only this store writes the file, so a wider number is damage; it reads as absent.
+        if (stored >= std::numeric_limits<int>::min() &&
+            stored <= std::numeric_limits<int>::max()) {
+            value = static_cast<int>(stored);
+        }
+    }
+    select_.reset();
+    return value;
+}
+
+std::string SqliteSettingsStore::getString(std::string_view key) {
+    std::string value;
+    if (findRow(key) && select_.columnType(0) == SQLITE_TEXT) {
+        value = select_.columnText(0);
+    }
+    select_.reset();
+    return value;
+}
+
+bool SqliteSettingsStore::hasKey(std::string_view key) {
+    const bool found = findRow(key);
+    select_.reset();
+    return found;
+}
+
+void SqliteSettingsStore::setInt(std::string_view key, int value) {
+    upsert_.reset();
+    upsert_.bindText(1, key);
+    upsert_.bindInt(2, value);
+    runWrite(upsert_, key);
+}
+
+void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
+    upsert_.reset();
+    upsert_.bindText(1, key);
+    upsert_.bindText(2, value);
+    runWrite(upsert_, key);
+}
+
+void SqliteSettingsStore::deleteKey(std::string_view key) {
+    erase_.reset();
+    erase_.bindText(1, key);
+    runWrite(erase_, key);
+}
+
+void SqliteSettingsStore::runWrite(SqliteStatement& statement, std::string_view key) {
+    if (statement.step() != SQLITE_DONE) {
+        warn("write", key);
+    }
+    statement.reset();
+}
+
+void SqliteSettingsStore::warn(std::string_view action, std::string_view key) const {
+    Log::warning("settings store: cannot " + std::string(action) + " \"" + std::string(key) +
+                 "\": " + sqlite3_errmsg(db_.get()));
+}
+
+}  // namespace th
