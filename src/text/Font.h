@@ -1,0 +1,53 @@
+// One TrueType face with a glyph cache per pixel size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace th {
+
+// A rasterized glyph: an 8-bit coverage bitmap placed relative to the pen on the baseline.
+struct Glyph {
+    int width = 0;
+    int height = 0;
+    int left = 0;  // from the pen to the bitmap's left edge
+    int top = 0;   // from the baseline to the bitmap's top edge, negative above the line
+    float advance = 0.0F;
+    std::vector<std::uint8_t> coverage;
+};
+
+// Vertical measures of the face at one size, in pixels (descent is negative).
+struct LineMetrics {
+    float ascent = 0.0F;
+    float descent = 0.0F;
+    float lineGap = 0.0F;
+    [[nodiscard]] float lineHeight() const { return ascent - descent + lineGap; }
+};
+
+class Font {
+  public:
+    // Largest size a label may ask for; bigger requests are drawn at this size.
+    static constexpr int maxSizePx = 512;
+
+    // Reads and checks a font file; nullptr (and a log line) when it is missing or not a font.
+    [[nodiscard]] static std::unique_ptr<Font> load(const std::string& path);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Cached; the reference stays valid for the life of the font.
+    [[nodiscard]] const Glyph& glyph(char32_t code, int sizePx);
+    [[nodiscard]] float kerning(char32_t left, char32_t right, int sizePx) const;
+    [[nodiscard]] LineMetrics lineMetrics(int sizePx) const;
+    [[nodiscard]] const std::string& path() const;
+
+  private:
+    struct Impl;
+    explicit Font(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace th
