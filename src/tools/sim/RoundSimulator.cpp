@@ -1,0 +1,125 @@
+// A round without a screen: the same order of deals, trump choice, exchange and tricks as the
+// table, with no waits.
+#include "tools/sim/RoundSimulator.h"
+
+namespace th {
+namespace {
+
+constexpr int kFirstDeal = 5;
+constexpr int kDeferTrump = 5;
+
+BotStrategy& seat(std::array<BotStrategy, 3>& seats, int playerID) {
+    return seats[static_cast<std::size_t>(playerID - 1)];
+}
+
+}  // namespace
+
+RoundSimulator::RoundSimulator(Random& random, bool sevensHigh, int gameRounds)
+    : random_(random), sevensHigh_(sevensHigh) {
+    TableState::Round = gameRounds;
+}
+
+void RoundSimulator::deal(Deck& deck, Seats& seats, int perSeat) {
+    // Each seat gets its cards in one run, in the order of the targets 5, 3, 2.
+    for (int target : {5, 3, 2}) {
+        BotStrategy& receiver = seat(seats, TableState::getPlayerID(target));
+        for (int i = 0; i < perSeat; ++i) {
+            receiver.add(deck.dealCardValue());
+        }
+    }
+}
+
+int RoundSimulator::chooseTrump(Deck& deck, Seats& seats) {
+    BotStrategy& selector = seat(seats, TableState::getPlayerID(5));
+    const int choice = selector.chooseTrumpSuit();
+    if (choice != kDeferTrump) {
+        return choice;
+    }
+    // The next two cards go to the selector, who is dealt first.
+    const CardValue first = deck.showCardValue(0);
+    const CardValue second = deck.showCardValue(1);
+    deal(deck, seats, 2);
+    if (first.rank == second.rank) {
+        return selector.chooseTrumpSuitFromTwo(first.suit, first.rank, second.suit, first.rank);
+    }
+    return first.rank > second.rank ? first.suit : second.suit;
+}
+
+void RoundSimulator::pullCards(const SwapPlan::Step& step, Seats& seats, int trumpSuit) {
+    BotStrategy& puller = seat(seats, step.puller);
+    BotStrategy& giver = seat(seats, step.giver);
+    for (int i = 0; i < step.cards; ++i) {
+        const auto offered = giver.cards();
+        if (offered.empty()) {
+            return;
+        }
+        const CardValue pulled =
+            offered[static_cast<std::size_t>(random_.range(0, static_cast<int>(offered.size())))];
+        const CardValue given = puller.lowestGivableCard(trumpSuit);
+        puller.removeCard(given);
+        puller.add(pulled);
+        giver.removeCard(pulled);
+        giver.add(given);
+    }
+}
+
+void RoundSimulator::exchange(Seats& seats, int trumpSuit) {
+    for (const SwapPlan::Step& step : SwapPlan::plan(TableState::tricksTaken)) {
+        pullCards(step, seats, trumpSuit);
+        SwapPlan::settle(step, TableState::tricksTaken);
+    }
+}
+
+void RoundSimulator::playTricks(TableState& table, Seats& seats, RoundRecord& record) {
+    const int maxPlays = Deck::kCardCount;
+    for (int played = 0; played < maxPlays && !TableState::isTerminal(); ++played) {
+        const int mover = table.playerToMove;
+        const CardValue card = seat(seats, mover).Play();
+        record.plays.emplace_back(card, mover);
+        if (table.recordMove(card, mover)) {
+            table.playerToMove = table.resolveTrick();
+        }
+    }
+}
+
+std::array<std::vector<CardValue>, 3> RoundSimulator::handsOf(const Seats& seats) {
+    return {seats[0].cards(), seats[1].cards(), seats[2].cards()};
+}
+
+RoundRecord RoundSimulator::playRound() {
+    RoundRecord record;
+    record.sevensHigh = sevensHigh_;
+    record.plays.reserve(Deck::kCardCount);
+
+    TableState table;
+    table.sevensAreHigh = sevensHigh_;
+    TableState::setTricks(random_);
+    table.initRemainingCards();
+    Deck deck(sevensHigh_, random_);
+    Seats seats;
+    for (int id = 1; id <= TableState::kSeats; ++id) {
+        seat(seats, id).playerID = id;
+        seat(seats, id).gameManager = &table;
+    }
+
+    deal(deck, seats, kFirstDeal);
+    table.trumpSuit = chooseTrump(deck, seats);
+    deal(deck, seats, deck.getDeckCount() / TableState::kSeats);
+    record.dealt = handsOf(seats);
+
+    table.playerToMove = TableState::getPlayerID(5);
+    table.currentTrick.clear();
+    exchange(seats, table.trumpSuit);
+    record.handsAtPlay = handsOf(seats);
+    record.countsAfterExchange = TableState::tricksTaken;
+
+    playTricks(table, seats, record);
+    record.trumpSuit = table.trumpSuit;
+    record.targets = TableState::tricksRequired;
+    record.tricks = TableState::tricksTaken;
+    record.scores = TableState::settleRoundScores();
+    TableState::closeTable();
+    return record;
+}
+
+}  // namespace th

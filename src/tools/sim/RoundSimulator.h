@@ -1,0 +1,36 @@
+// Plays whole rounds with the real rules and the computer opponents in all three seats.
+#pragma once
+
+#include <array>
+
+#include "cards/Deck.h"
+#include "platform/Random.h"
+#include "players/BotStrategy.h"
+#include "table/SwapPlan.h"
+#include "table/TableState.h"
+#include "tools/sim/RoundRecord.h"
+
+namespace th {
+
+class RoundSimulator {
+  public:
+    RoundSimulator(Random& random, bool sevensHigh, int gameRounds);
+
+    // One round, from the targets to the balances, carrying over from the round before.
+    RoundRecord playRound();
+
+  private:
+    using Seats = std::array<BotStrategy, TableState::kSeats>;
+
+    void deal(Deck& deck, Seats& seats, int perSeat);
+    int chooseTrump(Deck& deck, Seats& seats);
+    void exchange(Seats& seats, int trumpSuit);
+    void pullCards(const SwapPlan::Step& step, Seats& seats, int trumpSuit);
+    void playTricks(TableState& table, Seats& seats, RoundRecord& record);
+    static std::array<std::vector<CardValue>, TableState::kSeats> handsOf(const Seats& seats);
+
+    Random& random_;
+    bool sevensHigh_;
+};
+
+}  // namespace th

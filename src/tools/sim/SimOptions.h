@@ -1,0 +1,31 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace th {
+
+struct SimOptions {
+    long long rounds = 0;
+    std::optional<std::uint64_t> seed;
+    bool sevensHigh = false;
+    bool json = false;
+    int gameRounds = 3;
+
+    struct Parsed;
+    [[nodiscard]] static Parsed parse(std::span<const std::string_view> args);
+    [[nodiscard]] static std::string usage();
+};
+
+// What the command line asked for: a run, the help text, or a one-line complaint.
+struct SimOptions::Parsed {
+    std::optional<SimOptions> options;
+    bool help = false;
+    std::string error;
+};
+
+}  // namespace th
