@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -109,6 +110,8 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(Connection d
         return failure(code, db.get(), "check");
     }
     if (answer != "ok") {
+        // The check's report spans lines; the warning stays one line.
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
         return {Outcome::Broken, nullptr, "check: " + answer};
     }
     // FULL makes each commit survive a power cut as well as a crash; writes are few and small.

@@ -1,0 +1,71 @@
+// The round-trip text: exact layout both ways, and clean refusal of anything else.
+#include "platform/DateTimeText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace th {
+namespace {
+
+struct RoundTrip {
+    LocalDateTime moment;
+    const char* text;
+};
+
+class DateTimeTextRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(DateTimeTextRoundTrip, FormatsAndParsesBackExactly) {
+    const auto& [moment, text] = GetParam();
+    EXPECT_EQ(DateTimeText::format(moment), text);
+    const auto parsed = DateTimeText::parse(text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, DateTimeTextRoundTrip,
+    ::testing::Values(
+        RoundTrip{{2026, 3, 5, 9, 7, 3, 1234567, 330}, "2026-03-05T09:07:03.1234567+05:30"},
+        RoundTrip{{1999, 12, 31, 23, 59, 59, 9999999, -300}, "1999-12-31T23:59:59.9999999-05:00"},
+        RoundTrip{{2024, 2, 29, 0, 0, 0, 0, 0}, "2024-02-29T00:00:00.0000000+00:00"},
+        RoundTrip{{2026, 7, 1, 12, 0, 0, 5, -570}, "2026-07-01T12:00:00.0000005-09:30"},
+        RoundTrip{{2000, 2, 29, 1, 2, 3, 400, 765}, "2000-02-29T01:02:03.0000400+12:45"},
+        RoundTrip{{1, 1, 1, 0, 0, 0, 0, 840}, "0001-01-01T00:00:00.0000000+14:00"},
+        RoundTrip{{9999, 12, 31, 23, 59, 59, 9999999, -840}, "9999-12-31T23:59:59.9999999-14:00"}));
+
+TEST(DateTimeText, NegativeZeroOffsetReadsAsUtc) {
+    const auto parsed = DateTimeText::parse("2026-03-05T09:07:03.1234567-00:00");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->offsetMinutes, 0);
+}
+
+class DateTimeTextMalformed : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DateTimeTextMalformed, IsRefused) {
+    EXPECT_FALSE(DateTimeText::parse(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTimeTextMalformed,
+    ::testing::Values("", "2026-03-05", "2026-03-05T09:07:03.1234567+05:3",
+                      "2026-03-05T09:07:03.1234567+05:30 ", "2026-03-05T09:07:03.1234567+05:30Z",
+                      " 2026-03-05T09:07:03.1234567+05:30", "2026-03-05T09:07:03.123456+05:30",
+                      "2026-03-05T09:07:03.12345678+05:30", "2026-03-05T09:07:03.1234567Z",
+                      "2026-03-05 09:07:03.1234567+05:30", "2026/03/05T09:07:03.1234567+05:30",
+                      "2026-03-05T09.07.03.1234567+05:30", "2026-03-05T09:07:03,1234567+05:30",
+                      "2O26-03-05T09:07:03.1234567+05:30", "2026-03-05T09:07:03.12345x7+05:30",
+                      "2026-3-05T09:07:03.1234567+05:300", "+026-03-05T09:07:03.1234567+05:30",
+                      "0000-03-05T09:07:03.1234567+05:30", "2026-00-05T09:07:03.1234567+05:30",
+                      "2026-13-05T09:07:03.1234567+05:30", "2026-03-00T09:07:03.1234567+05:30",
+                      "2026-03-32T09:07:03.1234567+05:30", "2026-02-30T09:07:03.1234567+05:30",
+                      "2025-02-29T09:07:03.1234567+05:30", "1900-02-29T09:07:03.1234567+05:30",
+                      "2026-04-31T09:07:03.1234567+05:30", "2026-03-05T24:00:00.0000000+05:30",
+                      "2026-03-05T09:60:03.1234567+05:30", "2026-03-05T09:07:60.1234567+05:30",
+                      "2026-03-05T09:07:03.1234567+15:00", "2026-03-05T09:07:03.1234567+14:01",
+                      "2026-03-05T09:07:03.1234567+05:60", "2026-03-05T09:07:03.1234567*05:30",
+                      "2026-03-05T09:07:03.1234567+0530", "2026-03-05T09:07:03.1234567+05:-1",
+                      std::string("2026-03-05T09:07:03.1234567+05:3\0", 33)));
+
+}  // namespace
+}  // namespace th
