@@ -9,7 +9,7 @@
 namespace th {
 
 class Log {
-public:
+  public:
     enum class Level { Line, Warning };
 
     // Plain diagnostic line.
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& captured();
     [[nodiscard]] static bool capturedContains(std::string_view fragment);
 
-private:
+  private:
     static void write(Level level, std::string_view text);
 };
 

@@ -26,7 +26,7 @@ struct Picture {
         return &rgba[4 * (y * width + x)];
     }
 
-private:
+  private:
     static std::uint64_t nextId();
 };
 

@@ -8,7 +8,7 @@
 namespace th {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A uniformly random integer with minInclusive <= n < maxExclusive; minInclusive when the
     // range is empty.
@@ -19,7 +19,7 @@ public:
 
 // The standard source: a Mersenne Twister, seeded from the device unless a seed is given.
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::optional<std::uint64_t> seed = std::nullopt);
 
     int range(int minInclusive, int maxExclusive) override;
@@ -27,7 +27,7 @@ public:
 
     [[nodiscard]] std::uint64_t seed() const { return seed_; }
 
-private:
+  private:
     std::uint64_t seed_;
     std::mt19937_64 engine_;
 };

@@ -1,0 +1,22 @@
+// What the game asks of the device: quitting, opening a link, network reachability, its id.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace th {
+
+enum class Reachability : std::uint8_t { NotReachable = 0, ViaMobileData = 1, ViaLocalNetwork = 2 };
+
+class DeviceServices {
+  public:
+    virtual ~DeviceServices() = default;
+    // Asks the app to end after the current frame.
+    virtual void quit() = 0;
+    virtual void openLink(std::string_view url) = 0;
+    [[nodiscard]] virtual Reachability reachability() = 0;
+    [[nodiscard]] virtual std::string packageId() const = 0;
+};
+
+}  // namespace th

@@ -1,0 +1,31 @@
+// Turns pointer and text events into presses, drags and typing on the controls they reach.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/InputEvent.h"
+
+namespace th {
+
+class Control;
+class Scene;
+class TextInput;
+
+class PointerRouter {
+  public:
+    explicit PointerRouter(const Scene& scene) : scene_(scene) {}
+
+    void handle(const InputEvent& event);
+    // The control that went down is going away: forget it.
+    void forget(const Control& control);
+
+  private:
+    void down(const InputEvent& event);
+    void up(const InputEvent& event);
+
+    const Scene& scene_;
+    Control* pressed_ = nullptr;
+    TextInput* focused_ = nullptr;
+};
+
+}  // namespace th

@@ -1,0 +1,66 @@
+// The services context components reach the platform through (Component::services()).
+#pragma once
+
+#include <memory>
+
+namespace th {
+
+class DataFolder;
+class DeviceServices;
+class LocalClock;
+class NativeToast;
+class Random;
+class SettingsStore;
+class SoundPlayer;
+
+// References to services owned by the app (or a test). Random, sound, native toast and device
+// services have stand-ins of their own until one is given (unseeded random numbers, recording
+// sound and toast, a device that is offline); the settings store, the local clock and the data
+// folder have none, and asking for a missing one throws std::logic_error naming it.
+class Services {
+  public:
+    Services();
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // Gameplay randomness (the deal, the opponents); seeded once per run.
+    [[nodiscard]] Random& random() const { return *random_; }
+    void setRandom(Random& r) { random_ = &r; }
+    // Cosmetic randomness (sparkles, shuffles on screen), so it never changes the next deal.
+    [[nodiscard]] Random& cosmeticRandom() const { return *cosmetic_; }
+    void setCosmeticRandom(Random& r) { cosmetic_ = &r; }
+
+    [[nodiscard]] SettingsStore& settings() const;
+    void setSettings(SettingsStore& s) { settings_ = &s; }
+    [[nodiscard]] bool hasSettings() const { return settings_ != nullptr; }
+
+    [[nodiscard]] LocalClock& clock() const;
+    void setClock(LocalClock& c) { clock_ = &c; }
+    [[nodiscard]] bool hasClock() const { return clock_ != nullptr; }
+
+    [[nodiscard]] DataFolder& dataFolder() const;
+    void setDataFolder(DataFolder& d) { dataFolder_ = &d; }
+    [[nodiscard]] bool hasDataFolder() const { return dataFolder_ != nullptr; }
+
+    [[nodiscard]] SoundPlayer& sound() const { return *sound_; }
+    void setSound(SoundPlayer& s) { sound_ = &s; }
+    [[nodiscard]] NativeToast& nativeToast() const { return *toast_; }
+    void setNativeToast(NativeToast& t) { toast_ = &t; }
+    [[nodiscard]] DeviceServices& device() const { return *device_; }
+    void setDevice(DeviceServices& d) { device_ = &d; }
+
+  private:
+    struct StandIns;
+    std::unique_ptr<StandIns> standIns_;
+    Random* random_;
+    Random* cosmetic_;
+    SoundPlayer* sound_;
+    NativeToast* toast_;
+    DeviceServices* device_;
+    SettingsStore* settings_ = nullptr;
+    LocalClock* clock_ = nullptr;
+    DataFolder* dataFolder_ = nullptr;
+};
+
+}  // namespace th

@@ -1,0 +1,37 @@
+// A horizontal slider between a minimum and a maximum, optionally in whole numbers.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/Event.h"
+
+namespace th {
+
+class Slider final : public Cloneable<Slider, Control> {
+  public:
+    Event<float> onChange;
+
+    [[nodiscard]] float minValue() const { return min_; }
+    [[nodiscard]] float maxValue() const { return max_; }
+    void setRange(float minValue, float maxValue);
+    [[nodiscard]] bool wholeNumbers() const { return wholeNumbers_; }
+    void setWholeNumbers(bool on);
+    [[nodiscard]] float value() const { return value_; }
+    // Clamped to the range (and rounded for whole numbers); notifies only on a change.
+    void setValue(float v, bool notify = true);
+    // 0 at the minimum, 1 at the maximum.
+    [[nodiscard]] float normalizedValue() const;
+
+    void pointerDown(Vec2 position) override { drag(position); }
+    void drag(Vec2 position) override;
+    void remapReferences(const ObjectMap& map) override { onChange.remap(map); }
+
+  private:
+    [[nodiscard]] float conform(float v) const;
+
+    float min_ = 0.0F;
+    float max_ = 1.0F;
+    float value_ = 0.0F;
+    bool wholeNumbers_ = false;
+};
+
+}  // namespace th
