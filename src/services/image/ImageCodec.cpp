@@ -1,0 +1,136 @@
+// Image files through SDL2_image.
+#include "services/image/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/Log.h"
+#include "services/image/ImageHeader.h"
+
+namespace th {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void refuse(const std::string& path, const std::string& reason) {
+    Log::warning("Image " + path + " not loaded: " + reason);
+}
+
+std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        refuse(path, "no such file");
+        return std::nullopt;
+    }
+    const auto size = fs::file_size(path, error);
+    if (error || size == 0) {
+        refuse(path, "empty or unreadable file");
+        return std::nullopt;
+    }
+    if (size > maxImageFileBytes) {
+        refuse(path, "file of " + std::to_string(size) + " bytes is over the limit of " +
+                         std::to_string(maxImageFileBytes));
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
+        refuse(path, "could not read the whole file");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<Picture> toPicture(SDL_Surface* decoded, const std::string& path) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        refuse(path, std::string("cannot convert pixels: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    Picture picture(rgba->w, rgba->h, fs::path(path).filename().string());
+    SDL_LockSurface(rgba);
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&picture.rgba[rowBytes * static_cast<std::size_t>(y)],
+                    source + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+}  // namespace
+
+bool savePng(const Picture& picture, const std::string& path) {
+    if (picture.empty() || picture.rgba.size() != static_cast<std::size_t>(picture.width) *
+                                                      static_cast<std::size_t>(picture.height) *
+                                                      4) {
+        Log::warning("PNG " + path + " not written: the picture has no pixels");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
+        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::warning("PNG " + path + " not written: " + SDL_GetError());
+        return false;
+    }
+    const std::string partial = path + ".partial";
+    const bool written = IMG_SavePNG(surface, partial.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code error;
+    if (written) {
+        fs::rename(partial, path, error);
+    }
+    if (!written || error) {
+        fs::remove(partial, error);
+        Log::warning("PNG " + path + " not written: " +
+                     (written ? std::string("cannot replace the file") : SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxHeight) {
+    const auto bytes = readAll(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const auto header = ImageHeader::read(*bytes);
+    if (!header) {
+        refuse(path, "not a PNG or JPEG image");
+        return std::nullopt;
+    }
+    if (header->width > maxWidth || header->height > maxHeight) {
+        refuse(path, std::to_string(header->width) + "x" + std::to_string(header->height) +
+                         " is larger than " + std::to_string(maxWidth) + "x" +
+                         std::to_string(maxHeight));
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    const char* type = header->format == ImageHeader::Format::Png ? "PNG" : "JPG";
+    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
+    if (decoded == nullptr) {
+        refuse(path, std::string("corrupt image data: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    std::optional<Picture> picture;
+    if (decoded->w != header->width || decoded->h != header->height) {
+        refuse(path, "decoded size differs from the header");
+    } else {
+        picture = toPicture(decoded, path);
+    }
+    SDL_FreeSurface(decoded);
+    return picture;
+}
+
+}  // namespace th

@@ -1,0 +1,25 @@
+// PNG writing and PNG/JPEG reading for pictures, with limits checked before anything is decoded.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Picture.h"
+
+namespace th {
+
+// Files bigger than this are refused unread; no picture the game loads comes near it.
+inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
+
+// Writes the picture as a PNG. The file appears whole or not at all (written beside it, then
+// renamed), so a failed save never leaves half a picture where a good one was.
+[[nodiscard]] bool savePng(const Picture& picture, const std::string& path);
+
+// Reads a PNG or JPEG file. The size of the file and the width and height written in its header
+// are checked first, so an oversized or lying image is refused before it can claim memory.
+// Refusals and decode failures give std::nullopt and one log line naming the file and reason.
+[[nodiscard]] std::optional<Picture> loadImage(const std::string& path, int maxWidth,
+                                               int maxHeight);
+
+}  // namespace th

@@ -1,0 +1,137 @@
+// Saving and loading pictures, and what happens to files that are not what they claim.
+#include "services/image/ImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+
+namespace th {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImageCodecTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("threehands-image-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        Log::startCapture();
+    }
+    void TearDown() override {
+        Log::stopCapture();
+        fs::remove_all(dir_);
+    }
+    [[nodiscard]] std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    static Picture pattern(int w, int h) {
+        Picture p(w, h, "pattern");
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* px = p.pixel(x, y);
+                px[0] = static_cast<std::uint8_t>(x * 7);
+                px[1] = static_cast<std::uint8_t>(y * 11);
+                px[2] = static_cast<std::uint8_t>((x ^ y) * 3);
+                px[3] = static_cast<std::uint8_t>(x == 0 ? 0 : 128 + (y % 128));
+            }
+        }
+        return p;
+    }
+
+    static std::vector<char> bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void write(const std::string& path, const std::vector<char>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ImageCodecTest, SavedPngLoadsBackWithEqualPixels) {
+    const Picture original = pattern(37, 23);
+    ASSERT_TRUE(savePng(original, file("round.png")));
+    EXPECT_FALSE(fs::exists(file("round.png.partial")));
+    const auto loaded = loadImage(file("round.png"), 64, 64);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->width, 37);
+    EXPECT_EQ(loaded->height, 23);
+    EXPECT_EQ(loaded->rgba, original.rgba);
+}
+
+TEST_F(ImageCodecTest, BadFilesAreRefusedWithAReason) {
+    ASSERT_TRUE(savePng(pattern(40, 40), file("good.png")));
+    const std::vector<char> good = bytesOf(file("good.png"));
+    write(file("truncated.png"), std::vector<char>(good.begin(), good.begin() + good.size() / 2));
+    write(file("header-only.png"), std::vector<char>(good.begin(), good.begin() + 33));
+    write(file("garbage.png"), std::vector<char>(500, '\x5a'));
+    write(file("empty.png"), {});
+    std::vector<char> corrupt = good;
+    for (std::size_t i = 40; i < corrupt.size() - 12; ++i) {
+        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+    }
+    write(file("corrupt.png"), corrupt);
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"truncated.png", "corrupt"}, {"header-only.png", "corrupt"},
+        {"garbage.png", "not a PNG"}, {"empty.png", "empty"},
+        {"corrupt.png", "corrupt"},   {"missing.png", "no such file"},
+    };
+    for (const Case& c : cases) {
+        Log::startCapture();
+        EXPECT_FALSE(loadImage(file(c.name), 512, 512).has_value()) << c.name;
+        EXPECT_TRUE(Log::capturedContains(c.reason)) << c.name;
+        EXPECT_TRUE(Log::capturedContains(c.name)) << c.name;
+    }
+}
+
+TEST_F(ImageCodecTest, OversizeImagesAreRefusedBeforeDecoding) {
+    ASSERT_TRUE(savePng(pattern(300, 200), file("wide.png")));
+    EXPECT_FALSE(loadImage(file("wide.png"), 299, 512).has_value());
+    EXPECT_FALSE(loadImage(file("wide.png"), 512, 199).has_value());
+    EXPECT_TRUE(Log::capturedContains("larger than"));
+    EXPECT_TRUE(loadImage(file("wide.png"), 300, 200).has_value());
+    // A header claiming a huge picture is refused on the claim alone.
+    std::vector<char> bomb = bytesOf(file("wide.png"));
+    bomb[16] = 0x00;
+    bomb[17] = 0x01;  // width 65536 + ...
+    write(file("bomb.png"), bomb);
+    EXPECT_FALSE(loadImage(file("bomb.png"), 8192, 8192).has_value());
+}
+
+TEST_F(ImageCodecTest, FilesOverTheByteLimitAreNotRead) {
+    const std::string big = file("big.png");
+    {
+        std::ofstream out(big, std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(maxImageFileBytes));
+        out.put('\0');
+    }
+    EXPECT_FALSE(loadImage(big, 100000, 100000).has_value());
+    EXPECT_TRUE(Log::capturedContains("over the limit"));
+}
+
+TEST_F(ImageCodecTest, SaveFailsCleanlyAndKeepsTheOldFile) {
+    EXPECT_FALSE(savePng(Picture{}, file("none.png")));
+    EXPECT_FALSE(fs::exists(file("none.png")));
+    EXPECT_FALSE(savePng(pattern(4, 4), file("no-such-folder/x.png")));
+    ASSERT_TRUE(savePng(pattern(8, 8), file("kept.png")));
+    const auto before = bytesOf(file("kept.png"));
+    Picture broken(8, 8);
+    broken.rgba.resize(10);  // fewer bytes than its size says
+    EXPECT_FALSE(savePng(broken, file("kept.png")));
+    EXPECT_EQ(bytesOf(file("kept.png")), before);
+}
+
+}  // namespace
+}  // namespace th
