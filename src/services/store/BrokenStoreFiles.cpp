@@ -37,7 +37,9 @@ std::filesystem::path BrokenStoreFiles::asideName(const std::filesystem::path& s
     const std::filesystem::path base = withSuffix(storeFile, ".broken-" + compactStamp(when));
     std::filesystem::path candidate = base;
     for (int n = 2; isPresent(candidate) || isPresent(withSuffix(candidate, "-wal")); ++n) {
-        candidate = withSuffix(base, "-" + std::to_string(n));
+        candidate = base;
+        candidate += '-';
+        candidate += std::to_string(n);
     }
     return candidate;
 }
