@@ -107,7 +107,7 @@ Json botPlay(const Json& request) {
         throw ProbeError("seat " + std::to_string(seat) + " is not the seat to move");
     }
     In::requireDistinct(joined(hand, trick));
-    In::requireDistinct(joined(remaining, trick));
+    In::requireDistinct(remaining);
     requireHandUnplayed(hand, remaining, trick);
 
     TableState table;

@@ -1,0 +1,219 @@
+// The simulator: its options, whole rounds that pass every check, and a checker that catches
+// rounds broken on purpose.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "displays/ScoreHistory.h"
+#include "table/TableState.h"
+#include "tools/sim/InvariantChecker.h"
+#include "tools/sim/RoundSimulator.h"
+#include "tools/sim/SimOptions.h"
+#include "tools/sim/SimStats.h"
+
+namespace th {
+namespace {
+
+SimOptions::Parsed parse(std::vector<std::string_view> args) {
+    return SimOptions::parse(args);
+}
+
+TEST(SimOptionsTest, ReadsEveryOption) {
+    const auto parsed =
+        parse({"--rounds", "50", "--seed", "9", "--sevens-high", "--json", "--game-rounds", "6"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->rounds, 50);
+    EXPECT_EQ(parsed.options->seed, 9u);
+    EXPECT_TRUE(parsed.options->sevensHigh);
+    EXPECT_TRUE(parsed.options->json);
+    EXPECT_EQ(parsed.options->gameRounds, 6);
+    EXPECT_TRUE(parse({"--rounds", "1", "--help"}).help);
+}
+
+TEST(SimOptionsTest, RejectsBadCommandLinesInOneLine) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, "--rounds N is required (try --help)"},
+        {{"--rounds"}, "option --rounds needs a value"},
+        {{"--rounds", "0"}, "bad value '0' for --rounds"},
+        {{"--rounds", "12x"}, "bad value '12x' for --rounds"},
+        {{"--rounds", "5", "--seed", "-1"}, "bad value '-1' for --seed"},
+        {{"--rounds", "5", "--game-rounds", "0"}, "bad value '0' for --game-rounds"},
+        {{"--rounds", "5", "--fast"}, "unknown option '--fast' (try --help)"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse(c.args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    }
+}
+
+class SimulatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TableState::resetClassState();
+        ScoreHistory::resetClassState();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(SimulatorTest, RoundsUnderBothSevensRulesPassEveryCheck) {
+    for (bool high : {false, true}) {
+        SetUp();
+        SeededRandom random(11);
+        RoundSimulator simulator(random, high, 3);
+        for (int round = 1; round <= 300; ++round) {
+            const auto record = simulator.playRound();
+            const auto fault = InvariantChecker::check(record);
+            ASSERT_FALSE(fault) << "round " << round << ": " << *fault;
+        }
+    }
+}
+
+TEST_F(SimulatorTest, CarriesAreSettledByExchangingCardsWithinAGame) {
+    SeededRandom random(2);
+    RoundSimulator simulator(random, false, 3);
+    int exchanged = 0;
+    for (int round = 1; round <= 30; ++round) {
+        const auto record = simulator.playRound();
+        EXPECT_EQ(ScoreHistory::finishedRounds(), (round - 1) % 3 + 1);
+        const bool carried =
+            ScoreHistory::finishedRounds() > 1 && (ScoreHistory::playerOneScores.rbegin()[1] != 0 ||
+                                                   ScoreHistory::playerTwoScores.rbegin()[1] != 0);
+        if (carried && record.dealt != record.handsAtPlay) {
+            ++exchanged;
+        }
+        if (ScoreHistory::finishedRounds() == 1) {
+            EXPECT_EQ(record.dealt, record.handsAtPlay) << "no exchange in a game's first round";
+        }
+    }
+    EXPECT_GT(exchanged, 0);
+}
+
+TEST_F(SimulatorTest, TheSameSeedPlaysTheSameRounds) {
+    std::vector<Move> first;
+    for (int run = 0; run < 2; ++run) {
+        SetUp();
+        SeededRandom random(42);
+        RoundSimulator simulator(random, true, 3);
+        simulator.playRound();
+        const auto plays = simulator.playRound().plays;
+        if (run == 0) {
+            first = plays;
+        } else {
+            EXPECT_EQ(plays, first);
+        }
+    }
+}
+
+TEST_F(SimulatorTest, StatisticsAddUpToTenTricksAndEveryRoundOnce) {
+    SeededRandom random(5);
+    RoundSimulator simulator(random, false, 3);
+    SimStats stats;
+    for (int round = 0; round < 200; ++round) {
+        stats.add(simulator.playRound());
+    }
+    EXPECT_EQ(stats.rounds(), 200);
+    EXPECT_DOUBLE_EQ(stats.meanTricks(0) + stats.meanTricks(1) + stats.meanTricks(2), 10.0);
+    double won = 0;
+    for (int seat = 0; seat <= 3; ++seat) {
+        won += stats.wonShareBySeat(seat);
+    }
+    EXPECT_DOUBLE_EQ(won, 1.0);
+    EXPECT_DOUBLE_EQ(stats.wonShareByTarget(0) + stats.wonShareByTarget(1) +
+                         stats.wonShareByTarget(2) + stats.wonShareBySeat(0),
+                     1.0);
+}
+
+struct Breakage {
+    const char* what;
+    std::function<void(RoundRecord&)> breakIt;
+    const char* reported;
+};
+
+void PrintTo(const Breakage& b, std::ostream* os) {
+    *os << b.what;
+}
+
+class BrokenRound : public SimulatorTest, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(BrokenRound, IsCaughtByTheChecker) {
+    SeededRandom random(8);
+    RoundSimulator simulator(random, false, 3);
+    RoundRecord round = simulator.playRound();
+    ASSERT_FALSE(InvariantChecker::check(round));
+    GetParam().breakIt(round);
+    const auto fault = InvariantChecker::check(round);
+    ASSERT_TRUE(fault) << GetParam().what;
+    EXPECT_NE(fault->find(GetParam().reported), std::string::npos) << *fault;
+}
+
+// A seat that followed suit plays instead a card of another suit it still held then.
+void playOffSuit(RoundRecord& round) {
+    auto& plays = round.plays;
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const std::size_t lead = i - i % 3;
+        if (i == lead || plays[i].cardValue.suit != plays[lead].cardValue.suit) {
+            continue;
+        }
+        for (std::size_t later = lead + 3; later < plays.size(); ++later) {
+            if (plays[later].playerID == plays[i].playerID &&
+                plays[later].cardValue.suit != plays[lead].cardValue.suit) {
+                std::swap(plays[i].cardValue, plays[later].cardValue);
+                return;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenRound,
+    ::testing::Values(
+        Breakage{"a card dealt twice", [](RoundRecord& r) { r.dealt[0][0] = r.dealt[1][0]; },
+                 "after the deal"},
+        Breakage{"a seat dealt nine cards", [](RoundRecord& r) { r.dealt[2].pop_back(); },
+                 "holds 9 cards"},
+        Breakage{"a card lost in the exchange",
+                 [](RoundRecord& r) { r.handsAtPlay[1][0] = r.handsAtPlay[0][0]; },
+                 "after the exchange"},
+        Breakage{"a carry left over",
+                 [](RoundRecord& r) {
+                     r.countsAfterExchange = {1, -1, 0};
+                 },
+                 "carries unsettled"},
+        Breakage{"a card played twice",
+                 [](RoundRecord& r) { r.plays[3].cardValue = r.plays[0].cardValue; }, "played"},
+        Breakage{"a play out of turn",
+                 [](RoundRecord& r) { std::swap(r.plays[0].playerID, r.plays[1].playerID); },
+                 "out of turn"},
+        Breakage{"a card not held",
+                 [](RoundRecord& r) {
+                     r.plays[0].cardValue = {9, 9};
+                 },
+                 "did not hold"},
+        Breakage{"a play that does not follow suit", playOffSuit, "follow suit"},
+        Breakage{"a trick missing", [](RoundRecord& r) { r.plays.resize(27); }, "not 30"},
+        Breakage{"a trick counted for the wrong seat",
+                 [](RoundRecord& r) {
+                     ++r.tricks[0];
+                     --r.tricks[1];
+                 },
+                 "trick counts"},
+        Breakage{"scores that do not add up", [](RoundRecord& r) { r.scores[0] += 1; },
+                 "tricks minus target"},
+        Breakage{"targets that are not 2, 3, 5",
+                 [](RoundRecord& r) {
+                     r.targets = {5, 5, 0};
+                 },
+                 "targets"},
+        Breakage{"no trump", [](RoundRecord& r) { r.trumpSuit = 5; }, "not a suit"}));
+
+}  // namespace
+}  // namespace th
