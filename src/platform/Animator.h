@@ -12,6 +12,10 @@ namespace th {
 
 class Animator final : public Cloneable<Animator> {
   public:
+    Animator() = default;
+    // A copy starts at rest; it is not moving until its own update says so.
+    Animator(const Animator& other);
+    ~Animator() override;
     void addTween(Tween tween);
     [[nodiscard]] const std::vector<Tween>& tweens() const { return tweens_; }
 

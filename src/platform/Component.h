@@ -35,6 +35,7 @@ class Component {
     virtual void remapReferences(const ObjectMap& map);
 
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] bool hasOwner() const { return owner_ != nullptr; }
     [[nodiscard]] Engine& engine() const;
     [[nodiscard]] Services& services() const;
 
@@ -84,6 +85,7 @@ class Component {
   private:
     friend class ComponentRegistry;
     friend class GameObject;
+    friend class TemplateCopy;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -92,6 +94,8 @@ class Component {
     bool enableNotified_ = false;
     bool wantsEveryFrame_ = false;
     bool destroyed_ = false;
+    std::size_t registryIndex_ = 0;
+    bool registered_ = false;
     std::shared_ptr<int> life_;
 };
 

@@ -9,8 +9,12 @@ namespace th {
 class Component;
 class GameObject;
 
+class Engine;
+
 class ComponentRegistry {
   public:
+    explicit ComponentRegistry(Engine& engine) : engine_(engine) {}
+
     // A component joins when its object is live; it is woken and enabled if the object is
     // active. `wake` is false while a screen is being built; wakeTree does it afterwards.
     void add(Component& c, bool wake);
@@ -28,14 +32,19 @@ class ComponentRegistry {
 
     [[nodiscard]] std::size_t count() const { return live_.size() - holes_; }
     [[nodiscard]] bool anyStartPending() const { return startPending_; }
-    [[nodiscard]] bool anyWantsEveryFrame() const;
+    [[nodiscard]] bool anyWantsEveryFrame() const { return everyFrame_ > 0; }
+    void wantsEveryFrameChanged(Component& c);
     void compact();
 
   private:
+    void wake(Component& c);
     void enable(Component& c);
     void disable(Component& c);
+    void remove(Component& c);
 
+    Engine& engine_;
     std::vector<Component*> live_;
+    int everyFrame_ = 0;
     std::size_t holes_ = 0;
     bool startPending_ = false;
 };

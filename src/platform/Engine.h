@@ -20,15 +20,17 @@
 
 namespace th {
 
+class Control;
 class GameObject;
 class PointerRouter;
 
 // One frame, step(dt):
 //   1. the clock advances (game time by dt times the rate, capped); input edges reset;
-//   2. queued input events: back key edges, pointer presses and releases on controls, text;
-//   3. fixedUpdate for each fixed tick the game time covers;
-//   4. start for components that have not started, then update;
-//   5. delayed calls that are due; 6. the sequence pass; 7. the end-of-frame pass;
+//   2. start for components that became active since the last frame;
+//   3. queued input events: back key edges, pointer presses and releases on controls, text;
+//   4. fixedUpdate for each fixed tick the game time covers; 5. update;
+//   6. delayed calls and delayed destruction that are due;
+//   7. the sequence pass (see Sequence.h); the end-of-frame pass;
 //   8. objects destroyed during the frame go (onDisable, onDestroy, their sequences end);
 //   9. a requested screen load: the old screen's objects go (not the survivors), the builder
 //      makes the new one, its components wake, then the screen-loaded notification fires.
@@ -93,6 +95,8 @@ class Engine {
     void addMotion(int delta) { motions_ += delta; }
 
     void requestQuit() { quitRequested_ = true; }
+    // A control's object is going away: the pointer and the text focus let go of it.
+    void forgetControl(const Control& control);
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
   private:
@@ -103,7 +107,8 @@ class Engine {
     void destroyPending();
     void performLoad(const std::string& name);
     void deleteTree(std::unique_ptr<GameObject> root);
-    void reparentRoot(GameObject& object, GameObject* newParent, std::size_t index);
+    void forgetDestroyLists(GameObject& object);
+    void runTimedDestroy();
 
     Services services_;
     GameClock clock_;
@@ -124,6 +129,7 @@ class Engine {
     };
     std::vector<TimedDestroy> timedDestroy_;
     std::uint64_t revision_ = 1;
+    bool lastStepChanged_ = false;
     std::uint64_t drawnRevision_ = 0;
     int motions_ = 0;
     bool building_ = false;

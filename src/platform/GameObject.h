@@ -85,6 +85,7 @@ class GameObject {
     void setSortingOrder(int order);
 
     // World placement (canvas units, origin at the canvas centre).
+    [[nodiscard]] Mat34 localMatrix() const;  // to the parent's space
     [[nodiscard]] Mat34 worldMatrix() const;
     [[nodiscard]] Vec3 worldPosition() const;
     void setWorldPosition(Vec3 p);
@@ -117,12 +118,14 @@ class GameObject {
   private:
     friend class Scene;
     friend class ComponentRegistry;
+    friend class Engine;
+    friend class TemplateCopy;
 
     Component& attach(std::unique_ptr<Component> component);
+    [[nodiscard]] static bool isGone(const Component& c);
     void refreshActiveInHierarchy(bool parentActive);
     void markVisualChange() const;
     [[nodiscard]] Vec3 originOffset() const;
-    [[nodiscard]] Mat34 localMatrix() const;
     [[nodiscard]] std::unique_ptr<GameObject> detachChild(GameObject& child);
     void adoptChild(std::unique_ptr<GameObject> child, std::size_t index);
 
@@ -133,6 +136,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool destroyTimed_ = false;
     bool live_ = false;
     bool survivesLoad_ = false;
     GameObject* parent_ = nullptr;
@@ -156,7 +160,7 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !isGone(*c)) {
             return typed;
         }
     }
@@ -185,7 +189,7 @@ void GameObject::getComponentsInChildren(std::vector<T*>& out, bool includeInact
         return;
     }
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !isGone(*c)) {
             out.push_back(typed);
         }
     }

@@ -13,18 +13,30 @@ std::vector<std::string>& captureBuffer() {
 }
 }  // namespace
 
-void Log::line(std::string_view text) { write(Level::Line, text); }
-void Log::warning(std::string_view text) { write(Level::Warning, text); }
+void Log::line(std::string_view text) {
+    write(Level::Line, text);
+}
+void Log::warning(std::string_view text) {
+    write(Level::Warning, text);
+}
 
-void Log::setEnabled(bool enabled) { outputOn = enabled; }
-bool Log::enabled() { return outputOn; }
+void Log::setEnabled(bool enabled) {
+    outputOn = enabled;
+}
+bool Log::enabled() {
+    return outputOn;
+}
 
 void Log::startCapture() {
     captureBuffer().clear();
     capturing = true;
 }
-void Log::stopCapture() { capturing = false; }
-const std::vector<std::string>& Log::captured() { return captureBuffer(); }
+void Log::stopCapture() {
+    capturing = false;
+}
+const std::vector<std::string>& Log::captured() {
+    return captureBuffer();
+}
 
 bool Log::capturedContains(std::string_view fragment) {
     for (const auto& l : captureBuffer()) {

@@ -56,6 +56,7 @@ class SequenceRunner {
     };
 
     [[nodiscard]] bool ready(const SequencePromise& p, bool endOfFramePass) const;
+    void resumePass(bool endOfFramePass);
     void resume(std::size_t index);
     void finish(Entry& entry);
     void compact();
@@ -67,6 +68,7 @@ class SequenceRunner {
     // Recently ended ids, so a waiter resumes in the frame after the end and not earlier.
     std::vector<Ended> recentlyEnded_;
     std::uint64_t nextId_ = 1;
+    int depth_ = 0;
     bool inEndOfFramePass_ = false;
     bool needsCompact_ = false;
 };

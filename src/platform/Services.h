@@ -10,6 +10,7 @@ class DeviceServices;
 class LocalClock;
 class NativeToast;
 class Random;
+class ScriptedDeviceServices;
 class SettingsStore;
 class SoundPlayer;
 
@@ -49,6 +50,8 @@ class Services {
     void setNativeToast(NativeToast& t) { toast_ = &t; }
     [[nodiscard]] DeviceServices& device() const { return *device_; }
     void setDevice(DeviceServices& d) { device_ = &d; }
+    // The stand-in device (offline); the engine makes its quit end the frame loop.
+    [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
   private:
     struct StandIns;

@@ -1,0 +1,227 @@
+// Resumes timed sequences frame by frame; stopping is safe at any time, even from inside one.
+#include "platform/SequenceRunner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/GameClock.h"
+
+namespace th {
+namespace {
+constexpr double kEpsilon = 1e-9;
+}  // namespace
+
+SequenceRunner::SequenceRunner(const GameClock& clock) : clock_(clock) {}
+
+SequenceRunner::~SequenceRunner() {
+    stopEverything();
+}
+
+SequenceHandle SequenceRunner::start(Component& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.release();
+    if (!h) {
+        return {};
+    }
+    const std::uint64_t id = nextId_++;
+    h.promise().runner = this;
+    h.promise().id = id;
+    h.promise().issuedFrame = clock_.frameCount();
+    entries_.push_back(Entry{id, &owner, h, false, false});
+    resume(entries_.size() - 1);
+    return SequenceHandle{id};
+}
+
+void SequenceRunner::resume(std::size_t index) {
+    entries_[index].running = true;
+    const Sequence::Handle h = entries_[index].handle;
+    ++depth_;
+    h.resume();
+    --depth_;
+    // Starts from inside may have moved the entries; the index still holds.
+    Entry& e = entries_[index];
+    e.running = false;
+    if (e.stopped || h.done()) {
+        finish(e);
+    }
+}
+
+void SequenceRunner::finish(Entry& entry) {
+    if (entry.handle) {
+        entry.handle.destroy();
+        entry.handle = {};
+    }
+    recentlyEnded_.push_back({entry.id, clock_.frameCount()});
+    entry.id = 0;
+    entry.owner = nullptr;
+    needsCompact_ = true;
+}
+
+SequenceRunner::Entry* SequenceRunner::findEntry(std::uint64_t id) {
+    if (id == 0) {
+        return nullptr;
+    }
+    for (Entry& e : entries_) {
+        if (e.id == id) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const SequenceRunner::Entry* SequenceRunner::findEntry(std::uint64_t id) const {
+    return const_cast<SequenceRunner*>(this)->findEntry(id);
+}
+
+void SequenceRunner::stop(SequenceHandle handle) {
+    Entry* e = findEntry(handle.id);
+    if (e == nullptr) {
+        return;
+    }
+    if (e->running) {
+        e->stopped = true;
+    } else {
+        finish(*e);
+    }
+}
+
+void SequenceRunner::stopAll(const Component& owner) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.id != 0 && e.owner == &owner) {
+            if (e.running) {
+                e.stopped = true;
+            } else {
+                finish(e);
+            }
+        }
+    }
+}
+
+void SequenceRunner::stopEverything() {
+    for (Entry& e : entries_) {
+        if (e.handle && !e.running) {
+            e.handle.destroy();
+            e.handle = {};
+            e.id = 0;
+        }
+    }
+    if (depth_ == 0) {
+        entries_.clear();
+    }
+}
+
+bool SequenceRunner::isRunning(SequenceHandle handle) const {
+    return findEntry(handle.id) != nullptr;
+}
+
+std::size_t SequenceRunner::runningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.id != 0; }));
+}
+
+Component* SequenceRunner::ownerOf(std::uint64_t id) const {
+    const Entry* e = findEntry(id);
+    return e == nullptr ? nullptr : e->owner;
+}
+
+bool SequenceRunner::endedBeforeThisFrame(std::uint64_t id) const {
+    if (findEntry(id) != nullptr) {
+        return false;
+    }
+    const std::uint64_t now = clock_.frameCount();
+    return std::none_of(recentlyEnded_.begin(), recentlyEnded_.end(),
+                        [id, now](const Ended& x) { return x.id == id && x.frame >= now; });
+}
+
+bool SequenceRunner::ready(const SequencePromise& p, bool endOfFramePass) const {
+    const std::uint64_t frame = clock_.frameCount();
+    switch (p.wait) {
+        case SequenceWait::EndOfFrame:
+            return endOfFramePass &&
+                   (frame > p.issuedFrame || (frame == p.issuedFrame && !p.issuedAtEndOfFrame));
+        case SequenceWait::NextFrame:
+            return !endOfFramePass && frame > p.issuedFrame;
+        case SequenceWait::GameTime:
+            return !endOfFramePass && frame > p.issuedFrame && clock_.time() + kEpsilon >= p.until;
+        case SequenceWait::RealTime:
+            return !endOfFramePass && frame > p.issuedFrame &&
+                   clock_.unscaledTime() + kEpsilon >= p.until;
+        case SequenceWait::Other:
+            return !endOfFramePass && endedBeforeThisFrame(p.awaited);
+        case SequenceWait::None:
+            return false;
+    }
+    return false;
+}
+
+void SequenceRunner::resumePass(bool endOfFramePass) {
+    inEndOfFramePass_ = endOfFramePass;
+    const std::uint64_t now = clock_.frameCount();
+    std::erase_if(recentlyEnded_, [now](const Ended& x) { return x.frame < now; });
+    // Sequences started during the pass have just run; they wait for a later pass.
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Entry& e = entries_[i];
+        if (e.id != 0 && !e.running && ready(e.handle.promise(), endOfFramePass)) {
+            resume(i);
+        }
+    }
+    inEndOfFramePass_ = false;
+    compact();
+}
+
+void SequenceRunner::resumeFramePass() {
+    resumePass(false);
+}
+
+void SequenceRunner::resumeEndOfFramePass() {
+    resumePass(true);
+}
+
+void SequenceRunner::compact() {
+    if (!needsCompact_ || depth_ != 0) {
+        return;
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.id == 0; });
+    needsCompact_ = false;
+}
+
+bool SequenceRunner::anyWaitsForFrames() const {
+    for (const Entry& e : entries_) {
+        if (e.id == 0) {
+            continue;
+        }
+        const SequencePromise& p = e.handle.promise();
+        switch (p.wait) {
+            case SequenceWait::NextFrame:
+            case SequenceWait::EndOfFrame:
+                return true;
+            case SequenceWait::Other:
+                if (findEntry(p.awaited) == nullptr) {
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+double SequenceRunner::secondsUntilNextTimedWait() const {
+    double best = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.id == 0) {
+            continue;
+        }
+        const SequencePromise& p = e.handle.promise();
+        if (p.wait == SequenceWait::RealTime) {
+            best = std::min(best, p.until - clock_.unscaledTime());
+        } else if (p.wait == SequenceWait::GameTime && clock_.timeScale() > 0.0) {
+            best = std::min(best, (p.until - clock_.time()) / clock_.timeScale());
+        }
+    }
+    return std::max(0.0, best);
+}
+
+}  // namespace th
