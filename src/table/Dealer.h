@@ -1,0 +1,56 @@
+// The dealer at the head of the table: the round's deck, the deal, the speech bubble and tips.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/Deck.h"
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+namespace th {
+
+class Animator;
+class GameObject;
+class Label;
+
+class Dealer final : public Cloneable<Dealer> {
+  public:
+    inline static Dealer* instance = nullptr;
+
+    std::optional<Deck> deck;             // built when the table opens
+    GameObject* deckObject = nullptr;     // the face-down pile while a deal runs
+    int tip = 100;
+    Label* tipText = nullptr;             // set by the layout
+    GameObject* dealerMsg = nullptr;      // the speech bubble, set by the layout
+    std::vector<std::string> winmsg{"Nice one.",  "Good.",          "Keep it up.", "Very good.",
+                                    "You play like a pro.", "Get other one.", "Keep Going.",
+                                    "Thats the spirit."};
+    std::vector<std::string> losemsg{"ohh no!",     "Focus.",          "Get the next.",
+                                     "Try harder.", "Think and play.", "You missed it."};
+
+    Sequence distributeToAll(int n);
+    Sequence dealToPlayer(int playerID, int count);
+    Sequence showAnimation(int playerID);
+    [[nodiscard]] GameObject& createCardFromDealer();
+    void changeValue(int chage);
+    void showTip();
+    void tipDealer();
+    Sequence ShowMessage(std::string msg, float time);
+    void ShowWinMessage();
+    void ShowLossMessage();
+    // Starts a bubble line as its own sequence; callers do not wait for it.
+    void startMessage(std::string msg, float time);
+
+  protected:
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    void showRandomLine(const std::vector<std::string>& lines);
+
+    Animator* bubble_ = nullptr;
+};
+
+}  // namespace th

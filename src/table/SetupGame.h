@@ -1,0 +1,32 @@
+// The round's opening show: the three target cards fly from the middle of the table to the seats.
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Picture.h"
+#include "platform/Sequence.h"
+
+namespace th {
+
+class GameObject;
+
+class SetupGame final : public Cloneable<SetupGame> {
+  public:
+    inline static SetupGame* instance = nullptr;
+
+    std::array<GameObject*, 3> uIObjects{};  // the target cards while they fly; seat i + 1
+    std::array<PictureRef, 3> sprites{};     // the pictures for targets 5, 3 and 2
+
+    Sequence init();
+    Sequence showAnimation();
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    [[nodiscard]] PictureRef spriteFor(int target) const;
+};
+
+}  // namespace th
