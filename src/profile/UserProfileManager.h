@@ -1,0 +1,84 @@
+// The player's lasting values (coins, matches, wins, coins won, name) and their stored keys.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace th {
+
+class Label;
+class SettingsStore;
+
+// The class-wide properties read and write the settings store bound with bindStore; the app
+// binds its store once at start, after resetClassState:
+//     UserProfileManager::resetClassState();
+//     UserProfileManager::bindStore(engine.services().settings());
+// Using a property with no store bound throws std::logic_error.
+class UserProfileManager final : public Cloneable<UserProfileManager> {
+  public:
+    static constexpr std::string_view COIN = "coins";
+    static constexpr std::string_view MATCH = "match";
+    static constexpr std::string_view WIN = "win";
+    static constexpr std::string_view WINCOIN = "winCoin";
+    static constexpr std::string_view USERNAME = "UeserName";
+    static constexpr std::string_view FIRST_LAUNCH = "isFirstGameLaunch";
+    static constexpr std::string_view AUDIO = "Audio";
+    static constexpr int FIRST_BACKGROUND = 12;
+
+    // The profile manager of the current screen.
+    inline static UserProfileManager* instance = nullptr;
+
+    // Last values read or written; never used as a source.
+    inline static int _coins = 0;
+    inline static int _match = 0;
+    inline static int _win = 0;
+    inline static int _winCoin = 0;
+    inline static std::string _userName = "Guest";
+
+    // The balance never goes below 0: a larger charge leaves 0.
+    [[nodiscard]] static int Coins();
+    static void Coins(int value);
+    [[nodiscard]] static int TotalMatches();
+    static void TotalMatches(int value);
+    [[nodiscard]] static int MatchWin();
+    static void MatchWin(int value);
+    [[nodiscard]] static int WinCoin();
+    static void WinCoin(int value);
+    [[nodiscard]] static std::string UserName();
+    static void UserName(const std::string& value);
+
+    // Labels the layout may set; UpdateProfile fills those that are.
+    Label* nameText = nullptr;
+    Label* totalCoins = nullptr;
+    Label* totalMatchs = nullptr;
+    Label* totalWins = nullptr;
+    Label* totalCollectedCoin = nullptr;
+    Label* MainCanvas_UserName = nullptr;
+    Label* MainCanvas_totalCoins = nullptr;
+    int isFirstGameLaunch = 0;
+
+    // Refreshes the profile labels from the store.
+    void UpdateProfile();
+
+    void remapReferences(const ObjectMap& map) override;
+
+    static void bindStore(SettingsStore& store) { store_ = &store; }
+    [[nodiscard]] static bool hasStore() { return store_ != nullptr; }
+    [[nodiscard]] static SettingsStore& store();
+    // Caches and instance back to their start values; the store is unbound.
+    static void resetClassState();
+
+  protected:
+    // The first launch initialises the profile here, once for good.
+    void awake() override;
+    void start() override { UpdateProfile(); }
+    void onDestroy() override;
+
+  private:
+    static void initialiseFirstLaunch();
+    inline static SettingsStore* store_ = nullptr;
+};
+
+}  // namespace th

@@ -1,0 +1,44 @@
+// The screen's card pictures: the 30 faces by suit and rank, and the common back.
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Picture.h"
+
+namespace th {
+
+// Face layout: 0-6 Clubs 8..A, 7-13 Diamonds 8..A, 14 seven of Hearts, 15-21 Hearts 8..A,
+// 22 seven of Spades, 23-29 Spades 8..A.
+class CardModel final : public Cloneable<CardModel> {
+  public:
+    static constexpr int kFaceCount = 30;
+
+    // The latest card model created; cleared when it goes.
+    inline static CardModel* instance = nullptr;
+
+    std::vector<PictureRef> cardFaces;
+    PictureRef cardBack;
+
+    // Index of a card's face in cardFaces; high sevens (16, 15) are placed before the suit.
+    [[nodiscard]] static int faceIndex(int suite, int rank);
+    // Throws std::out_of_range when the index is beyond cardFaces.
+    [[nodiscard]] PictureRef getCardFace(int suite, int rank);
+    [[nodiscard]] PictureRef getCardBack();
+
+    // Copies the holder's face set and back; done once when the screen opens, or at the first
+    // request if a card is shown before that.
+    void bindPictures();
+
+    static void resetClassState() { instance = nullptr; }
+
+  protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    bool bound_ = false;
+};
+
+}  // namespace th

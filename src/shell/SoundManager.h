@@ -1,0 +1,43 @@
+// Plays the game's sound effects by number, honours the sound switch and shows its icon.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Picture.h"
+
+namespace th {
+
+class GameObject;
+class SoundPlayer;
+
+// The table looks it up on the object named "SoundsManager".
+class SoundManager final : public Cloneable<SoundManager> {
+  public:
+    static constexpr const char* kObjectName = "SoundsManager";
+
+    // Sound on for this run; shared by every manager.
+    inline static bool soundStatus = true;
+
+    // Cue numbers by effect index; the default plays cue i for index i.
+    std::vector<int> soundFiles{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::array<PictureRef, 2> icons{};   // shown while on, while off
+    GameObject* statusImage = nullptr;   // an object with an Image
+    SoundPlayer* audioSource = nullptr;  // taken from the engine when created
+
+    // Plays effect index once if sound is on; an index outside soundFiles is logged and skipped.
+    void Play(int index);
+    // Flips sound for this run only; the stored "Audio" value is not written.
+    void changeStatus();
+    void showIcon();
+
+    void remapReferences(const ObjectMap& map) override { map.remapInPlace(statusImage); }
+
+    static void resetClassState() { soundStatus = true; }
+
+  protected:
+    void awake() override;
+};
+
+}  // namespace th
