@@ -10,8 +10,15 @@
 namespace th {
 namespace {
 
-std::string cardText(CardValue c) {
-    return "[" + std::to_string(c.suit) + "," + std::to_string(c.rank) + "]";
+std::string describe(const Move& move) {
+    std::string text = "seat ";
+    text += std::to_string(move.playerID);
+    text += " played [";
+    text += std::to_string(move.cardValue.suit);
+    text += ",";
+    text += std::to_string(move.cardValue.rank);
+    text += "]";
+    return text;
 }
 
 std::vector<CardValue> sorted(const std::array<std::vector<CardValue>, 3>& hands) {
@@ -96,14 +103,13 @@ std::optional<std::string> InvariantChecker::checkPlays(const RoundRecord& round
     const auto leader = std::find(round.targets.begin(), round.targets.end(), 5);
     int toMove = static_cast<int>(leader - round.targets.begin()) + 1;
     for (const Move& move : round.plays) {
-        const std::string what =
-            "seat " + std::to_string(move.playerID) + " played " + cardText(move.cardValue);
         if (move.playerID != toMove) {
-            return what + " out of turn (seat " + std::to_string(toMove) + " was to move)";
+            return describe(move) + " out of turn (seat " + std::to_string(toMove) +
+                   " was to move)";
         }
         auto& hand = hands[static_cast<std::size_t>(move.playerID - 1)];
         if (!TrickRules::isLegal(hand, trick, move.cardValue)) {
-            return what + ", which it did not hold or which failed to follow suit";
+            return describe(move) + ", which it did not hold or which failed to follow suit";
         }
         removeFrom(hand, move.cardValue);
         trick.push_back(move);
