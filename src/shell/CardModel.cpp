@@ -1,0 +1,68 @@
+// Looking up the face picture of a card and binding the screen's picture set.
+#include "shell/CardModel.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "shell/CardSpriteHolder.h"
+
+namespace th {
+
+int CardModel::faceIndex(int suite, int rank) {
+    if (rank == 16) {
+        return 14;
+    }
+    if (rank == 15) {
+        return 22;
+    }
+    switch (suite) {
+        case 1:
+            return rank - 8;
+        case 2:
+            return rank - 1;
+        case 3:
+            return rank + 7;
+        default:
+            return rank + 15;
+    }
+}
+
+PictureRef CardModel::getCardFace(int suite, int rank) {
+    bindPictures();
+    const int index = faceIndex(suite, rank);
+    if (index < 0 || static_cast<std::size_t>(index) >= cardFaces.size()) {
+        throw std::out_of_range("no card face " + std::to_string(index) + " for suit " +
+                                std::to_string(suite) + " rank " + std::to_string(rank));
+    }
+    return cardFaces[static_cast<std::size_t>(index)];
+}
+
+PictureRef CardModel::getCardBack() {
+    bindPictures();
+    return cardBack;
+}
+
+void CardModel::bindPictures() {
+    if (bound_ || CardSpriteHolder::instance == nullptr) {
+        return;
+    }
+    cardFaces = CardSpriteHolder::instance->GetFaceSprite();
+    cardBack = CardSpriteHolder::instance->GetBackSprite();
+    bound_ = true;
+}
+
+void CardModel::awake() {
+    instance = this;
+}
+
+void CardModel::start() {
+    bindPictures();
+}
+
+void CardModel::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+}  // namespace th

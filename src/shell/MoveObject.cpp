@@ -1,0 +1,109 @@
+// Eased moves, even turns and chip flights as timed sequences.
+#include "shell/MoveObject.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Quaternion.h"
+
+namespace th {
+namespace {
+
+// A zero duration or distance gives an infinite rate: the object lands in the first frame.
+float rateOf(Vec3 start, Vec3 end, float value, MoveType moveType) {
+    if (moveType == MoveType::Time) {
+        return value > 0.0F ? 1.0F / value : std::numeric_limits<float>::infinity();
+    }
+    const float distance = (end - start).length();
+    return distance > 0.0F ? value / distance : std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+float MoveObject::smoothStep(float t) {
+    const float c = std::clamp(t, 0.0F, 1.0F);
+    return c * c * (3.0F - 2.0F * c);
+}
+
+Sequence MoveObject::TranslateTo(GameObject& object, Vec3 end, float value, MoveType moveType) {
+    co_await Translation(object, object.worldPosition(), end, value, moveType);
+}
+
+Sequence MoveObject::Translation(GameObject& object, Vec3 offset, float value, MoveType moveType) {
+    const Vec3 p = object.worldPosition();
+    co_await Translation(object, p, p + offset, value, moveType);
+}
+
+Sequence MoveObject::Translation(GameObject& object, Vec3 start, Vec3 end, float value,
+                                 MoveType moveType) {
+    const float rate = rateOf(start, end, value, moveType);
+    float t = 0.0F;
+    while (t < 1.0F) {
+        t += static_cast<float>(engine().time().deltaTime()) * rate;
+        // Landing exactly on the end, not on start + (end - start) * 1 with rounding.
+        object.setWorldPosition(t >= 1.0F ? end : start + (end - start) * smoothStep(t));
+        co_await nextFrame();
+    }
+}
+
+Sequence MoveObject::Rotation(GameObject& object, Vec3 angles, float time) {
+    const Quaternion start = object.localRotation();
+    const Quaternion target = start * Quaternion::fromEulerDegrees(angles);
+    const float rate = time > 0.0F ? 1.0F / time : std::numeric_limits<float>::infinity();
+    float t = 0.0F;
+    while (t < 1.0F) {
+        t += static_cast<float>(engine().time().deltaTime()) * rate;
+        object.setLocalRotation(Quaternion::slerp(start, target, std::min(t, 1.0F)));
+        co_await nextFrame();
+    }
+}
+
+Sequence MoveObject::ShowCollectAnimation(int i, int coins, bool reverse) {
+    if (i < 1 || i > 3 || players[static_cast<std::size_t>(i - 1)] == nullptr ||
+        chipTemplate == nullptr || coinsTransform == nullptr) {
+        Log::line("Exception : no chip spot for seat " + std::to_string(i));
+        co_return;
+    }
+    GameObject& seat = *players[static_cast<std::size_t>(i - 1)];
+    GameObject& pot = *coinsTransform;
+    GameObject& chips = engine().instantiate(*chipTemplate, reverse ? &pot : &seat);
+    if (reverse) {
+        chips.setParent(&seat, true);
+    }
+    const Vec3 target = reverse ? seat.worldPosition() : pot.worldPosition();
+    if (auto* label = chips.getComponentInChildren<Label>(true)) {
+        label->setText(std::to_string(coins));
+    }
+    co_await wait(kChipDelaySeconds);
+    co_await TranslateTo(chips, target, kChipFlightSeconds, MoveType::Time);
+    engine().destroy(chips);
+}
+
+void MoveObject::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(coinsTransform);
+    map.remapInPlace(chipTemplate);
+    for (GameObject*& p : players) {
+        map.remapInPlace(p);
+    }
+}
+
+void MoveObject::awake() {
+    if (instance != nullptr) {
+        Log::warning("Only one instance of the MoveObject script in a scene is allowed");
+        return;
+    }
+    instance = this;
+}
+
+void MoveObject::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+}  // namespace th

@@ -1,0 +1,18 @@
+// Returning the shell's class-wide state to what an app starts with.
+#include "shell/ShellState.h"
+
+#include "shell/CardModel.h"
+#include "shell/CardSpriteHolder.h"
+#include "shell/MoveObject.h"
+#include "shell/SoundManager.h"
+
+namespace th {
+
+void resetShellState() {
+    CardModel::resetClassState();
+    CardSpriteHolder::resetClassState();
+    MoveObject::resetClassState();
+    SoundManager::resetClassState();
+}
+
+}  // namespace th

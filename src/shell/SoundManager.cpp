@@ -1,0 +1,42 @@
+// Sound effects by number, gated by the sound switch, and the on/off icon.
+#include "shell/SoundManager.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/SoundPlayer.h"
+
+namespace th {
+
+void SoundManager::awake() {
+    audioSource = &services().sound();
+    showIcon();
+}
+
+void SoundManager::Play(int index) {
+    if (!soundStatus || audioSource == nullptr) {
+        return;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= soundFiles.size()) {
+        Log::line("Exception : no sound " + std::to_string(index));
+        return;
+    }
+    audioSource->play(soundFiles[static_cast<std::size_t>(index)]);
+}
+
+void SoundManager::changeStatus() {
+    soundStatus = !soundStatus;
+    showIcon();
+}
+
+void SoundManager::showIcon() {
+    Image* image = statusImage != nullptr ? statusImage->getComponent<Image>() : nullptr;
+    if (image != nullptr) {
+        image->setPicture(icons[soundStatus ? 0 : 1]);
+    }
+}
+
+}  // namespace th
