@@ -1,0 +1,170 @@
+// Scene drawing: pictures and labels as textured quads, opacity and scroll clips from the walk.
+#include "backends/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/QuadPlacement.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "platform/SceneWalk.h"
+
+namespace th {
+
+namespace {
+
+std::uint8_t channel(float c) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0F, 1.0F) * 255.0F));
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The picture fitted inside the rectangle at its own aspect ratio, centred.
+Rect fitted(const Rect& box, const Picture& picture) {
+    const float pictureAspect = static_cast<float>(picture.width) / picture.height;
+    float w = box.width();
+    float h = box.height();
+    if (w <= 0.0F || h <= 0.0F) {
+        return box;
+    }
+    if (w / h > pictureAspect) {
+        w = h * pictureAspect;
+    } else {
+        h = w / pictureAspect;
+    }
+    const float cx = (box.left + box.right) / 2.0F;
+    const float cy = (box.bottom + box.top) / 2.0F;
+    return {cx - w / 2.0F, cy - h / 2.0F, cx + w / 2.0F, cy + h / 2.0F};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), labels_(renderer) {
+    Picture white(1, 1, "white");
+    white.rgba = {255, 255, 255, 255};
+    std::vector<std::uint32_t> scratch;
+    white_ = SdlTexture::fromPicture(renderer, white, scratch);
+}
+
+void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
+    box_ = box;
+    canvasArea_ = box.canvasArea();
+    currentClip_ = {-1, -1, -1, -1};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
+        return drawObject(object, state);
+    });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    pictures_.endDraw();
+    labels_.endDraw();
+}
+
+bool SceneRenderer::drawObject(GameObject& object, const DrawState& state) {
+    // Children of a faded-out group or of a clip with nothing left are invisible too.
+    if (state.alpha <= 0.0F || !applyClip(state.clip)) {
+        return false;
+    }
+    drawImage(object, state);
+    drawLabel(object, state);
+    return true;
+}
+
+bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
+    // Nothing spills into the bars, scroll view or not.
+    const PixelRect area = clip ? intersect(canvasArea_, box_.toPixels(*clip)) : canvasArea_;
+    if (area.w <= 0 || area.h <= 0) {
+        return false;
+    }
+    if (area != currentClip_) {
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        currentClip_ = area;
+    }
+    return true;
+}
+
+void SceneRenderer::drawImage(const GameObject& object, const DrawState& state) {
+    const Image* image = object.getComponent<Image>();
+    if (image == nullptr || !image->enabled()) {
+        return;
+    }
+    const PictureRef& picture = image->picture();
+    const Rect rect = object.localRect();
+    if (!picture) {
+        if (!white_.empty()) {
+            drawQuad(white_, state, rect, image->color());
+        }
+        return;
+    }
+    const SdlTexture* texture = pictures_.get(picture);
+    if (texture != nullptr) {
+        drawQuad(*texture, state, image->preserveAspect() ? fitted(rect, *picture) : rect,
+                 image->color());
+    }
+}
+
+void SceneRenderer::drawLabel(const GameObject& object, const DrawState& state) {
+    const Label* label = object.getComponent<Label>();
+    if (label == nullptr || !label->enabled() || label->text().empty()) {
+        return;
+    }
+    const LabelTextures::Drawn drawn = labels_.get(object, *label, box_.scale());
+    if (drawn.texture != nullptr) {
+        // The label's colour is in the text already, so markup colours stay as written.
+        drawQuad(*drawn.texture, state, drawn.localRect, Color::white());
+    }
+}
+
+void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
+                             const Rect& localRect, Color tint) {
+    const float alpha = tint.a * state.alpha;
+    if (alpha <= 0.0F) {
+        return;
+    }
+    const QuadPlacement q = QuadPlacement::of(state.world, localRect, box_);
+    if (q.degenerate()) {
+        return;
+    }
+    SDL_Texture* t = texture.get();
+    const std::uint8_t r = channel(tint.r);
+    const std::uint8_t g = channel(tint.g);
+    const std::uint8_t b = channel(tint.b);
+    const std::uint8_t a = channel(alpha);
+    if (q.rectangular) {
+        SDL_SetTextureColorMod(t, r, g, b);
+        SDL_SetTextureAlphaMod(t, a);
+        const SDL_FRect dst{q.centre.x - q.width / 2.0F, q.centre.y - q.height / 2.0F, q.width,
+                            q.height};
+        const auto flip = q.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, q.angleDegrees, nullptr, flip);
+        return;
+    }
+    // A sheared quad: two textured triangles, tinted through the vertices alone.
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    const SDL_Color colour{r, g, b, a};
+    constexpr float kU[4] = {0.0F, 1.0F, 1.0F, 0.0F};
+    constexpr float kV[4] = {0.0F, 0.0F, 1.0F, 1.0F};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = SDL_Vertex{SDL_FPoint{q.corners[i].x, q.corners[i].y}, colour,
+                                 SDL_FPoint{kU[i], kV[i]}};
+    }
+    constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, t, vertices, 4, kIndices, 6);
+}
+
+}  // namespace th

@@ -1,0 +1,64 @@
+// Picture upload: straight RGBA bytes to the renderer's usual 32-bit format.
+#include "backends/sdl/SdlTexture.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace th {
+
+SdlTexture::~SdlTexture() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+SdlTexture::SdlTexture(SdlTexture&& other) noexcept
+    : texture_(std::exchange(other.texture_, nullptr)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)) {}
+
+SdlTexture& SdlTexture::operator=(SdlTexture&& other) noexcept {
+    if (this != &other) {
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        texture_ = std::exchange(other.texture_, nullptr);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+    }
+    return *this;
+}
+
+SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& picture,
+                                   std::vector<std::uint32_t>& scratch) {
+    SdlTexture out;
+    if (picture.empty() ||
+        picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4U) {
+        return out;
+    }
+    // ARGB8888 is what both the software and the GPU renderers blend fastest.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          picture.width, picture.height);
+    if (texture == nullptr) {
+        Log::warning("No texture for picture '" + picture.name + "': " + SDL_GetError());
+        return out;
+    }
+    scratch.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    const int pitch = picture.width * 4;
+    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                      pitch, SDL_PIXELFORMAT_ARGB8888, scratch.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, scratch.data(), pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    out.texture_ = texture;
+    out.width_ = picture.width;
+    out.height_ = picture.height;
+    return out;
+}
+
+}  // namespace th

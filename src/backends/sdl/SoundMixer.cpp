@@ -1,0 +1,65 @@
+// One-shot mixing: 32-bit sums so overlapping loud clips clip cleanly instead of wrapping.
+#include "backends/sdl/SoundMixer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace th {
+
+SoundMixer::SoundMixer(std::vector<std::vector<std::int16_t>> clips) : clips_(std::move(clips)) {}
+
+void SoundMixer::play(int cue) {
+    if (cue < 0 || static_cast<std::size_t>(cue) >= clips_.size() || clips_[cue].empty()) {
+        return;
+    }
+    Voice* chosen = nullptr;
+    std::size_t leastLeft = std::numeric_limits<std::size_t>::max();
+    for (Voice& v : voices_) {
+        if (v.cue < 0) {
+            chosen = &v;
+            break;
+        }
+        const std::size_t left = clips_[v.cue].size() - v.position;
+        if (left < leastLeft) {
+            leastLeft = left;
+            chosen = &v;
+        }
+    }
+    *chosen = Voice{cue, 0};
+}
+
+void SoundMixer::mix(std::span<std::int16_t> out) {
+    for (std::size_t done = 0; done < out.size(); done += kChunk) {
+        mixChunk(out.subspan(done, std::min(kChunk, out.size() - done)));
+    }
+}
+
+void SoundMixer::mixChunk(std::span<std::int16_t> out) {
+    std::fill_n(sum_.begin(), out.size(), 0);
+    for (Voice& v : voices_) {
+        if (v.cue < 0) {
+            continue;
+        }
+        const std::vector<std::int16_t>& clip = clips_[v.cue];
+        const std::size_t n = std::min(out.size(), clip.size() - v.position);
+        for (std::size_t i = 0; i < n; ++i) {
+            sum_[i] += clip[v.position + i];
+        }
+        v.position += n;
+        if (v.position >= clip.size()) {
+            v = Voice{};
+        }
+    }
+    constexpr std::int32_t kLow = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int32_t kHigh = std::numeric_limits<std::int16_t>::max();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<std::int16_t>(std::clamp(sum_[i], kLow, kHigh));
+    }
+}
+
+int SoundMixer::playing() const {
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.cue >= 0; }));
+}
+
+}  // namespace th
