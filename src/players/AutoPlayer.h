@@ -1,0 +1,42 @@
+// Plays the player's seat by the computer opponent's rules, through the same buttons a person taps.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+namespace th {
+
+class Button;
+
+// Turned on by the app's --autoplay flag: set AutoPlayer::enabled before the "Game" screen
+// opens, and the screen's builder adds one AutoPlayer to the table. It watches the table each
+// frame and, after a short human-like pause, presses the trump panel button, the exchange's
+// panel and hand slots, or a legal hand slot, chosen as the opponents choose (BotStrategy).
+class AutoPlayer final : public Cloneable<AutoPlayer> {
+  public:
+    inline static bool enabled = false;
+
+    // The pause before each press, drawn between these (seconds of game time).
+    double minDelay = 0.35;
+    double maxDelay = 0.9;
+
+    static void resetClassState() { enabled = false; }
+
+  protected:
+    void update() override;
+
+  private:
+    enum class Chance { None, Trump, Pull, Give, Card };
+
+    [[nodiscard]] static Chance chance();
+    Sequence pressAfterPause();
+    void pressNow();
+    [[nodiscard]] Button* trumpButton() const;
+    [[nodiscard]] Button* pullButton() const;
+    [[nodiscard]] Button* giveButton() const;
+    [[nodiscard]] Button* cardButton() const;
+
+    bool busy_ = false;
+};
+
+}  // namespace th

@@ -1,0 +1,23 @@
+// The exchange panel: the opponent's ten cards face down and the instruction line.
+#pragma once
+
+#include <string>
+
+namespace th {
+
+class CardSwap;
+class GameObject;
+
+class SwapPanelLayout {
+  public:
+    static constexpr int kSlots = 10;
+
+    // Adds CardSwap to `holder` and builds under `parent`, centred on it, the hidden panel
+    // "SwapPanel" with its line "SwapInfo" and the slots "SwapSlot0".."SwapSlot9" (each an
+    // Image, a Card and a Button that pulls the card).
+    static CardSwap& build(GameObject& holder, GameObject& parent);
+
+    [[nodiscard]] static std::string slotName(int index);
+};
+
+}  // namespace th

@@ -1,0 +1,34 @@
+// The table's pictures, drawn once per run and shared by every table screen.
+#pragma once
+
+#include <vector>
+
+#include "platform/Picture.h"
+
+namespace th {
+
+class TableArt {
+  public:
+    [[nodiscard]] static PictureRef background();
+    [[nodiscard]] static PictureRef cloth();
+    // The 30 faces in the card model's order, and the common back.
+    [[nodiscard]] static const std::vector<PictureRef>& cardFaces();
+    [[nodiscard]] static PictureRef cardBack();
+    // A card showing a trick target (5, 3 or 2).
+    [[nodiscard]] static PictureRef target(int tricks);
+    // Suit symbols 1..4, and 5 for "the next cards decide".
+    [[nodiscard]] static PictureRef suitSymbol(int suit);
+    // A round portrait of avatar number i.
+    [[nodiscard]] static PictureRef avatar(int i);
+    [[nodiscard]] static PictureRef dealer();
+    [[nodiscard]] static PictureRef chipStack();
+    // Rounded plates: dark for labels, bright for buttons, and the speech bubble.
+    [[nodiscard]] static PictureRef plate();
+    [[nodiscard]] static PictureRef buttonPlate();
+    [[nodiscard]] static PictureRef bubble();
+    // The glow around a seat whose turn it is.
+    [[nodiscard]] static PictureRef turnGlow();
+    [[nodiscard]] static PictureRef soundIcon(bool on);
+};
+
+}  // namespace th

@@ -1,0 +1,34 @@
+// The objects of the table screen that its components are wired to.
+#pragma once
+
+#include <array>
+
+namespace th {
+
+class GameObject;
+class Label;
+
+struct TableRefs {
+    GameObject* mainCanvas = nullptr;
+    GameObject* manager = nullptr;            // carries the table's components
+    std::array<GameObject*, 3> seats{};       // Bot, Bot, User
+    std::array<GameObject*, 3> trickCards{};  // each seat's place in the trick
+    std::array<GameObject*, 3> cardSpots{};   // each seat's hidden card spot
+    std::array<GameObject*, 3> chipSpots{};   // where a seat's chips fly to and from
+    std::array<Label*, 3> scoreText{};
+    std::array<GameObject*, 3> turnStatus{};
+    std::array<GameObject*, 3> avatars{};
+    std::array<Label*, 3> names{};
+    Label* userChip = nullptr;
+    Label* messageText = nullptr;
+    Label* chipsText = nullptr;
+    Label* roundText = nullptr;
+    GameObject* pot = nullptr;
+    GameObject* trumpSuitImage = nullptr;
+    GameObject* dealerMsg = nullptr;
+    Label* tipText = nullptr;
+    GameObject* sound = nullptr;
+    GameObject* soundIcon = nullptr;
+};
+
+}  // namespace th
