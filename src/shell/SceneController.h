@@ -26,7 +26,7 @@ class SceneController final : public Cloneable<SceneController> {
     static constexpr const char* CREATETABLE = "PrivateTable";  // defined, never loaded
     static constexpr const char* SCOREBOARD = "Scorecard";
 
-    GameObject* loadingScreen = nullptr;      // a child of the controller, so it survives loads
+    GameObject* loadingScreen = nullptr;       // a child of the controller, so it survives loads
     std::vector<PictureRef> BackgroundSprite;  // by background id
     bool loading = false;
 

@@ -1,0 +1,61 @@
+// The private-table chooser: the stake per round and the number of rounds, checked against coins.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace th {
+
+class Button;
+class Label;
+class Slider;
+
+// Two independent choosers: a stepper (the bet for the menu's private play) and a slider with
+// round toggles (the bet and the rounds of a table the player creates).
+class CustomeTableManager final : public Cloneable<CustomeTableManager> {
+  public:
+    inline static CustomeTableManager* instance = nullptr;
+
+    int coin = 1000;
+    int minCoin = 1000;
+    int MaxCoin = 100000000;
+    int coinMul = 1;
+    Label* coinText = nullptr;
+    int privateCoin = 1000;
+    Label* privateCoinText = nullptr;
+    Button* play = nullptr;
+    Slider* slider = nullptr;
+    int round = 3;
+
+    void IncrDecrChip(int value);
+    void Reset();
+    void OnClickPlay();
+    void OnSliderValueChnage();
+    void ToggleRound(int i);
+    void OnClickCreate();
+    void onClickBack();
+
+    // The stepper's step for a change in this direction from bet c; `current` where the table
+    // of steps leaves it unchanged.
+    [[nodiscard]] static int stepFor(int value, int c, int current);
+    // The stepper bet in short: 4900, 5 k, 2 lac, 1Cr; nothing above the largest bet.
+    [[nodiscard]] static std::string shortText(int c, const std::string& unchanged);
+    // The slider bet in words: $ 1000, $ 1 K, $ 1 L, $ 2 Cr.
+    [[nodiscard]] static std::string wordsText(int n);
+
+    void remapReferences(const ObjectMap& map) override;
+
+  protected:
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+  private:
+    void Display();
+    void DisplayInWords();
+    void toast(const std::string& text);
+};
+
+}  // namespace th

@@ -1,0 +1,160 @@
+// Menu buttons and the back key on the menu.
+#include "shell/MenuBehavior.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/DataFolder.h"
+#include "platform/DeviceServices.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "profile/CustomeTableManager.h"
+#include "profile/UserProfileManager.h"
+#include "shell/SceneController.h"
+#include "shell/Toast.h"
+
+namespace th {
+namespace {
+constexpr const char* kDisableDoubleClick = "disableDoubleClick";
+
+void showToast(Engine& engine, const std::string& text) {
+    Toast::ShowToast(engine, text, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+}
+
+// The stored list counts only as a whole top-level array; an empty or cut-off file does not.
+bool holdsArray(const std::string& text) {
+    auto first = std::find_if_not(text.begin(), text.end(),
+                                  [](unsigned char c) { return std::isspace(c) != 0; });
+    auto last = std::find_if_not(text.rbegin(), text.rend(),
+                                 [](unsigned char c) { return std::isspace(c) != 0; });
+    return first != text.end() && *first == '[' && *last == ']';
+}
+}  // namespace
+
+void MenuBehavior::awake() {
+    if (exitQuestion != nullptr) {
+        exitQuestion->setActive(false);
+    }
+}
+
+void MenuBehavior::update() {
+    if (engine().input().backReleasedThisFrame()) {
+        ++exitCount;
+        showToast(engine(), "Press Agnain To Exit");
+        if (!isInvoking(kDisableDoubleClick)) {
+            invoke(kDisableDoubleClick, kDoublePressSeconds, [this] { disableDoubleClick(); });
+        }
+    }
+    // Once the question is up there is nothing more to try until the player answers.
+    if (exitCount == 2 && !exitQuestionShown()) {
+        cancelInvoke(kDisableDoubleClick);
+        DoExit();
+    }
+}
+
+void MenuBehavior::onClick(int choice) {
+    switch (choice) {
+        case kPlay:
+            if (UserProfileManager::Coins() > kMinimumCoins) {
+                SceneController::Navigate(engine(), SceneController::GAME);
+            } else {
+                refuse();
+            }
+            break;
+        case kPrivatePlay:
+            if (UserProfileManager::Coins() <= kMinimumCoins) {
+                refuse();
+            } else if (CustomeTableManager::instance != nullptr) {
+                CustomeTableManager::instance->OnClickPlay();
+            } else {
+                Log::line("No private table on this screen");
+            }
+            break;
+        case kExit:
+            DoExit();
+            break;
+        default:
+            SceneController::Navigate(engine(), SceneController::MAINMENU);
+            break;
+    }
+}
+
+void MenuBehavior::refuse() {
+    showToast(engine(), "You Dont Have Enough Money");
+    if (notice != nullptr) {
+        notice->setActive(true);
+    }
+}
+
+void MenuBehavior::DoExit() {
+    if (services().device().reachability() != Reachability::NotReachable) {
+        showExitQuestion();
+        return;
+    }
+    if (storedListPresent()) {
+        showExitQuestion();
+        return;
+    }
+    ConfirmExitYes();
+}
+
+void MenuBehavior::disableDoubleClick() {
+    exitCount = 0;
+}
+
+bool MenuBehavior::hasMinCoin(Engine& engine, int coin) {
+    if (coin < UserProfileManager::Coins()) {
+        return true;
+    }
+    showToast(engine, "You Dont have enough Chips !!!!");
+    return false;
+}
+
+void MenuBehavior::ConfirmExitYes() {
+    services().device().quit();
+    engine().requestQuit();
+}
+
+void MenuBehavior::ConfirmExitNo() {
+    exitCount = 0;
+    if (exitQuestion != nullptr) {
+        exitQuestion->setActive(false);
+    }
+}
+
+void MenuBehavior::showExitQuestion() {
+    if (exitQuestion != nullptr) {
+        exitQuestion->setActive(true);
+    }
+}
+
+bool MenuBehavior::exitQuestionShown() const {
+    return exitQuestion != nullptr && exitQuestion->activeSelf();
+}
+
+bool MenuBehavior::storedListPresent() const {
+    if (!services().hasDataFolder()) {
+        return false;
+    }
+    const auto path = services().dataFolder().file(std::string(kStoredListName) + ".bin");
+    if (!path) {
+        return false;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return holdsArray(text);
+}
+
+void MenuBehavior::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(notice);
+    map.remapInPlace(exitQuestion);
+}
+
+}  // namespace th

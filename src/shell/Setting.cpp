@@ -1,0 +1,14 @@
+// Sliding the simple panel in and out through its animation flag.
+#include "shell/Setting.h"
+
+#include "platform/Animator.h"
+
+namespace th {
+
+void Setting::TogglePanel(bool state) {
+    if (animator != nullptr) {
+        animator->setBool(SlideIn, state);
+    }
+}
+
+}  // namespace th

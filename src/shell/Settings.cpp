@@ -1,0 +1,70 @@
+// Reading, normalising and writing the two player settings behind the panel's toggles.
+#include "shell/Settings.h"
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "platform/Toggle.h"
+#include "shell/SoundManager.h"
+
+namespace th {
+
+void Settings::start() {
+    setupSevens();
+    setupAudio();
+}
+
+int Settings::normalised(std::string_view key) const {
+    SettingsStore& store = services().settings();
+    const int value = store.getInt(key) != 0 ? 1 : 0;
+    store.setInt(key, value);
+    return value;
+}
+
+void Settings::setupSevens() {
+    sevensAreHigh = normalised(SEVENS);
+    if (sevensToggle != nullptr) {
+        sevensToggle->setIsOn(sevensAreHigh == 1, false);
+    }
+}
+
+void Settings::setupAudio() {
+    const bool on = normalised(AUDIO) == 1;
+    SoundManager::soundStatus = on;
+    // The icon on this screen would otherwise show the old state.
+    if (GameObject* manager = engine().find(SoundManager::kObjectName)) {
+        if (auto* sound = manager->getComponent<SoundManager>()) {
+            sound->showIcon();
+        }
+    }
+    if (audioToggle != nullptr) {
+        audioToggle->setIsOn(on, false);
+    }
+}
+
+void Settings::toggleSettings() {
+    const bool on = sevensToggle != nullptr && sevensToggle->isOn();
+    services().settings().setInt(SEVENS, on ? 1 : 0);
+    setupSevens();
+}
+
+void Settings::toggleAudio() {
+    const bool on = audioToggle != nullptr && audioToggle->isOn();
+    services().settings().setInt(AUDIO, on ? 1 : 0);
+    setupAudio();
+}
+
+void Settings::TogglePanel(bool state) {
+    if (animator != nullptr) {
+        animator->setBool(SlideIn, state);
+    }
+}
+
+void Settings::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(animator);
+    map.remapInPlace(sevensToggle);
+    map.remapInPlace(audioToggle);
+}
+
+}  // namespace th

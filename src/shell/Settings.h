@@ -1,0 +1,40 @@
+// The sliding settings panel: the sevens-high rule and the sound switch, kept in the store.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace th {
+
+class Animator;
+class Toggle;
+
+class Settings final : public Cloneable<Settings> {
+  public:
+    static constexpr std::string_view SlideIn = "slideIn";
+    static constexpr std::string_view SEVENS = "SevensAreHigh";
+    static constexpr std::string_view AUDIO = "Audio";
+
+    Animator* animator = nullptr;
+    int sevensAreHigh = 0;
+    Toggle* sevensToggle = nullptr;
+    Toggle* audioToggle = nullptr;
+
+    void setupSevens();
+    void setupAudio();
+    void toggleSettings();
+    void toggleAudio();
+    void TogglePanel(bool state);
+
+    void remapReferences(const ObjectMap& map) override;
+
+  protected:
+    void start() override;
+
+  private:
+    // Any stored value but 0 means on, and is written back as 1.
+    [[nodiscard]] int normalised(std::string_view key) const;
+};
+
+}  // namespace th

@@ -1,0 +1,46 @@
+// Freezing the table behind the quit question, and leaving for the menu on Yes.
+#include "shell/WindowManager.h"
+
+#include "displays/ScoreHistory.h"
+#include "platform/Engine.h"
+#include "platform/OpacityGroup.h"
+#include "shell/SceneController.h"
+#include "table/TableState.h"
+
+namespace th {
+
+void WindowManager::update() {
+    if (engine().input().backPressedThisFrame()) {
+        DoQuit();
+    }
+}
+
+void WindowManager::DoQuit() {
+    engine().time().setTimeScale(0.0);
+    showQuestion(true);
+}
+
+void WindowManager::DoConfirmQuitNo() {
+    engine().time().setTimeScale(1.0);
+    showQuestion(false);
+}
+
+void WindowManager::DoConfirmQuitYes() {
+    engine().time().setTimeScale(1.0);
+    TableState::BetChips = 500;
+    TableState::Round = 3;
+    TableState::firstRound = true;
+    ScoreHistory::ResetScores();
+    SceneController::Navigate(engine(), SceneController::MAINMENU);
+}
+
+void WindowManager::showQuestion(bool shown) {
+    if (QuitCanvas == nullptr) {
+        return;
+    }
+    QuitCanvas->setAlpha(shown ? 1.0F : 0.0F);
+    QuitCanvas->setInteractable(shown);
+    QuitCanvas->setBlocksRaycasts(shown);
+}
+
+}  // namespace th
