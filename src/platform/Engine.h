@@ -46,6 +46,7 @@ class Engine {
     [[nodiscard]] const GameClock& time() const { return clock_; }
     [[nodiscard]] const InputState& input() const { return input_; }
     [[nodiscard]] ScreenManager& screens() { return screens_; }
+    [[nodiscard]] const ScreenManager& screens() const { return screens_; }
     [[nodiscard]] SequenceRunner& sequences() { return sequences_; }
     [[nodiscard]] DelayedCalls& delayedCalls() { return delayed_; }
     [[nodiscard]] ResourceLibrary& resources() { return resources_; }

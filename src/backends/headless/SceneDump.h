@@ -1,15 +1,16 @@
-// The scene tree as JSON text: path, name, tag, active, position and label text of each object.
+// The scene tree as JSON text: path, name, tag, active, position and label text of each object,
+// inactive objects included.
 #pragma once
 
 #include <string>
 
 namespace th {
 
-class Scene;
+class Engine;
 
 class SceneDump {
   public:
-    [[nodiscard]] static std::string toJson(const Scene& scene);
+    [[nodiscard]] static std::string toJson(const Engine& engine);
 };
 
 }  // namespace th

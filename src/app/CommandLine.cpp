@@ -1,0 +1,127 @@
+// Parses the options from a table, so a new option is one row and one field.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+#include <string_view>
+
+namespace th {
+namespace {
+
+struct OptionRow {
+    std::string_view name;
+    std::string_view argument;  // empty for a flag
+    std::string_view help;
+    // Stores the value; returns an error text or "".
+    std::function<std::string(Options&, const std::string&)> set;
+};
+
+std::string parseSeed(Options& o, const std::string& v) {
+    std::uint64_t seed = 0;
+    const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seed);
+    if (v.empty() || err != std::errc{} || end != v.data() + v.size()) {
+        return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+    }
+    o.seed = seed;
+    return {};
+}
+
+const std::vector<OptionRow>& rows() {
+    static const std::vector<OptionRow> table = {
+        {"--help", "", "show this help and exit",
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--headless", "", "run without a window, on a virtual clock",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--script", "FILE", "with --headless: run the commands in FILE, one a line",
+         [](Options& o, const std::string& v) {
+             o.script = v;
+             return v.empty() ? std::string("--script needs a file name") : std::string();
+         }},
+        {"--seed", "N", "seed the game's random numbers so the run can be replayed", parseSeed},
+        {"--data-dir", "DIR", "keep the settings store and files in DIR",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return v.empty() ? std::string("--data-dir needs a folder") : std::string();
+         }},
+    };
+    return table;
+}
+
+const OptionRow* findRow(std::string_view name) {
+    for (const OptionRow& r : rows()) {
+        if (r.name == name) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
+    Result result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const OptionRow* row = findRow(name);
+        if (row == nullptr) {
+            result.error =
+                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] +
+                "'";
+            return result;
+        }
+        if (row->argument.empty() && value) {
+            result.error = std::string(row->name) + " takes no value";
+            return result;
+        }
+        if (!row->argument.empty() && !value) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(row->name) + " needs " + std::string(row->argument);
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = row->set(result.options, value.value_or(""));
+        if (!result.error.empty()) {
+            return result;
+        }
+    }
+    if (!result.options.script.empty() && !result.options.headless) {
+        result.error = "--script runs only with --headless";
+    }
+    return result;
+}
+
+CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return parse(args);
+}
+
+std::string CommandLine::usage() {
+    std::ostringstream out;
+    out << "Usage: threehands [options]\n\nOptions:\n";
+    for (const OptionRow& r : rows()) {
+        std::string left = "  " + std::string(r.name);
+        if (!r.argument.empty()) {
+            left += " " + std::string(r.argument);
+        }
+        out << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << r.help << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace th

@@ -1,0 +1,33 @@
+// The app's command line: the options, their parsing and the help text.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace th {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string script;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+class CommandLine {
+  public:
+    struct Result {
+        Options options;
+        // One line naming the bad option or argument; empty when all is well.
+        std::string error;
+    };
+
+    [[nodiscard]] static Result parse(const std::vector<std::string>& args);
+    [[nodiscard]] static Result parse(int argc, const char* const* argv);
+    [[nodiscard]] static std::string usage();
+};
+
+}  // namespace th

@@ -1,0 +1,195 @@
+// The script commands of a headless run, one a line, each failing with a clear reason.
+#include "backends/headless/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "backends/headless/HeadlessDriver.h"
+#include "backends/headless/SceneDump.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace th {
+namespace {
+// A wait longer than this is almost surely a typo; a run should not hang on it.
+constexpr double kLongestWait = 3600.0;
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+// A name, in double quotes when it holds spaces; `rest` gets what follows it.
+std::string_view takeName(std::string_view args, std::string_view& rest) {
+    if (!args.empty() && args.front() == '"') {
+        const auto close = args.find('"', 1);
+        if (close != std::string_view::npos) {
+            rest = args.substr(close + 1);
+            if (!rest.empty() && rest.front() == ' ') {
+                rest.remove_prefix(1);
+            }
+            return args.substr(1, close - 1);
+        }
+    }
+    const auto space = args.find(' ');
+    rest = space == std::string_view::npos ? std::string_view{} : args.substr(space + 1);
+    return args.substr(0, space);
+}
+
+// "\t" and "\n" in a script stand for a tab and a line break in a label.
+std::string unescape(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() &&
+            (s[i + 1] == 't' || s[i + 1] == 'n' || s[i + 1] == '\\')) {
+            out.push_back(s[i + 1] == 't' ? '\t' : s[i + 1] == 'n' ? '\n' : '\\');
+            ++i;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+std::string quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessDriver& driver, std::ostream& out)
+    : driver_(driver), out_(out) {}
+
+ScriptResult ScriptRunner::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        return {false, 0, "cannot open the script " + quoted(path)};
+    }
+    return run(in);
+}
+
+ScriptResult ScriptRunner::run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string error = runLine(line);
+        if (!error.empty()) {
+            return {false, number, std::move(error)};
+        }
+    }
+    if (script.bad()) {
+        return {false, number, "the script could not be read to its end"};
+    }
+    return {};
+}
+
+std::string ScriptRunner::runLine(std::string_view raw) {
+    const std::string_view line = trim(raw);
+    if (line.empty() || line.front() == '#') {
+        return {};
+    }
+    const auto space = line.find(' ');
+    const std::string_view command = line.substr(0, space);
+    const std::string_view args =
+        space == std::string_view::npos ? std::string_view{} : trim(line.substr(space + 1));
+    if (driver_.engine().quitRequested()) {
+        return "the game has quit; " + quoted(command) + " cannot run";
+    }
+    if (command == "tap") {
+        return tap(args);
+    }
+    if (command == "back") {
+        driver_.back();
+        return {};
+    }
+    if (command == "wait") {
+        return wait(args);
+    }
+    if (command == "expect") {
+        return expect(args);
+    }
+    if (command == "dump") {
+        out_ << SceneDump::toJson(driver_.engine()) << '\n';
+        return {};
+    }
+    if (command == "log") {
+        return log(args);
+    }
+    if (command == "screenshot") {
+        return screenshot(args);
+    }
+    return "unknown command " + quoted(command) +
+           " (commands: tap, back, wait, expect, dump, log, screenshot)";
+}
+
+std::string ScriptRunner::tap(std::string_view args) {
+    std::string_view rest;
+    const std::string_view name = takeName(args, rest);
+    if (name.empty()) {
+        return "tap needs the name of an object";
+    }
+    // Unquoted names may hold spaces: the whole rest of the line is the name.
+    const DriverResult r = driver_.tap(args.front() == '"' ? name : args);
+    return r.ok ? std::string() : "tap: " + r.error;
+}
+
+std::string ScriptRunner::wait(std::string_view args) {
+    double seconds = 0.0;
+    const auto [end, err] = std::from_chars(args.data(), args.data() + args.size(), seconds);
+    if (args.empty() || err != std::errc{} || end != args.data() + args.size() ||
+        !std::isfinite(seconds) || seconds < 0.0) {
+        return "wait needs a number of seconds, not " + quoted(args);
+    }
+    if (seconds > kLongestWait) {
+        return "wait is limited to 3600 seconds";
+    }
+    driver_.advance(seconds);
+    return {};
+}
+
+std::string ScriptRunner::expect(std::string_view args) {
+    std::string_view rest;
+    const std::string_view name = takeName(args, rest);
+    if (name.empty()) {
+        return "expect needs the name of a label and the text it should show";
+    }
+    const std::string wanted = unescape(rest);
+    const std::optional<std::string> shown = driver_.labelText(name);
+    if (!shown) {
+        return "expect: no label named " + quoted(name);
+    }
+    if (*shown != wanted) {
+        return "expect: label " + quoted(name) + " shows " + quoted(*shown) + ", expected " +
+               quoted(wanted);
+    }
+    return {};
+}
+
+std::string ScriptRunner::log(std::string_view args) {
+    if (args == "on" || args == "off") {
+        Log::setEnabled(args == "on");
+        return {};
+    }
+    return "log takes on or off, not " + quoted(args);
+}
+
+std::string ScriptRunner::screenshot(std::string_view args) {
+    if (args.empty()) {
+        return "screenshot needs a file name";
+    }
+    if (!screenshot_) {
+        out_ << "screenshot " << args << ": not available yet in this build; going on\n";
+        return {};
+    }
+    const std::string error = screenshot_(std::string(args));
+    return error.empty() ? std::string() : "screenshot: " + error;
+}
+
+}  // namespace th
