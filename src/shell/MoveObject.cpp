@@ -14,13 +14,21 @@
 namespace th {
 namespace {
 
+constexpr float kAtOnce = std::numeric_limits<float>::infinity();
+
 // A zero duration or distance gives an infinite rate: the object lands in the first frame.
+// A negative value would never arrive, so it lands at once too.
 float rateOf(Vec3 start, Vec3 end, float value, MoveType moveType) {
     if (moveType == MoveType::Time) {
-        return value > 0.0F ? 1.0F / value : std::numeric_limits<float>::infinity();
+        return value > 0.0F ? 1.0F / value : kAtOnce;
     }
     const float distance = (end - start).length();
-    return distance > 0.0F ? value / distance : std::numeric_limits<float>::infinity();
+    return distance > 0.0F && value > 0.0F ? value / distance : kAtOnce;
+}
+
+// Infinity times a frozen frame's zero would be NaN; an instant move is done regardless.
+float advance(float t, double deltaTime, float rate) {
+    return rate == kAtOnce ? 1.0F : t + static_cast<float>(deltaTime) * rate;
 }
 
 }  // namespace
@@ -31,20 +39,31 @@ float MoveObject::smoothStep(float t) {
 }
 
 Sequence MoveObject::TranslateTo(GameObject& object, Vec3 end, float value, MoveType moveType) {
-    co_await Translation(object, object.worldPosition(), end, value, moveType);
+    return glide(object, {}, end, value, moveType, From::Current);
 }
 
 Sequence MoveObject::Translation(GameObject& object, Vec3 offset, float value, MoveType moveType) {
-    const Vec3 p = object.worldPosition();
-    co_await Translation(object, p, p + offset, value, moveType);
+    return glide(object, {}, offset, value, moveType, From::CurrentByOffset);
 }
 
 Sequence MoveObject::Translation(GameObject& object, Vec3 start, Vec3 end, float value,
                                  MoveType moveType) {
+    return glide(object, start, end, value, moveType, From::Given);
+}
+
+// One coroutine for all three, so none of them costs an extra frame of waiting on another.
+Sequence MoveObject::glide(GameObject& object, Vec3 start, Vec3 end, float value, MoveType moveType,
+                           From from) {
+    if (from != From::Given) {
+        start = object.worldPosition();
+        if (from == From::CurrentByOffset) {
+            end = start + end;
+        }
+    }
     const float rate = rateOf(start, end, value, moveType);
     float t = 0.0F;
     while (t < 1.0F) {
-        t += static_cast<float>(engine().time().deltaTime()) * rate;
+        t = advance(t, engine().time().deltaTime(), rate);
         // Landing exactly on the end, not on start + (end - start) * 1 with rounding.
         object.setWorldPosition(t >= 1.0F ? end : start + (end - start) * smoothStep(t));
         co_await nextFrame();
@@ -54,10 +73,10 @@ Sequence MoveObject::Translation(GameObject& object, Vec3 start, Vec3 end, float
 Sequence MoveObject::Rotation(GameObject& object, Vec3 angles, float time) {
     const Quaternion start = object.localRotation();
     const Quaternion target = start * Quaternion::fromEulerDegrees(angles);
-    const float rate = time > 0.0F ? 1.0F / time : std::numeric_limits<float>::infinity();
+    const float rate = time > 0.0F ? 1.0F / time : kAtOnce;
     float t = 0.0F;
     while (t < 1.0F) {
-        t += static_cast<float>(engine().time().deltaTime()) * rate;
+        t = advance(t, engine().time().deltaTime(), rate);
         object.setLocalRotation(Quaternion::slerp(start, target, std::min(t, 1.0F)));
         co_await nextFrame();
     }

@@ -47,6 +47,13 @@ class MoveObject final : public Cloneable<MoveObject> {
   protected:
     void awake() override;
     void onDestroy() override;
+
+  private:
+    // Where a glide starts: the given point, or the object's place when the sequence starts
+    // (with the end as an offset from there for CurrentByOffset).
+    enum class From { Given, Current, CurrentByOffset };
+    Sequence glide(GameObject& object, Vec3 start, Vec3 end, float value, MoveType moveType,
+                   From from);
 };
 
 }  // namespace th
