@@ -44,6 +44,7 @@ class Dealer final : public Cloneable<Dealer> {
     void startMessage(std::string msg, float time);
 
   protected:
+    void awake() override { instance = this; }
     void start() override;
     void onDestroy() override;
 

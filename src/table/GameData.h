@@ -2,23 +2,40 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "cards/CardValue.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 #include "platform/Vec3.h"
+#include "table/SwapPlan.h"
 #include "table/TableState.h"
 
 namespace th {
 
+class Bot;
 class GameObject;
 class Label;
+class User;
 
 // The rules live in TableState; this adds the pictures, the labels and the timed steps of a
 // round. One lives per table screen and registers itself in `instance`.
 class GameData final : public Cloneable<GameData>, public TableState {
   public:
     inline static GameData* instance = nullptr;
+
+    // The object loose cards are made under, and the screen that follows a round.
+    static constexpr std::string_view kMainCanvas = "Main Canvas";
+    static constexpr std::string_view kScoreCardScreen = "Scorecard";
+    // Where the trump symbol rests, and where it steps aside while cards are exchanged.
+    static constexpr Vec3 kTrumpPlace{148.0F, 0.0F, 0.0F};
+    static constexpr Vec3 kTrumpExchangePlace{148.0F, 102.0F, 0.0F};
+    static constexpr double kMaxThinkSeconds = 1.8;
+    static constexpr float kThrowSeconds = 0.5F;
+    static constexpr float kSweepSeconds = 0.25F;
+    static constexpr float kOutcomeBubbleSeconds = 1.5F;
+    static constexpr double kScoreCardDelaySeconds = 3.0;
 
     // Set by the screen's layout.
     GameObject* cardTemplate = nullptr;                  // card picture with a Card component
@@ -63,18 +80,30 @@ class GameData final : public Cloneable<GameData>, public TableState {
     static void DecrementAchievement();
     Sequence closeGame();
 
+    // The seats' components; null when the layout left a seat out.
+    [[nodiscard]] Bot* botAt(int seat) const;
+    [[nodiscard]] User* user() const;
+    // Where a seat's card spot is on the canvas.
+    [[nodiscard]] Vec3 spotOf(int playerID) const;
+    // Gives a loose card object the current card back.
+    static void showBack(GameObject& card);
+
   protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
   private:
+    void writeRoundLabel() const;
     void showCard(GameObject& place, CardValue card) const;
     void setTurnIndicator(int playerID, bool shown) const;
     void showMessage(bool shown) const;
-    Sequence settleCarries();
+    Sequence exchange(const SwapPlan::Step& step);
     void settleOutcome(int winner, int playerScore);
+    void outcomeLines(const std::string& message, const std::string& bubble);
+    void flyChips(int seat, int amount);
 
+    std::array<Vec3, kSeats> trickHome_{};  // the trick places' own positions
     SequenceHandle beginPlay_{};
 };
 

@@ -1,0 +1,149 @@
+// The dealer: builds the deck, deals the cards one flight at a time, speaks and takes tips.
+#include "table/Dealer.h"
+
+#include <algorithm>
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "players/Bot.h"
+#include "players/User.h"
+#include "profile/UserProfileManager.h"
+#include "shell/MoveObject.h"
+#include "table/GameData.h"
+
+namespace th {
+namespace {
+
+constexpr int kMinimumTip = 100;
+constexpr float kDealSeconds = 0.15F;
+constexpr float kDealTurnDegrees = 45.0F;
+constexpr float kGreetingSeconds = 2.0F;
+constexpr float kRemarkSeconds = 2.0F;
+// Out of 100 draws, those from here up bring a remark after a trick.
+constexpr int kRemarkFrom = 51;
+constexpr Vec3 kPileOffset{0.0F, -85.0F, 0.0F};
+
+}  // namespace
+
+void Dealer::start() {
+    const bool sevensHigh = GameData::instance == nullptr || GameData::instance->sevensAreHigh;
+    deck.emplace(sevensHigh, services().random());
+    showTip();
+    if (dealerMsg != nullptr) {
+        bubble_ = dealerMsg->getComponent<Animator>();
+    }
+    startMessage("Welcome " + UserProfileManager::UserName(), kGreetingSeconds);
+}
+
+void Dealer::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+Sequence Dealer::distributeToAll(int n) {
+    deckObject = &createCardFromDealer();
+    co_await dealToPlayer(GameData::getPlayerID(5), n);
+    co_await dealToPlayer(GameData::getPlayerID(3), n);
+    co_await dealToPlayer(GameData::getPlayerID(2), n);
+    engine().destroy(*deckObject);
+    deckObject = nullptr;
+}
+
+Sequence Dealer::dealToPlayer(int playerID, int count) {
+    GameData& table = *GameData::instance;
+    for (int i = 1; i <= count; ++i) {
+        const CardValue card = deck->dealCardValue();
+        if (playerID == 3) {
+            if (User* seat = table.user()) {
+                seat->add(card);
+            }
+        } else if (Bot* bot = table.botAt(playerID)) {
+            bot->add(card);
+        }
+        table.playSound(0);
+        co_await showAnimation(playerID);
+    }
+}
+
+Sequence Dealer::showAnimation(int playerID) {
+    GameObject& card = createCardFromDealer();
+    const Vec3 spot = GameData::instance->spotOf(playerID);
+    if (playerID == 1) {
+        card.setRotationZ(kDealTurnDegrees);
+    } else if (playerID == 2) {
+        card.setRotationZ(-kDealTurnDegrees);
+    }
+    co_await MoveObject::instance->TranslateTo(card, spot, kDealSeconds, MoveType::Time);
+    engine().destroy(card);
+}
+
+GameObject& Dealer::createCardFromDealer() {
+    GameObject& card =
+        engine().instantiate(*GameData::instance->cardTemplate, engine().findWithTag("Dealer"));
+    card.setActive(true);
+    card.setLocalPosition(kPileOffset);
+    GameData::showBack(card);
+    return card;
+}
+
+void Dealer::changeValue(int chage) {
+    tip = std::max(kMinimumTip, tip + chage);
+    showTip();
+}
+
+void Dealer::showTip() {
+    if (tipText != nullptr) {
+        tipText->setText(std::to_string(tip));
+    }
+}
+
+void Dealer::tipDealer() {
+    startMessage("Thank you " + UserProfileManager::UserName() + " !", kGreetingSeconds);
+    UserProfileManager::Coins(UserProfileManager::Coins() - tip);
+    if (GameData::instance != nullptr) {
+        if (User* seat = GameData::instance->user()) {
+            seat->updateUser();
+        }
+    }
+}
+
+Sequence Dealer::ShowMessage(std::string msg, float time) {
+    if (dealerMsg != nullptr) {
+        if (auto* text = dealerMsg->getComponentInChildren<Label>(true)) {
+            text->setText(std::move(msg));
+        }
+    }
+    if (bubble_ != nullptr) {
+        bubble_->setBool("fadeIn", true);
+    }
+    co_await wait(time);
+    if (bubble_ != nullptr) {
+        bubble_->setBool("fadeIn", false);
+    }
+}
+
+void Dealer::startMessage(std::string msg, float time) {
+    startSequence(ShowMessage(std::move(msg), time));
+}
+
+void Dealer::ShowWinMessage() {
+    showRandomLine(winmsg);
+}
+
+void Dealer::ShowLossMessage() {
+    showRandomLine(losemsg);
+}
+
+void Dealer::showRandomLine(const std::vector<std::string>& lines) {
+    Random& random = services().cosmeticRandom();
+    if (random.range(0, 100) >= kRemarkFrom && !lines.empty()) {
+        const int pick = random.range(0, static_cast<int>(lines.size()));
+        startMessage(lines[static_cast<std::size_t>(pick)], kRemarkSeconds);
+    }
+}
+
+}  // namespace th

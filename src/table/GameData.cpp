@@ -1,0 +1,167 @@
+// The table controller's set-up when the table opens, and the turn loop.
+#include "table/GameData.h"
+
+#include "displays/ScoreHistory.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SettingsStore.h"
+#include "players/Bot.h"
+#include "players/User.h"
+#include "shell/Card.h"
+#include "shell/SoundManager.h"
+#include "table/Dealer.h"
+#include "table/TableLabels.h"
+
+namespace th {
+namespace {
+
+void hidePicture(GameObject* object) {
+    if (object != nullptr) {
+        if (auto* image = object->getComponent<Image>()) {
+            image->setEnabled(false);
+        }
+    }
+}
+
+}  // namespace
+
+void GameData::awake() {
+    instance = this;
+    for (auto& ranks : remainingCards) {
+        ranks.clear();
+    }
+    for (auto& suits : noCards) {
+        suits.clear();
+    }
+    for (int seat = 1; seat <= 2; ++seat) {
+        if (Bot* bot = botAt(seat)) {
+            bot->playerID = seat;
+            bot->gameManager = this;
+        }
+    }
+    sevensAreHigh = services().settings().getInt("SevensAreHigh") != 0;
+    for (std::size_t i = 0; i < kSeats; ++i) {
+        if (trickCards[i] != nullptr) {
+            trickHome_[i] = trickCards[i]->worldPosition();
+        }
+        hidePicture(trickCards[i]);
+        hidePicture(playerDummyCards[i]);
+    }
+}
+
+void GameData::start() {
+    startSequence(gameProcess());
+}
+
+void GameData::onDestroy() {
+    // Whatever point the round reached, even between the last trick and its settlement, the
+    // next table takes its carries from the recorded scores alone.
+    closeTable();
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+Bot* GameData::botAt(int seat) const {
+    GameObject* seatObject = playerManagers[static_cast<std::size_t>(seat - 1)];
+    return seatObject == nullptr ? nullptr : seatObject->getComponent<Bot>();
+}
+
+User* GameData::user() const {
+    GameObject* seatObject = playerManagers[2];
+    return seatObject == nullptr ? nullptr : seatObject->getComponent<User>();
+}
+
+void GameData::setTricks() {
+    TableState::setTricks(services().random());
+    writeRoundLabel();
+}
+
+void GameData::updateScoreRound() {
+    TableState::updateScoreRound();
+    writeRoundLabel();
+}
+
+void GameData::writeRoundLabel() const {
+    if (roundText != nullptr) {
+        roundText->setText(TableLabels::roundLabel(ScoreHistory::finishedRounds(), Round));
+    }
+}
+
+void GameData::turnHandler() {
+    if (playerToMove == 1 || playerToMove == 2) {
+        Bot* bot = botAt(playerToMove);
+        if (bot == nullptr) {
+            Log::line("Exception : no opponent at seat " + std::to_string(playerToMove));
+            return;
+        }
+        setTurnIndicator(playerToMove, true);
+        const CardValue card = bot->Play();
+        startSequence(playMove(card, playerToMove));
+        return;
+    }
+    playSound(8);
+    setTurnIndicator(3, true);
+    if (User* seat = user()) {
+        seat->playMove();
+    }
+}
+
+Sequence GameData::playMove(CardValue card, int playerID) {
+    playSound(1);
+    if (playerID != 3) {
+        co_await wait(services().cosmeticRandom().rangeReal(0.0, kMaxThinkSeconds));
+    }
+    co_await animateMove(card, playerID);
+    if (recordMove(card, playerID)) {
+        startSequence(evaluateTrick());
+    } else {
+        turnHandler();
+    }
+    if (playerID != 3) {
+        setTurnIndicator(playerID, false);
+    }
+}
+
+void GameData::playSound(int index) const {
+    GameObject* holder = engine().find(SoundManager::kObjectName);
+    SoundManager* sound = holder == nullptr ? nullptr : holder->getComponent<SoundManager>();
+    if (sound == nullptr) {
+        Log::line("Exception : no SoundsManager for sound " + std::to_string(index));
+        return;
+    }
+    sound->Play(index);
+}
+
+void GameData::setTurnIndicator(int playerID, bool shown) const {
+    GameObject* indicator = nullptr;
+    if (playerID == 3) {
+        User* seat = user();
+        indicator = seat == nullptr ? nullptr : seat->turnStatus;
+    } else if (Bot* bot = botAt(playerID)) {
+        indicator = bot->turnStatus;
+    }
+    if (indicator != nullptr) {
+        indicator->setActive(shown);
+    }
+}
+
+void GameData::showMessage(bool shown) const {
+    if (messageText != nullptr) {
+        messageText->setEnabled(shown);
+        messageText->gameObject().setActive(shown);
+    }
+}
+
+void GameData::showCard(GameObject& place, CardValue card) const {
+    if (auto* shown = place.getComponent<Card>()) {
+        shown->cardValue = card;
+        shown->isFaceUp = true;
+        shown->viewCard();
+    }
+}
+
+}  // namespace th

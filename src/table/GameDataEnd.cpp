@@ -1,0 +1,132 @@
+// The table controller's end of a round: scores, the payout, streaks and the way to the score card.
+#include <array>
+#include <string_view>
+
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/SettingsStore.h"
+#include "players/User.h"
+#include "profile/UserProfileManager.h"
+#include "rewards/AchievementInterface.h"
+#include "shell/MoveObject.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+
+namespace th {
+namespace {
+
+struct Streak {
+    std::string_view key;
+    int limit;
+    int achievement;
+};
+
+// Rounds won in a row, each with the length it keeps once reached and the entry it moves.
+constexpr std::array<Streak, 4> kStreaks{{
+    {"3roundOff", 3, 5},
+    {"6roundOff", 6, 6},
+    {"9roundOff", 9, 7},
+    {"D3round", 3, 107},
+}};
+
+void pay(int amount) {
+    UserProfileManager::Coins(UserProfileManager::Coins() + amount);
+    UserProfileManager::WinCoin(UserProfileManager::WinCoin() + amount);
+}
+
+}  // namespace
+
+void GameData::endGame() {
+    UserProfileManager::TotalMatches(UserProfileManager::TotalMatches() + 1);
+    const std::array<int, kSeats> scores = settleRoundScores();
+    for (std::size_t i = 0; i < kSeats; ++i) {
+        if (scoreText[i] != nullptr) {
+            scoreText[i]->setText(std::to_string(scores[i]));
+        }
+    }
+    settleOutcome(roundWinner(scores), scores[2]);
+    if (User* seat = user()) {
+        seat->updateUser();
+    }
+    if (chipsText != nullptr) {
+        chipsText->setText("$ 0");
+    }
+    showMessage(true);
+    startSequence(closeGame());
+}
+
+void GameData::settleOutcome(int winner, int playerScore) {
+    const int b = BetChips;
+    if (winner == 3) {
+        outcomeLines("Game Over! You Win...", UserProfileManager::UserName() + " won this round");
+        pay(3 * b);
+        UserProfileManager::MatchWin(UserProfileManager::MatchWin() + 1);
+        flyChips(3, 3 * b);
+        IncreamentAchievement();
+        playSound(5);
+    } else if (winner != 0 && playerScore < 0) {
+        outcomeLines("Game Over! You loose !!", "Sorry !, you lost this round");
+        playSound(6);
+        flyChips(winner, 3 * b);
+        DecrementAchievement();
+    } else if (winner != 0) {
+        outcomeLines("Game Over! You Come 2nd !!\nYou will get back your bet chips",
+                     "Try to win the next round");
+        pay(b);
+        flyChips(3, b);
+        playSound(7);
+        flyChips(winner, 3 * b);
+        DecrementAchievement();
+    } else {
+        outcomeLines("Game Over! Perfect Play...", "");
+        pay(b);
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            flyChips(seat, b);
+        }
+        playSound(7);
+    }
+}
+
+void GameData::outcomeLines(const std::string& message, const std::string& bubble) {
+    if (messageText != nullptr) {
+        messageText->setText(message);
+    }
+    if (!bubble.empty() && Dealer::instance != nullptr) {
+        Dealer::instance->startMessage(bubble, kOutcomeBubbleSeconds);
+    }
+}
+
+void GameData::flyChips(int seat, int amount) {
+    if (MoveObject::instance != nullptr) {
+        startSequence(MoveObject::instance->ShowCollectAnimation(seat, amount, true));
+    }
+}
+
+void GameData::IncreamentAchievement() {
+    for (int id = 2; id <= 7; ++id) {
+        AchievementInterface::Increment(id);
+    }
+    SettingsStore& store = UserProfileManager::store();
+    for (const Streak& streak : kStreaks) {
+        store.setInt(streak.key, store.getInt(streak.key) + 1);
+    }
+}
+
+void GameData::DecrementAchievement() {
+    SettingsStore& store = UserProfileManager::store();
+    for (const Streak& streak : kStreaks) {
+        if (store.getInt(streak.key) >= streak.limit) {
+            store.setInt(streak.key, streak.limit);
+        } else {
+            store.setInt(streak.key, 0);
+            AchievementInterface::Decrement(streak.achievement);
+        }
+    }
+}
+
+Sequence GameData::closeGame() {
+    co_await wait(kScoreCardDelaySeconds);
+    engine().loadScreen(kScoreCardScreen);
+}
+
+}  // namespace th

@@ -1,0 +1,100 @@
+// The table controller's opening of a round: targets, stakes, the deals and the card exchange.
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "players/CardSwap.h"
+#include "players/TrumpSelection.h"
+#include "players/User.h"
+#include "profile/UserProfileManager.h"
+#include "rewards/AchievementInterface.h"
+#include "shell/MoveObject.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+#include "table/SetupGame.h"
+#include "table/SwapPlan.h"
+
+namespace th {
+namespace {
+
+TrumpSelection* trumpSelectionOf(const GameData& table) {
+    return table.getComponent<TrumpSelection>();
+}
+
+void placeTrumpSymbol(const GameData& table, Vec3 position) {
+    TrumpSelection* trump = trumpSelectionOf(table);
+    if (trump != nullptr && trump->trumpSuitImage != nullptr) {
+        trump->trumpSuitImage->setLocalPosition(position);
+    }
+}
+
+}  // namespace
+
+Sequence GameData::gameProcess() {
+    co_await wait(0.5);
+    setTricks();
+    updateScore();
+    if (SetupGame::instance != nullptr) {
+        co_await SetupGame::instance->init();
+    }
+    updateScore();
+    initRemainingCards();
+    co_await CollectChips(BetChips);
+    co_await Dealer::instance->distributeToAll(5);
+    if (TrumpSelection* trump = trumpSelectionOf(*this)) {
+        trump->trumpSelection();
+    }
+    AchievementInterface::Increment(1);
+}
+
+Sequence GameData::CollectChips(int betChips) {
+    UserProfileManager::Coins(UserProfileManager::Coins() - betChips);
+    MoveObject& chips = *MoveObject::instance;
+    startSequence(chips.ShowCollectAnimation(1, BetChips, false));
+    startSequence(chips.ShowCollectAnimation(2, BetChips, false));
+    co_await chips.ShowCollectAnimation(3, BetChips, false);
+    if (chipsText != nullptr) {
+        chipsText->setText("$ " + std::to_string(3 * BetChips));
+    }
+    if (User* seat = user()) {
+        seat->updateUser();
+    }
+}
+
+Sequence GameData::beginPlay() {
+    co_await Dealer::instance->distributeToAll(Dealer::instance->deck->getDeckCount() / 3);
+    playerToMove = getPlayerID(5);
+    currentTrick.clear();
+    co_await swapCards();
+}
+
+void GameData::startBeginPlay() {
+    stopSequence(beginPlay_);
+    beginPlay_ = startSequence(beginPlay());
+}
+
+Sequence GameData::swapCards() {
+    placeTrumpSymbol(*this, kTrumpExchangePlace);
+    for (const SwapPlan::Step& step : SwapPlan::plan(tricksTaken)) {
+        co_await exchange(step);
+        SwapPlan::settle(step, tricksTaken);
+        updateScore();
+    }
+    placeTrumpSymbol(*this, kTrumpPlace);
+    updateScore();
+    if (CardSwap::instance != nullptr) {
+        CardSwap::instance->canPlay = true;
+    }
+    turnHandler();
+}
+
+Sequence GameData::exchange(const SwapPlan::Step& step) {
+    CardSwap& swap = *CardSwap::instance;
+    if (step.playerPulls()) {
+        co_await swap.StartCardSwap(step.giver - 1, step.cards);
+    } else if (step.playerGives()) {
+        co_await swap.AutoSwapCards(step.puller - 1, step.cards);
+    } else {
+        co_await swap.SwapCardBetnBots(step.cards);
+    }
+}
+
+}  // namespace th

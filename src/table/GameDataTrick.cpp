@@ -1,0 +1,129 @@
+// The table controller's tricks: the cards thrown, the trick swept to its winner, the counts.
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "shell/Card.h"
+#include "shell/CardModel.h"
+#include "shell/MoveObject.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+#include "table/TableLabels.h"
+
+namespace th {
+
+Sequence GameData::evaluateTrick() {
+    const int w = resolveTrick();
+    if (w == 3) {
+        playSound(3);
+        if (Dealer::instance != nullptr) {
+            Dealer::instance->ShowWinMessage();
+        }
+    } else {
+        playSound(4);
+        if (Dealer::instance != nullptr) {
+            Dealer::instance->ShowLossMessage();
+        }
+    }
+    co_await animateTrick(w);
+    updateScore();
+    if (isTerminal()) {
+        endGame();
+    } else {
+        playerToMove = w;
+        turnHandler();
+    }
+}
+
+void GameData::updateScore() {
+    for (std::size_t i = 0; i < kSeats; ++i) {
+        if (scoreText[i] != nullptr) {
+            scoreText[i]->setText(TableLabels::scoreLabel(tricksTaken[i], tricksRequired[i]));
+        }
+    }
+}
+
+void GameData::hideTrickCards() {
+    for (GameObject* place : trickCards) {
+        if (place != nullptr) {
+            if (auto* image = place->getComponent<Image>()) {
+                image->setEnabled(false);
+            }
+        }
+    }
+}
+
+void GameData::hidePlayerDummyCards() {
+    for (GameObject* spot : playerDummyCards) {
+        if (spot != nullptr) {
+            if (auto* image = spot->getComponent<Image>()) {
+                image->setEnabled(false);
+            }
+        }
+    }
+}
+
+GameObject& GameData::createCard() {
+    GameObject* canvas = engine().find(kMainCanvas);
+    GameObject& card = engine().instantiate(*cardTemplate, canvas, false);
+    card.setActive(true);
+    showBack(card);
+    card.setLocalPosition({0.0F, 0.0F, 0.0F});
+    return card;
+}
+
+void GameData::showBack(GameObject& card) {
+    if (auto* image = card.getComponent<Image>()) {
+        if (CardModel::instance != nullptr) {
+            image->setPicture(CardModel::instance->getCardBack());
+        }
+        image->setEnabled(true);
+    }
+    if (auto* shown = card.getComponent<Card>()) {
+        shown->isFaceUp = false;
+    }
+}
+
+Vec3 GameData::spotOf(int playerID) const {
+    GameObject* spot = playerDummyCards[static_cast<std::size_t>(playerID - 1)];
+    return spot == nullptr ? Vec3{} : spot->worldPosition();
+}
+
+Sequence GameData::animateUserMove(CardValue card, Vec3 position) {
+    if (playerToMove != 3) {
+        co_return;
+    }
+    playerToMove = -1;
+    GameObject& place = *trickCards[2];
+    showCard(place, card);
+    co_await MoveObject::instance->Translation(place, position, trickHome_[2], kThrowSeconds,
+                                               MoveType::Time);
+    startSequence(playMove(card, 3));
+}
+
+void GameData::startUserMove(CardValue card, Vec3 position) {
+    startSequence(animateUserMove(card, position));
+}
+
+Sequence GameData::animateMove(CardValue card, int playerID) {
+    if (playerID == 3) {
+        co_await wait(0.1);
+        co_return;
+    }
+    const std::size_t seat = static_cast<std::size_t>(playerID - 1);
+    const Vec3 from = spotOf(playerID);
+    GameObject& place = *trickCards[seat];
+    showCard(place, card);
+    co_await MoveObject::instance->Translation(place, from, trickHome_[seat], kThrowSeconds,
+                                               MoveType::Time);
+}
+
+Sequence GameData::animateTrick(int playerID) {
+    co_await wait(1.0);
+    hideTrickCards();
+    GameObject& sweep = createCard();
+    co_await MoveObject::instance->TranslateTo(sweep, spotOf(playerID), kSweepSeconds,
+                                               MoveType::Time);
+    engine().destroy(sweep);
+}
+
+}  // namespace th
