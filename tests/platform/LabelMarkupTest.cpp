@@ -11,6 +11,10 @@ struct PlainCase {
     const char* plain;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class PlainTextTest : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainTextTest, MarkupIsStrippedAndEverythingElseKept) {

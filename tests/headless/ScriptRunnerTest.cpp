@@ -1,0 +1,147 @@
+// The script runner: each command, the failure messages and the line they name.
+#include "backends/headless/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "DriverFixture.h"
+
+namespace th::test {
+namespace {
+
+class ScriptRunnerTest : public DriverFixture {
+  protected:
+    ScriptResult run(const std::string& script) {
+        std::istringstream in(script);
+        return runner.run(in);
+    }
+
+    std::ostringstream out;
+    ScriptRunner runner{driver, out};
+};
+
+TEST_F(ScriptRunnerTest, RunsTapWaitExpectAndBackSkippingCommentsAndBlankLines) {
+    const ScriptResult r =
+        run("# the menu\n"
+            "\n"
+            "tap Play\n"
+            "  wait 0.5  \n"
+            "expect Coins 9500\n"
+            "tap Main Canvas/Play\n"
+            "expect \"Main Canvas/Coins\" 9000\n"
+            "back\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(counter->presses, 2);
+    EXPECT_EQ(counter->backEdges, "down,up,");
+    EXPECT_NEAR(engine.time().time(), 0.5 + 4 / 30.0, 1e-9);
+}
+
+TEST_F(ScriptRunnerTest, ExpectUnderstandsTabsInTheText) {
+    engine.find("Coins")->getComponent<Label>()->setText("5\t7\t<#00ff00>2</color>");
+    const ScriptResult r = run("expect Coins 5\\t7\\t<#00ff00>2</color>\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+struct FailingScript {
+    const char* script;
+    int line;
+    const char* message;
+};
+
+void PrintTo(const FailingScript& c, std::ostream* os) {
+    *os << c.message;
+}
+
+class FailingScriptTest : public ScriptRunnerTest,
+                          public ::testing::WithParamInterface<FailingScript> {};
+
+TEST_P(FailingScriptTest, StopsAtTheLineAndSaysWhy) {
+    const ScriptResult r = run(GetParam().script);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, GetParam().line);
+    EXPECT_EQ(r.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingScriptTest,
+    ::testing::Values(
+        FailingScript{"tap Play\n# next\nexpect Coins 10000\n", 3,
+                      "expect: label \"Coins\" shows \"9500\", expected \"10000\""},
+        FailingScript{"expect Nobody 1\n", 1, "expect: no label named \"Nobody\""},
+        FailingScript{"\ntap Hidden\n", 2, "tap: \"Hidden\" is inactive"},
+        FailingScript{"tap\n", 1, "tap needs the name of an object"},
+        FailingScript{"wait soon\n", 1, "wait needs a number of seconds, not \"soon\""},
+        FailingScript{"wait -1\n", 1, "wait needs a number of seconds, not \"-1\""},
+        FailingScript{"wait 1e9\n", 1, "wait is limited to 3600 seconds"},
+        FailingScript{"log maybe\n", 1, "log takes on or off, not \"maybe\""},
+        FailingScript{"screenshot\n", 1, "screenshot needs a file name"},
+        FailingScript{"dance\n", 1,
+                      "unknown command \"dance\" (commands: tap, back, wait, expect, dump, log, "
+                      "screenshot)"}));
+
+TEST_F(ScriptRunnerTest, DumpPrintsTheSceneAsJson) {
+    ASSERT_TRUE(run("dump\n").ok);
+    const auto dump = nlohmann::json::parse(out.str());
+    EXPECT_EQ(dump["screen"], "Menu");
+    const auto& canvas = dump["objects"][0];
+    EXPECT_EQ(canvas["path"], "Main Canvas");
+    bool sawCoins = false;
+    bool sawHidden = false;
+    for (const auto& child : canvas["children"]) {
+        if (child["name"] == "Coins") {
+            sawCoins = true;
+            EXPECT_EQ(child["text"], "10000");
+            EXPECT_EQ(child["position"], nlohmann::json::array({0.0, 400.0, 0.0}));
+        }
+        if (child["name"] == "Hidden") {
+            sawHidden = true;
+            EXPECT_EQ(child["active"], false);
+        }
+    }
+    EXPECT_TRUE(sawCoins);
+    EXPECT_TRUE(sawHidden);
+}
+
+TEST_F(ScriptRunnerTest, LogSwitchesTheOutput) {
+    ASSERT_TRUE(run("log on\n").ok);
+    EXPECT_TRUE(Log::enabled());
+    ASSERT_TRUE(run("log off\n").ok);
+    EXPECT_FALSE(Log::enabled());
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotWithoutARendererSaysSoAndGoesOn) {
+    const ScriptResult r = run("screenshot menu.png\ntap Play\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_NE(out.str().find("not available"), std::string::npos);
+    EXPECT_EQ(counter->presses, 1);
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotGoesToTheRendererHookAndItsErrorFailsTheLine) {
+    std::vector<std::string> files;
+    runner.setScreenshotHook([&files](const std::string& file) {
+        files.push_back(file);
+        return file == "full.png" ? std::string("the disk is full") : std::string();
+    });
+    const ScriptResult r = run("screenshot menu.png\nscreenshot full.png\n");
+    EXPECT_EQ(files, (std::vector<std::string>{"menu.png", "full.png"}));
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.message, "screenshot: the disk is full");
+}
+
+TEST_F(ScriptRunnerTest, CommandsAfterTheGameQuitFail) {
+    engine.requestQuit();
+    const ScriptResult r = run("# done\ntap Play\n");
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.message, "the game has quit; \"tap\" cannot run");
+}
+
+TEST_F(ScriptRunnerTest, MissingScriptFileIsAClearFailure) {
+    const ScriptResult r = runner.runFile("/nonexistent/run.script");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "cannot open the script \"/nonexistent/run.script\"");
+}
+
+}  // namespace
+}  // namespace th::test
