@@ -30,10 +30,12 @@ class LabelDrawingTest : public RenderFixture {
 
     // Counts the pixels of the canvas rectangle that are near the colour.
     int count(const Rect& r, Rgba colour) const {
+        const PixelRect area = Letterbox::fit(shot.width, shot.height).toPixels(r);
         int n = 0;
-        for (float y = r.bottom; y < r.top; y += 2.0F) {
-            for (float x = r.left; x < r.right; x += 2.0F) {
-                n += near(at({x, y}), colour, 40) ? 1 : 0;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const std::uint8_t* px = shot.pixel(x, y);
+                n += close({px[0], px[1], px[2], px[3]}, colour, 40) ? 1 : 0;
             }
         }
         return n;

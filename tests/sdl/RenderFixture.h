@@ -68,14 +68,21 @@ class RenderFixture : public ::testing::Test {
 };
 
 // Colours compared with room for smoothing and rounding.
-inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected, int slack = 6) {
+inline bool close(const Rgba& actual, const Rgba& expected, int slack) {
     for (int k = 0; k < 4; ++k) {
         if (std::abs(actual[k] - expected[k]) > slack) {
-            return ::testing::AssertionFailure()
-                   << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << ","
-                   << actual[3] << "), expected (" << expected[0] << "," << expected[1] << ","
-                   << expected[2] << "," << expected[3] << ")";
+            return false;
         }
+    }
+    return true;
+}
+
+inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected, int slack = 6) {
+    if (!close(actual, expected, slack)) {
+        return ::testing::AssertionFailure()
+               << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << "," << actual[3]
+               << "), expected (" << expected[0] << "," << expected[1] << "," << expected[2] << ","
+               << expected[3] << ")";
     }
     return ::testing::AssertionSuccess();
 }
