@@ -1,0 +1,176 @@
+// The catalog's cache and the dispatch to each painter.
+#include "assets/ArtCatalog.h"
+
+#include <map>
+#include <utility>
+
+#include "assets/AvatarPainter.h"
+#include "assets/BackgroundPainter.h"
+#include "assets/CardBackPainter.h"
+#include "assets/CardFaceLook.h"
+#include "assets/CardFacePainter.h"
+#include "assets/FaceLayout.h"
+#include "assets/IconPainter.h"
+#include "assets/SymbolPainter.h"
+#include "assets/TableClothPainter.h"
+#include "platform/Log.h"
+
+namespace th {
+
+namespace {
+
+std::map<std::pair<int, int>, PictureRef>& cache() {
+    static std::map<std::pair<int, int>, PictureRef> pictures;
+    return pictures;
+}
+
+std::string cardName(int index) {
+    static constexpr const char* suits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
+    static constexpr const char* ranks[] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+    return std::string(ranks[FaceLayout::rank(index) - 7]) + " of " +
+           suits[FaceLayout::suit(index) - 1];
+}
+
+}  // namespace
+
+int ArtCatalog::faceSetCount() {
+    return CardFaceLook::count;
+}
+
+int ArtCatalog::count(ArtCategory category) {
+    switch (category) {
+        case ArtCategory::CardFace:
+            return CardFaceLook::count * FaceLayout::count;
+        case ArtCategory::CardBack:
+            return CardBackPainter::count;
+        case ArtCategory::Background:
+            return BackgroundPainter::count;
+        case ArtCategory::TableCloth:
+            return TableClothPainter::count;
+        case ArtCategory::Avatar:
+            return AvatarPainter::count;
+        case ArtCategory::TrumpSymbol:
+            return SymbolPainter::trumpCount;
+        case ArtCategory::TargetPicture:
+            return SymbolPainter::targetCount;
+        case ArtCategory::ChipStack:
+            return 1;
+        case ArtCategory::Icon:
+            return menuIconCount;
+    }
+    return 0;
+}
+
+std::string_view ArtCatalog::categoryName(ArtCategory category) {
+    static constexpr std::string_view names[artCategoryCount] = {
+        "card faces",    "card backs",      "backgrounds", "table cloths", "avatars",
+        "trump symbols", "target pictures", "chip stack",  "icons"};
+    const auto index = static_cast<int>(category);
+    return index >= 0 && index < artCategoryCount ? names[index] : "unknown";
+}
+
+std::string ArtCatalog::name(ArtCategory category, int id) {
+    if (id < 0 || id >= count(category)) {
+        return {};
+    }
+    switch (category) {
+        case ArtCategory::CardFace:
+            return std::string(CardFaceLook::get(id / FaceLayout::count).name) + " " +
+                   cardName(id % FaceLayout::count);
+        case ArtCategory::CardBack:
+            return std::string(CardBackPainter::name(id));
+        case ArtCategory::Background:
+            return std::string(BackgroundPainter::name(id));
+        case ArtCategory::TableCloth:
+            return std::string(TableClothPainter::name(id));
+        case ArtCategory::Avatar:
+            return std::string(AvatarPainter::name(id));
+        case ArtCategory::TrumpSymbol: {
+            static constexpr const char* names[] = {"Clubs", "Diamonds", "Hearts", "Spades",
+                                                    "Next two cards"};
+            return names[id];
+        }
+        case ArtCategory::TargetPicture: {
+            static constexpr const char* names[] = {"Target 5", "Target 3", "Target 2"};
+            return names[id];
+        }
+        case ArtCategory::ChipStack:
+            return "Chips";
+        case ArtCategory::Icon:
+            return std::string(IconPainter::name(static_cast<MenuIcon>(id)));
+    }
+    return {};
+}
+
+Picture ArtCatalog::draw(ArtCategory category, int id) {
+    switch (category) {
+        case ArtCategory::CardFace: {
+            const int index = id % FaceLayout::count;
+            return CardFacePainter::paint(CardFaceLook::get(id / FaceLayout::count),
+                                          FaceLayout::suit(index), FaceLayout::rank(index));
+        }
+        case ArtCategory::CardBack:
+            return CardBackPainter::paint(id);
+        case ArtCategory::Background:
+            return BackgroundPainter::paint(id);
+        case ArtCategory::TableCloth:
+            return TableClothPainter::paint(id);
+        case ArtCategory::Avatar:
+            return AvatarPainter::paint(id);
+        case ArtCategory::TrumpSymbol:
+            return SymbolPainter::trumpBadge(id);
+        case ArtCategory::TargetPicture:
+            return SymbolPainter::targetCard(id);
+        case ArtCategory::ChipStack:
+            return SymbolPainter::chipStack();
+        case ArtCategory::Icon:
+            return IconPainter::paint(static_cast<MenuIcon>(id));
+    }
+    return {};
+}
+
+PictureRef ArtCatalog::get(ArtCategory category, int id) {
+    if (id < 0 || id >= count(category)) {
+        Log::warning("No picture " + std::to_string(id) + " among the " +
+                     std::string(categoryName(category)));
+        return nullptr;
+    }
+    auto& pictures = cache();
+    const auto key = std::make_pair(static_cast<int>(category), id);
+    if (auto found = pictures.find(key); found != pictures.end()) {
+        return found->second;
+    }
+    Picture picture = draw(category, id);
+    picture.name = std::string(categoryName(category)) + "/" + name(category, id);
+    auto ref = std::make_shared<const Picture>(std::move(picture));
+    pictures.emplace(key, ref);
+    return ref;
+}
+
+PictureRef ArtCatalog::cardFace(int set, int faceIndex) {
+    if (set < 0 || set >= faceSetCount() || faceIndex < 0 || faceIndex >= FaceLayout::count) {
+        Log::warning("No card face " + std::to_string(faceIndex) + " in face set " +
+                     std::to_string(set));
+        return nullptr;
+    }
+    return get(ArtCategory::CardFace, set * FaceLayout::count + faceIndex);
+}
+
+std::vector<PictureRef> ArtCatalog::faceSet(int set) {
+    std::vector<PictureRef> faces;
+    if (set < 0 || set >= faceSetCount()) {
+        Log::warning("No face set " + std::to_string(set));
+        return faces;
+    }
+    faces.reserve(FaceLayout::count);
+    for (int i = 0; i < FaceLayout::count; ++i) {
+        faces.push_back(cardFace(set, i));
+    }
+    return faces;
+}
+
+void ArtCatalog::clear() {
+    cache().clear();
+}
+
+}  // namespace th
