@@ -1,0 +1,11 @@
+// Counts the process's allocations, so a benchmark can report what a frame allocates.
+#pragma once
+
+namespace th {
+
+class AllocationCounter {
+  public:
+    [[nodiscard]] static long long count();
+};
+
+}  // namespace th
