@@ -93,13 +93,19 @@ class CardSwap final : public Cloneable<CardSwap> {
     void showSlot(int i, CardValue value, bool faceUp) const;
     void setPanelSlotsPressable(bool state) const;
     void setInfo(const std::string& text) const;
-    void finishExchange();
     [[nodiscard]] Sequence closePanel();
     [[nodiscard]] int slotOf(CardValue card) const;
     [[nodiscard]] int trump() const;
+    // Steps of a return once the card is chosen: the two cards change hands and places.
+    void giveBack(int i);
+    void stopSpread();
 
     std::string name_;
     bool playerLeads_ = false;
+    // Where each panel slot rests; a spread always ends there, even if it starts mid-flight.
+    std::array<Vec3, kSlots> homes_{};
+    SequenceHandle spread_{};
+    std::array<SequenceHandle, kSlots> slides_{};
 };
 
 }  // namespace th

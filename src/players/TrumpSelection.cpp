@@ -1,0 +1,173 @@
+// Trump choice: the panel or the opponent names a suit, or defers to the next two cards dealt.
+#include "players/TrumpSelection.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "players/Bot.h"
+#include "rewards/AchievementInterface.h"
+#include "shell/MoveObject.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+
+namespace th {
+namespace {
+
+constexpr int kPlayerSeat = 3;
+constexpr float kSlideSeconds = 0.5F;
+constexpr double kDeferPauseSeconds = 1.5;
+constexpr int kDeferredCards = 2;
+// The achievement each suit named by the player moves: Clubs, Diamonds, Hearts, Spades.
+constexpr int kSuitAchievement[4] = {105, 106, 104, 103};
+
+void setShown(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->setActive(shown);
+    }
+}
+
+void showMessageLabel(bool shown) {
+    Label* message = GameData::instance == nullptr ? nullptr : GameData::instance->messageText;
+    if (message != nullptr) {
+        message->setEnabled(shown);
+        message->gameObject().setActive(shown);
+    }
+}
+
+}  // namespace
+
+void TrumpSelection::awake() {
+    showMessageLabel(false);
+    if (trumpSuitImage != nullptr) {
+        if (auto* image = trumpSuitImage->getComponent<Image>()) {
+            image->setEnabled(false);
+        }
+    }
+    setShown(panel, false);
+}
+
+bool TrumpSelection::panelShown() const {
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+Bot* TrumpSelection::selectingBot() const {
+    const GameData* table = GameData::instance;
+    if (table == nullptr || trumpSelectorID < 1 || trumpSelectorID > 2) {
+        return nullptr;
+    }
+    GameObject* seat = table->playerManagers[static_cast<std::size_t>(trumpSelectorID - 1)];
+    return seat == nullptr ? nullptr : seat->getComponent<Bot>();
+}
+
+void TrumpSelection::showSelectingMessage(const Bot& bot) const {
+    if (GameData::instance->messageText != nullptr) {
+        GameData::instance->messageText->setText(bot.playerName + " is selecting trump...");
+    }
+    showMessageLabel(true);
+}
+
+void TrumpSelection::trumpSelection() {
+    trumpSelectorID = GameData::getPlayerID(5);
+    if (trumpSelectorID == kPlayerSeat) {
+        setShown(panel, true);
+        return;
+    }
+    Bot* bot = selectingBot();
+    if (bot == nullptr) {
+        Log::line("Exception : no opponent names trump for seat " +
+                  std::to_string(trumpSelectorID));
+        return;
+    }
+    showSelectingMessage(*bot);
+    onClick(bot->chooseTrumpSuit());
+}
+
+void TrumpSelection::onClick(int suit) {
+    if (GameData::instance == nullptr || suit < 1 || suit > kDefer) {
+        Log::line("Exception : no trump suit " + std::to_string(suit));
+        return;
+    }
+    GameData::instance->trumpSuit = suit;
+    startSequence(checkSelectedTrump());
+    if (trumpSelectorID == kPlayerSeat && suit != kDefer) {
+        AchievementInterface::Increment(kSuitAchievement[suit - 1]);
+    }
+}
+
+Sequence TrumpSelection::checkSelectedTrump() {
+    co_await showTrumpSuit();
+    if (GameData::instance->trumpSuit == kDefer) {
+        startSequence(automaticTrumpSelector());
+    } else {
+        GameData::instance->startBeginPlay();
+    }
+}
+
+Sequence TrumpSelection::showTrumpSuit() {
+    setShown(panel, false);
+    showMessageLabel(false);
+    if (trumpSuitImage == nullptr || MoveObject::instance == nullptr) {
+        co_return;
+    }
+    if (auto* image = trumpSuitImage->getComponent<Image>()) {
+        const int suit = GameData::instance->trumpSuit;
+        image->setPicture(suitSprites[static_cast<std::size_t>(suit - 1)]);
+        image->setEnabled(true);
+    }
+    // The symbol appears in the middle of the table and flies to its place.
+    const Vec3 place = trumpSuitImage->worldPosition();
+    trumpSuitImage->setLocalPosition({0.0F, 0.0F, 0.0F});
+    co_await MoveObject::instance->TranslateTo(*trumpSuitImage, place, kSlideSeconds,
+                                               MoveType::Time);
+}
+
+Sequence TrumpSelection::automaticTrumpSelector() {
+    const Deck& deck = *Dealer::instance->deck;
+    const CardValue first = deck.showCardValue(0);
+    const CardValue second = deck.showCardValue(1);
+    co_await Dealer::instance->distributeToAll(kDeferredCards);
+    co_await wait(kDeferPauseSeconds);
+    if (first.rank == second.rank) {
+        trumpSelection2(first.suit, first.rank, second.suit, first.rank);
+        co_return;
+    }
+    GameData::instance->trumpSuit = first.rank > second.rank ? first.suit : second.suit;
+    co_await showTrumpSuit();
+    co_await wait(kDeferPauseSeconds);
+    GameData::instance->startBeginPlay();
+}
+
+void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
+    for (std::size_t k = 0; k < suiteSymbols.size(); ++k) {
+        const int value = static_cast<int>(k) + 1;
+        if (value != s1 && value != s2 && suiteSymbols[k] != nullptr) {
+            engine().destroy(*suiteSymbols[k]);
+            suiteSymbols[k] = nullptr;
+        }
+    }
+    if (trumpSelectorID == kPlayerSeat) {
+        setShown(panel, true);
+        return;
+    }
+    Bot* bot = selectingBot();
+    if (bot == nullptr) {
+        Log::line("Exception : no opponent names trump for seat " +
+                  std::to_string(trumpSelectorID));
+        return;
+    }
+    showSelectingMessage(*bot);
+    onClick(bot->chooseTrumpSuitFromTwo(s1, r1, s2, r2));
+}
+
+void TrumpSelection::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(panel);
+    map.remapInPlace(trumpSuitImage);
+    for (GameObject*& button : suiteSymbols) {
+        map.remapInPlace(button);
+    }
+}
+
+}  // namespace th

@@ -1,0 +1,73 @@
+// Builds the trump panel (four suits and "let the deck decide") and the trump symbol's resting
+// place.
+#include "screens/game/TrumpPanelLayout.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "players/TrumpSelection.h"
+
+namespace th {
+namespace {
+
+constexpr float kButtonSize = 120.0F;
+constexpr float kButtonSpacing = 145.0F;
+constexpr Color kPanelColour{0.05F, 0.12F, 0.08F, 0.88F};
+constexpr Color kTitleColour{1.0F, 0.92F, 0.6F, 1.0F};
+
+GameObject& addPanel(Engine& engine, GameObject& table) {
+    GameObject& panel = engine.createObject("TrumpPanel", &table);
+    panel.setLocalPosition({0.0F, 30.0F, 0.0F});
+    panel.setSize({800.0F, 290.0F});
+    panel.addComponent<Image>().setColor(kPanelColour);
+
+    GameObject& title = engine.createObject("TrumpTitle", &panel);
+    title.setLocalPosition({0.0F, 95.0F, 0.0F});
+    title.setSize({760.0F, 60.0F});
+    Label& label = title.addComponent<Label>();
+    label.setText("Choose the trump suit");
+    label.setFontSize(40.0F);
+    label.setColor(kTitleColour);
+    return panel;
+}
+
+}  // namespace
+
+std::string TrumpPanelLayout::buttonName(int suit) {
+    return "TrumpButton" + std::to_string(suit);
+}
+
+TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& table, Vec3 symbolPlace,
+                                        const std::array<PictureRef, 5>& sprites) {
+    Engine& engine = controller.engine();
+    TrumpSelection& selection = controller.addComponent<TrumpSelection>();
+    selection.suitSprites = sprites;
+
+    GameObject& panel = addPanel(engine, table);
+    for (int suit = 1; suit <= TrumpSelection::kDefer; ++suit) {
+        GameObject& object = engine.createObject(buttonName(suit), &panel);
+        object.setLocalPosition({(static_cast<float>(suit) - 3.0F) * kButtonSpacing, -30.0F, 0.0F});
+        object.setSize({kButtonSize, kButtonSize});
+        Image& image = object.addComponent<Image>();
+        image.setPicture(sprites[static_cast<std::size_t>(suit - 1)]);
+        image.setPreserveAspect(true);
+        object.addComponent<Button>().onPress.addFor(
+            &selection, [suit](TrumpSelection& chooser) { chooser.onClick(suit); });
+        selection.suiteSymbols[static_cast<std::size_t>(suit - 1)] = &object;
+    }
+    panel.setActive(false);
+    selection.panel = &panel;
+
+    GameObject& symbol = engine.createObject("TrumpSuitImage", &table);
+    symbol.setLocalPosition(symbolPlace);
+    symbol.setSize({90.0F, 90.0F});
+    Image& picture = symbol.addComponent<Image>();
+    picture.setPreserveAspect(true);
+    picture.setRaycastTarget(false);
+    picture.setEnabled(false);
+    selection.trumpSuitImage = &symbol;
+    return selection;
+}
+
+}  // namespace th
