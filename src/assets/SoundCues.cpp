@@ -36,7 +36,7 @@ SoundClip illegal() {
     Synth s(0.38);
     s.tone(0.0, 0.16, 110, 104, 0.8, Wave::Buzz, {0.01, 0.5});
     s.tone(0.2, 0.18, 104, 98, 0.8, Wave::Buzz, {0.01, 0.5});
-    return s.finish("illegal move", 0.5);
+    return s.finish("illegal move", 0.4);
 }
 
 SoundClip chime(const std::array<int, 3>& notes, const char* name, double level) {
