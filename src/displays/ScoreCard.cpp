@@ -1,0 +1,142 @@
+// Building the score card's rows and totals, and leaving it for the next round or the menu.
+#include "displays/ScoreCard.h"
+
+#include <array>
+#include <vector>
+
+#include "displays/ScoreHistory.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "players/RandomPlayerManager.h"
+#include "profile/UserProfileManager.h"
+#include "shell/SceneController.h"
+#include "shell/Toast.h"
+#include "table/TableState.h"
+
+namespace th {
+namespace {
+
+constexpr const char* kGameScreen = "Game";
+constexpr const char* kMenuScreen = "Menu";
+
+// Entry k of a history list; lists grow together, so a short one is a damaged history.
+int entry(const std::vector<int>& list, int k) {
+    return static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)] : 0;
+}
+
+void setText(Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setText(text);
+    }
+}
+
+std::vector<Label*> labelsOf(const GameObject& row) {
+    std::vector<Label*> labels;
+    row.getComponentsInChildren<Label>(labels, true);
+    return labels;
+}
+
+struct SeatLists {
+    const std::vector<int>& targets;
+    const std::vector<int>& balances;
+};
+
+// Seats in the order of the card's columns: the player first, then the two opponents.
+std::array<SeatLists, 3> columns() {
+    return {SeatLists{ScoreHistory::trickThree, ScoreHistory::playerThreeScores},
+            SeatLists{ScoreHistory::trickOne, ScoreHistory::playerOneScores},
+            SeatLists{ScoreHistory::trickTwo, ScoreHistory::playerTwoScores}};
+}
+
+}  // namespace
+
+std::string ScoreCard::cell(int target, int balance) {
+    return std::to_string(target) + "\t" + std::to_string(target + balance) + "\t" +
+           (balance < 0 ? "<#ff0000>" : "<#00ff00>") + std::to_string(balance) + "</color>";
+}
+
+void ScoreCard::start() {
+    setText(playerOne, UserProfileManager::UserName());
+    setText(BotOne, RandomPlayerManager::pOneName);
+    setText(BotTwo, RandomPlayerManager::pTwoName);
+    setUpBoard();
+}
+
+void ScoreCard::setUpBoard() {
+    // Tricks taken are target + balance, so the two sums give the totals cell.
+    std::array<int, 3> targets{};
+    std::array<int, 3> balances{};
+    const auto seats = columns();
+    const int rounds = static_cast<int>(ScoreHistory::playerThreeScores.size());
+    for (int k = 0; k < rounds; ++k) {
+        fillRow(k);
+        for (std::size_t c = 0; c < seats.size(); ++c) {
+            targets.at(c) += entry(seats[c].targets, k);
+            balances.at(c) += entry(seats[c].balances, k);
+        }
+    }
+    fillTotals(targets, balances);
+}
+
+void ScoreCard::fillRow(int k) {
+    if (ScoreTag == nullptr || content == nullptr) {
+        Log::line("Exception : the score card has no row template");
+        return;
+    }
+    GameObject& row = engine().instantiate(*ScoreTag, content);
+    row.setActive(true);
+    const Vec3 at = ScoreTag->localPosition();
+    row.setLocalPosition({at.x, at.y - rowSpacing * static_cast<float>(k), at.z});
+    const std::vector<Label*> labels = labelsOf(row);
+    if (labels.size() < 4) {
+        Log::line("Exception : a score row needs four labels");
+        return;
+    }
+    labels[0]->setText(std::to_string(k + 1));
+    const auto seats = columns();
+    for (std::size_t c = 0; c < seats.size(); ++c) {
+        labels[c + 1]->setText(cell(entry(seats[c].targets, k), entry(seats[c].balances, k)));
+    }
+}
+
+void ScoreCard::fillTotals(const std::array<int, 3>& targets, const std::array<int, 3>& balances) {
+    GameObject* total = engine().findWithTag(kTotalTag);
+    if (total == nullptr) {
+        return;
+    }
+    const std::vector<Label*> labels = labelsOf(*total);
+    for (std::size_t c = 0; c < 3 && c + 1 < labels.size(); ++c) {
+        labels[c + 1]->setText(cell(targets[c], balances[c]));
+    }
+}
+
+void ScoreCard::onClick(int choice) {
+    if (choice != 0) {
+        if (UserProfileManager::Coins() < TableState::BetChips) {
+            Toast::ShowToast(engine(), kNoCoinsText, Toast::POSITION::BOTTOM,
+                             Toast::LENGTH::MEDIUM);
+            if (notice != nullptr) {
+                notice->setActive(true);
+            }
+            return;
+        }
+        SceneController::Navigate(engine(), kGameScreen);
+        return;
+    }
+    const bool hasMenu = engine().screens().hasScreen(kMenuScreen);
+    SceneController::Navigate(engine(), hasMenu ? kMenuScreen : kGameScreen);
+    ScoreHistory::ResetScores();
+}
+
+void ScoreCard::remapReferences(const ObjectMap& map) {
+    playerOne = map.remap(playerOne);
+    BotOne = map.remap(BotOne);
+    BotTwo = map.remap(BotTwo);
+    map.remapInPlace(notice);
+    map.remapInPlace(content);
+    map.remapInPlace(ScoreTag);
+}
+
+}  // namespace th

@@ -1,0 +1,240 @@
+// The score card's rows, colour tags and totals, and its two ways out, on the real layout.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessDriver.h"
+#include "displays/ScoreCard.h"
+#include "displays/ScoreHistory.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/MemorySettingsStore.h"
+#include "players/RandomPlayerManager.h"
+#include "profile/UserProfileManager.h"
+#include "screens/ScorecardScreen.h"
+#include "shell/MessageTemplate.h"
+#include "shell/SceneController.h"
+#include "shell/ShellState.h"
+#include "shell/Toast.h"
+#include "table/TableState.h"
+
+namespace th {
+namespace {
+
+// One finished round: targets and balances of seats 1, 2, 3.
+struct RoundScores {
+    std::array<int, 3> targets;
+    std::array<int, 3> balances;
+};
+
+class ScoreCardTest : public ::testing::Test {
+  protected:
+    ScoreCardTest() {
+        resetShellState();
+        SceneController::resetClassState();
+        ScoreHistory::resetClassState();
+        TableState::resetClassState();
+        UserProfileManager::resetClassState();
+        UserProfileManager::bindStore(store);
+        engine.services().setSettings(store);
+        addMessageTemplate(engine.resources());
+        engine.screens().registerScreen("Scorecard", buildScorecardScreen);
+        engine.screens().registerScreen("Game", [](Engine& e) { e.createObject("Table"); });
+        store.setString("UeserName", "Ada");
+        RandomPlayerManager::pOneName = "Riya";
+        RandomPlayerManager::pTwoName = "Omar";
+        Log::startCapture();
+    }
+    ~ScoreCardTest() override {
+        Log::stopCapture();
+        ScoreHistory::resetClassState();
+        TableState::resetClassState();
+        UserProfileManager::resetClassState();
+        RandomPlayerManager::pOneName.clear();
+        RandomPlayerManager::pTwoName.clear();
+    }
+
+    void play(const std::vector<RoundScores>& rounds) {
+        for (const RoundScores& r : rounds) {
+            ScoreHistory::addTrick(r.targets);
+            for (int seat = 1; seat <= 3; ++seat) {
+                ScoreHistory::addScore(r.balances.at(static_cast<std::size_t>(seat - 1)), seat);
+            }
+        }
+    }
+
+    void open() {
+        ASSERT_TRUE(engine.openFirstScreen("Scorecard"));
+        driver.frame();
+    }
+
+    // The shown rows (the hidden template excluded), each as its four label texts.
+    std::vector<std::vector<std::string>> rows() const {
+        std::vector<std::vector<std::string>> out;
+        GameObject* content = engine.find("Scorecard Canvas/Panel/Rows");
+        for (std::size_t i = 0; content != nullptr && i < content->childCount(); ++i) {
+            GameObject& row = content->child(i);
+            if (row.activeSelf()) {
+                out.push_back(textsOf(row));
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> totals() const {
+        std::vector<std::string> texts = textsOf(*engine.findWithTag(ScoreCard::kTotalTag));
+        texts.erase(texts.begin());  // the caption
+        return texts;
+    }
+    static std::vector<std::string> textsOf(const GameObject& line) {
+        std::vector<Label*> labels;
+        line.getComponentsInChildren<Label>(labels, true);
+        std::vector<std::string> texts;
+        for (Label* l : labels) {
+            texts.push_back(l->text());
+        }
+        return texts;
+    }
+    bool toastShown(const std::string& text) const {
+        bool found = false;
+        engine.scene().forEach(
+            [&](GameObject& o) {
+                if (o.parent() == nullptr && o.name() == Toast::kTemplateName) {
+                    found = found || o.child(0).getComponentInChildren<Label>()->text() == text;
+                }
+            },
+            true);
+        return found;
+    }
+
+    MemorySettingsStore store;
+    Engine engine;
+    HeadlessDriver driver{engine};
+};
+
+TEST(ScoreCardCellTest, BalancesAreRedBelowZeroAndGreenOtherwise) {
+    struct Case {
+        int target;
+        int balance;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {5, -2, "5\t3\t<#ff0000>-2</color>"},    {3, 0, "3\t3\t<#00ff00>0</color>"},
+        {2, 1, "2\t3\t<#00ff00>1</color>"},      {2, -2, "2\t0\t<#ff0000>-2</color>"},
+        {15, 12, "15\t27\t<#00ff00>12</color>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScoreCard::cell(c.target, c.balance), c.cell);
+    }
+}
+
+TEST_F(ScoreCardTest, AfterTheFirstRoundOneRowAndTotalsEqualToIt) {
+    play({{{2, 3, 5}, {1, 0, -1}}});
+    open();
+    EXPECT_EQ(driver.labelText("Player Name"), "Ada");
+    EXPECT_EQ(driver.labelText("Bot One Name"), "Riya");
+    EXPECT_EQ(driver.labelText("Bot Two Name"), "Omar");
+    const std::vector<std::string> row{"1", "5\t4\t<#ff0000>-1</color>", "2\t3\t<#00ff00>1</color>",
+                                       "3\t3\t<#00ff00>0</color>"};
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{row}));
+    EXPECT_EQ(totals(), (std::vector<std::string>(row.begin() + 1, row.end())));
+}
+
+TEST_F(ScoreCardTest, RowsInRoundOrderAndTotalsColouredByTheirSum) {
+    struct Case {
+        const char* what;
+        std::vector<RoundScores> rounds;
+        std::vector<std::string> totals;  // seat 3, seat 1, seat 2
+    };
+    const std::vector<Case> cases = {
+        {"balances that cancel out are green",
+         {{{2, 3, 5}, {2, -1, -1}}, {{5, 2, 3}, {-2, 1, 1}}},
+         {"8\t8\t<#00ff00>0</color>", "7\t7\t<#00ff00>0</color>", "5\t5\t<#00ff00>0</color>"}},
+        {"losses add up to red",
+         {{{3, 2, 5}, {1, 1, -2}}, {{5, 3, 2}, {0, 1, -1}}, {{2, 5, 3}, {2, -1, -1}}},
+         {"10\t6\t<#ff0000>-4</color>", "10\t13\t<#00ff00>3</color>",
+          "10\t11\t<#00ff00>1</color>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreHistory::ResetScores();
+        play(c.rounds);
+        open();
+        const auto shown = rows();
+        ASSERT_EQ(shown.size(), c.rounds.size());
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            EXPECT_EQ(shown[k][0], std::to_string(k + 1));
+            const RoundScores& r = c.rounds[k];
+            EXPECT_EQ(shown[k][1], ScoreCard::cell(r.targets[2], r.balances[2]));
+            EXPECT_EQ(shown[k][2], ScoreCard::cell(r.targets[0], r.balances[0]));
+            EXPECT_EQ(shown[k][3], ScoreCard::cell(r.targets[1], r.balances[1]));
+        }
+        EXPECT_EQ(totals(), c.totals);
+        // Rows stand one under another, not on top of each other.
+        GameObject& rowsObject = *engine.find("Scorecard Canvas/Panel/Rows");
+        EXPECT_GT(rowsObject.child(1).worldPosition().y, rowsObject.child(2).worldPosition().y);
+    }
+}
+
+TEST_F(ScoreCardTest, NextRoundIsRefusedWhenTheCoinsDoNotCoverTheStake) {
+    play({{{2, 3, 5}, {1, 0, -1}}});
+    TableState::BetChips = 1000;
+    UserProfileManager::Coins(999);
+    open();
+    ASSERT_TRUE(driver.tap("Next Round Button"));
+    EXPECT_TRUE(toastShown(ScoreCard::kNoCoinsText));
+    EXPECT_EQ(driver.isActive("Notice"), true);
+    driver.advance(0.5);
+    EXPECT_EQ(engine.screens().currentName(), "Scorecard");
+    EXPECT_EQ(ScoreHistory::finishedRounds(), 1);
+}
+
+TEST_F(ScoreCardTest, NextRoundWithEnoughCoinsOpensTheTableAndKeepsTheHistory) {
+    play({{{2, 3, 5}, {1, 0, -1}}});
+    TableState::BetChips = 1000;
+    UserProfileManager::Coins(1000);
+    open();
+    EXPECT_EQ(driver.isActive("Notice"), false);
+    ASSERT_TRUE(driver.tap("Next Round Button"));
+    driver.frame();
+    EXPECT_EQ(engine.screens().currentName(), "Game");
+    EXPECT_EQ(ScoreHistory::finishedRounds(), 1);
+}
+
+TEST_F(ScoreCardTest, LeavingEmptiesTheHistoryAndGoesToTheFirstScreen) {
+    for (const bool hasMenu : {false, true}) {
+        SCOPED_TRACE(hasMenu ? "with a menu" : "before the menu exists");
+        if (hasMenu) {
+            engine.screens().registerScreen("Menu", [](Engine& e) { e.createObject("Menu"); });
+        }
+        play({{{2, 3, 5}, {1, 0, -1}}, {{5, 2, 3}, {0, 0, 0}}});
+        TableState::BetChips = 700;
+        TableState::Round = 6;
+        open();
+        ASSERT_TRUE(driver.tap("Leave Button"));
+        driver.frame();
+        EXPECT_EQ(engine.screens().currentName(), hasMenu ? "Menu" : "Game");
+        EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+        EXPECT_EQ(TableState::BetChips, 700);
+        EXPECT_EQ(TableState::Round, 6);
+    }
+}
+
+TEST_F(ScoreCardTest, AfterLeavingTheNextVisitShowsOnlyTheNewRound) {
+    play({{{2, 3, 5}, {1, 0, -1}}, {{5, 2, 3}, {0, 0, 0}}});
+    open();
+    ASSERT_TRUE(driver.tap("Leave Button"));
+    driver.frame();
+    play({{{3, 5, 2}, {0, -1, 1}}});
+    engine.loadScreen("Scorecard");
+    driver.frame();
+    driver.frame();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0][1], "2\t3\t<#00ff00>1</color>");
+}
+
+}  // namespace
+}  // namespace th
