@@ -1,0 +1,246 @@
+// The window loop: sleep in the event wait, step when input or time asks, draw when changed.
+#include "backends/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+
+#include "backends/sdl/DisplayCheck.h"
+#include "backends/sdl/FramePacer.h"
+#include "backends/sdl/SceneRenderer.h"
+#include "backends/sdl/SdlSoundPlayer.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/TextInput.h"
+
+namespace th {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+FramePacer::Outlook outlookOf(const Engine& engine) {
+    double frame = engine.time().targetFrameSeconds();
+    if (!std::isfinite(frame) || frame <= 0.0) {
+        frame = 1.0 / 30.0;
+    }
+    return {engine.wantsFrames() || engine.needsRedraw(), frame, engine.secondsUntilNextEvent()};
+}
+
+// Sounds asked for while the engine winds down, after the device has closed, go here.
+SoundPlayer& silence() {
+    static RecordingSoundPlayer player;
+    player.clear();
+    return player;
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(std::vector<std::vector<std::int16_t>> soundClips,
+                                   int sampleRate)
+    : clips_(std::move(soundClips)), sampleRate_(sampleRate) {}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    close();
+}
+
+int SdlWindowBackend::run(Engine& engine) {
+    if (!DisplayCheck::named()) {
+        std::cerr << DisplayCheck::kNoDisplay << '\n';
+        return 1;
+    }
+    if (!open()) {
+        close();
+        return 1;
+    }
+    sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_);
+    engine.services().setSound(*sound_);
+    loop(engine);
+    engine.services().setSound(silence());
+    close();
+    return 0;
+}
+
+bool SdlWindowBackend::open() {
+    // The game keeps the screen awake itself when it wants to (see followSleepTimeout).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::line(std::string("Video: ") + SDL_GetError());
+        std::cerr << DisplayCheck::kNoDisplay << '\n';
+        return false;
+    }
+    videoStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SDL_CreateWindow("Three Hands", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kWidth, kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ != nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (renderer_ == nullptr) {
+        std::cerr << "threehands: the window could not open: " << SDL_GetError() << '\n';
+        return false;
+    }
+    // SDL starts with text input on; it belongs only to a focused text field.
+    SDL_StopTextInput();
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    refreshGeometry();
+    return true;
+}
+
+void SdlWindowBackend::close() {
+    sound_.reset();
+    scene_.reset();
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+    }
+}
+
+void SdlWindowBackend::loop(Engine& engine) {
+    Clock::time_point last = Clock::now();
+    while (!engine.quitRequested()) {
+        const FramePacer::Outlook outlook = outlookOf(engine);
+        const double sleep = FramePacer::sleepSeconds(outlook, secondsBetween(last, Clock::now()));
+        hadInput_ = false;
+        if (!waitForInput(engine, sleep)) {
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        const double elapsed = secondsBetween(last, now);
+        if (FramePacer::stepDue(outlook, elapsed, hadInput_)) {
+            step(engine, elapsed);
+            last = now;
+        }
+        followSleepTimeout(engine);
+        if (dirty_ || engine.needsRedraw()) {
+            draw(engine);
+        }
+    }
+}
+
+bool SdlWindowBackend::waitForInput(Engine& engine, double seconds) {
+    SDL_Event event;
+    int got = 0;
+    if (!std::isfinite(seconds)) {
+        got = SDL_WaitEvent(&event);
+        if (got == 0) {
+            Log::line(std::string("Event wait failed: ") + SDL_GetError());
+            return false;
+        }
+    } else if (seconds > 0.0) {
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000.0)));
+    } else {
+        got = SDL_PollEvent(&event);
+    }
+    while (got != 0) {
+        handle(engine, event);
+        got = SDL_PollEvent(&event);
+    }
+    return true;
+}
+
+void SdlWindowBackend::handle(Engine& engine, const SDL_Event& event) {
+    WindowInput in = input_.translate(event);
+    switch (in.kind) {
+        case WindowInput::Kind::Game:
+            engine.postEvent(std::move(in.event));
+            hadInput_ = true;
+            break;
+        case WindowInput::Kind::ToggleFullscreen:
+            toggleFullscreen();
+            break;
+        case WindowInput::Kind::Quit:
+            engine.requestQuit();
+            break;
+        case WindowInput::Kind::TexturesLost:
+            scene_ = std::make_unique<SceneRenderer>(renderer_);
+            [[fallthrough]];
+        case WindowInput::Kind::Redraw:
+            refreshGeometry();
+            dirty_ = true;
+            break;
+        case WindowInput::Kind::None:
+            break;
+    }
+}
+
+void SdlWindowBackend::step(Engine& engine, double elapsed) {
+    double remaining = elapsed;
+    do {
+        engine.step(
+            FramePacer::nextStep(outlookOf(engine), remaining, GameClock::kMaximumDeltaTime));
+    } while (remaining > 1e-9 && !engine.quitRequested());
+    if (hadInput_) {
+        followTextFocus(engine);
+    }
+}
+
+void SdlWindowBackend::draw(Engine& engine) {
+    scene_->draw(engine.scene(), input_.letterbox());
+    SDL_RenderPresent(renderer_);
+    engine.markDrawn();
+    dirty_ = false;
+}
+
+void SdlWindowBackend::refreshGeometry() {
+    int windowW = 0;
+    int windowH = 0;
+    int pixelsW = 0;
+    int pixelsH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    // On a high-density screen the drawable has more pixels than the window has points.
+    SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
+    input_.setGeometry(windowW, windowH, pixelsW, pixelsH);
+}
+
+void SdlWindowBackend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_,
+                            full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    refreshGeometry();
+    dirty_ = true;
+}
+
+void SdlWindowBackend::followTextFocus(const Engine& engine) {
+    bool focused = false;
+    engine.scene().forEach(
+        [&focused](GameObject& o) {
+            const TextInput* field = o.getComponent<TextInput>();
+            focused = focused || (field != nullptr && field->focused());
+        },
+        false);
+    if (focused != textInputOn_) {
+        focused ? SDL_StartTextInput() : SDL_StopTextInput();
+        textInputOn_ = focused;
+    }
+}
+
+void SdlWindowBackend::followSleepTimeout(const Engine& engine) {
+    // The game asks for "never sleep" with -1; anything else leaves it to the desktop.
+    const int timeout = engine.time().sleepTimeout();
+    if (timeout != appliedSleepTimeout_) {
+        timeout < 0 ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        appliedSleepTimeout_ = timeout;
+    }
+}
+
+}  // namespace th

@@ -1,0 +1,191 @@
+// Window events to game input: pointer positions through the letterbox, touch, keys.
+#include "backends/sdl/SdlInput.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace th::test {
+namespace {
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+struct PointCase {
+    const char* name;
+    int windowW, windowH, drawableW, drawableH;
+    int x, y;     // mouse, in window points
+    Vec2 canvas;  // where it lands
+};
+
+class PointerMappingTest : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(PointerMappingTest, MousePressLandsOnTheCanvasPointUnderIt) {
+    const PointCase& c = GetParam();
+    SdlInput input;
+    input.setGeometry(c.windowW, c.windowH, c.drawableW, c.drawableH);
+    const WindowInput in = input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y));
+    ASSERT_EQ(in.kind, WindowInput::Kind::Game);
+    EXPECT_EQ(in.event.type, InputEvent::Type::PointerDown);
+    EXPECT_NEAR(in.event.position.x, c.canvas.x, 0.01F);
+    EXPECT_NEAR(in.event.position.y, c.canvas.y, 0.01F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PointerMappingTest,
+    ::testing::Values(PointCase{"DefaultCentre", 1280, 720, 1280, 720, 640, 360, {0, 0}},
+                      PointCase{"DefaultTopLeft", 1280, 720, 1280, 720, 0, 0, {-960, 540}},
+                      PointCase{"DefaultBottomRight", 1280, 720, 1280, 720, 1280, 720, {960, -540}},
+                      // Twice the pixels per point: the same point means the same place.
+                      PointCase{"HighDensity", 1280, 720, 2560, 1440, 320, 180, {-480, 270}},
+                      // Bars left and right: the canvas is 1280 wide and starts 320 points in.
+                      PointCase{"WideWindow", 1920, 720, 1920, 720, 320, 0, {-960, 540}},
+                      // Bars above and below: 1000x1000 shows the canvas 562.5 tall.
+                      PointCase{"SquareWindow", 1000, 1000, 1000, 1000, 500, 500, {0, 0}},
+                      PointCase{"InTheBar", 1000, 1000, 1000, 1000, 0, 0, {-960, 960}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SdlInputTest, DragsMoveOnlyWhileTheButtonIsHeld) {
+    SdlInput input;
+    input.setGeometry(1920, 1080, 1920, 1080);
+    EXPECT_EQ(input.translate(mouseMotion(100, 100)).kind, WindowInput::Kind::None);
+    (void)input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
+    const WindowInput move = input.translate(mouseMotion(200, 100));
+    ASSERT_EQ(move.kind, WindowInput::Kind::Game);
+    EXPECT_EQ(move.event.type, InputEvent::Type::PointerMove);
+    EXPECT_FLOAT_EQ(move.event.position.x, 200.0F - 960.0F);
+    const WindowInput up = input.translate(mouseButton(SDL_MOUSEBUTTONUP, 200, 100));
+    EXPECT_EQ(up.event.type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(input.translate(mouseMotion(300, 100)).kind, WindowInput::Kind::None);
+    // A release with no press before it (the press was outside the window) is dropped.
+    EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONUP, 1, 1)).kind, WindowInput::Kind::None);
+}
+
+TEST(SdlInputTest, OtherButtonsAndMouseCopiesOfTouchesAreIgnored) {
+    SdlInput input;
+    EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)).kind,
+              WindowInput::Kind::None);
+    EXPECT_EQ(
+        input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID))
+            .kind,
+        WindowInput::Kind::None);
+}
+
+TEST(SdlInputTest, FirstFingerIsThePointerAndOthersWaitTillItLifts) {
+    SdlInput input;
+    input.setGeometry(1280, 720, 1280, 720);
+    const WindowInput down = input.translate(fingerEvent(SDL_FINGERDOWN, 7, 0.5F, 0.5F));
+    ASSERT_EQ(down.kind, WindowInput::Kind::Game);
+    EXPECT_EQ(down.event.type, InputEvent::Type::PointerDown);
+    EXPECT_NEAR(down.event.position.x, 0.0F, 0.01F);
+    EXPECT_EQ(input.translate(fingerEvent(SDL_FINGERDOWN, 8, 0.1F, 0.1F)).kind,
+              WindowInput::Kind::None);
+    EXPECT_EQ(input.translate(fingerEvent(SDL_FINGERMOTION, 8, 0.2F, 0.1F)).kind,
+              WindowInput::Kind::None);
+    const WindowInput move = input.translate(fingerEvent(SDL_FINGERMOTION, 7, 0.75F, 0.5F));
+    EXPECT_EQ(move.event.type, InputEvent::Type::PointerMove);
+    EXPECT_NEAR(move.event.position.x, 480.0F, 0.01F);
+    EXPECT_EQ(input.translate(fingerEvent(SDL_FINGERUP, 7, 0.75F, 0.25F)).event.type,
+              InputEvent::Type::PointerUp);
+    EXPECT_EQ(input.translate(fingerEvent(SDL_FINGERDOWN, 8, 0.0F, 0.0F)).event.type,
+              InputEvent::Type::PointerDown);
+}
+
+struct KeyCase {
+    const char* name;
+    Uint32 type;
+    SDL_Keycode key;
+    Uint8 repeat;
+    WindowInput::Kind kind;
+    InputEvent::Type event;
+};
+
+class KeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTest, KeysMeanWhatTheGameExpects) {
+    const KeyCase& c = GetParam();
+    SdlInput input;
+    const WindowInput in = input.translate(keyEvent(c.type, c.key, c.repeat));
+    EXPECT_EQ(in.kind, c.kind);
+    if (c.kind == WindowInput::Kind::Game) {
+        EXPECT_EQ(in.event.type, c.event);
+    }
+}
+
+constexpr auto kGame = WindowInput::Kind::Game;
+constexpr auto kNone = WindowInput::Kind::None;
+constexpr auto kAny = InputEvent::Type::PointerMove;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(
+        KeyCase{"EscapeDown", SDL_KEYDOWN, SDLK_ESCAPE, 0, kGame, InputEvent::Type::BackDown},
+        KeyCase{"EscapeUp", SDL_KEYUP, SDLK_ESCAPE, 0, kGame, InputEvent::Type::BackUp},
+        KeyCase{"EscapeRepeat", SDL_KEYDOWN, SDLK_ESCAPE, 1, kNone, kAny},
+        KeyCase{"PhoneBackDown", SDL_KEYDOWN, SDLK_AC_BACK, 0, kGame, InputEvent::Type::BackDown},
+        KeyCase{"PhoneBackUp", SDL_KEYUP, SDLK_AC_BACK, 0, kGame, InputEvent::Type::BackUp},
+        KeyCase{"Enter", SDL_KEYDOWN, SDLK_RETURN, 0, kGame, InputEvent::Type::Enter},
+        KeyCase{"KeypadEnter", SDL_KEYDOWN, SDLK_KP_ENTER, 0, kGame, InputEvent::Type::Enter},
+        KeyCase{"BackspaceRepeats", SDL_KEYDOWN, SDLK_BACKSPACE, 1, kGame,
+                InputEvent::Type::Backspace},
+        KeyCase{"F11", SDL_KEYDOWN, SDLK_F11, 0, WindowInput::Kind::ToggleFullscreen, kAny},
+        KeyCase{"F11Held", SDL_KEYDOWN, SDLK_F11, 1, kNone, kAny},
+        KeyCase{"OtherKey", SDL_KEYDOWN, SDLK_a, 0, kNone, kAny}),
+    [](const auto& k) { return std::string(k.param.name); });
+
+TEST(SdlInputTest, TypedTextGoesToTheGameWhole) {
+    SdlInput input;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "Zoë", sizeof(e.text.text));
+    const WindowInput in = input.translate(e);
+    EXPECT_EQ(in.event.type, InputEvent::Type::Text);
+    EXPECT_EQ(in.event.text, "Zoë");
+}
+
+TEST(SdlInputTest, WindowChangesAskForARedrawAndCloseQuits) {
+    SdlInput input;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    EXPECT_EQ(input.translate(e).kind, WindowInput::Kind::Redraw);
+    e.window.event = SDL_WINDOWEVENT_ENTER;
+    EXPECT_EQ(input.translate(e).kind, WindowInput::Kind::None);
+    e.type = SDL_QUIT;
+    EXPECT_EQ(input.translate(e).kind, WindowInput::Kind::Quit);
+}
+
+}  // namespace
+}  // namespace th::test
