@@ -68,6 +68,8 @@ class Engine {
                             bool keepWorldPlacement = false);
     // Destruction takes effect at the end of the frame (or after the delay in game time).
     void destroy(GameObject& object, double delaySeconds = 0.0);
+    // A component alone is switched off at once (onDisable, onDestroy) and stays inert on its
+    // object; getComponent no longer finds it.
     void destroy(Component& component);
     void dontDestroyOnLoad(GameObject& object);
 
