@@ -110,8 +110,8 @@ void hairBehind(Canvas& c, const Person& p) {
 
 void hairFront(Canvas& c, const Person& p) {
     if (p.style == Hair::Bald) {
-        c.ellipse(74, 104, 8, 18, p.hair);
-        c.ellipse(182, 104, 8, 18, p.hair);
+        c.ellipse(75, 100, 5, 11, p.hair);
+        c.ellipse(181, 100, 5, 11, p.hair);
         return;
     }
     if (p.style == Hair::Spiky) {

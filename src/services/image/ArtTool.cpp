@@ -71,7 +71,11 @@ bool writeWav(const SoundClip& clip, const std::string& path) {
     for (std::int16_t s : clip.samples) {
         put16(out, static_cast<std::uint16_t>(s));
     }
-    return static_cast<bool>(out);
+    if (!out) {
+        std::fprintf(stderr, "threehands-art: could not write %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool savePicture(const PictureRef& picture, const std::string& path) {
@@ -114,9 +118,20 @@ int main(int argc, char** argv) {
                 return fail("bad number in " + std::string(option) + " " +
                             std::string(args[i + 1]) + " " + std::string(args[i + 2]));
             }
+            const bool isCard = option == "--card";
+            const bool inRange =
+                isCard ? first >= 0 && first < ArtCatalog::faceSetCount() && second >= 0 &&
+                             second < ArtCatalog::count(ArtCategory::CardFace) /
+                                          ArtCatalog::faceSetCount()
+                       : first >= 0 && first < artCategoryCount && second >= 0 &&
+                             second < ArtCatalog::count(static_cast<ArtCategory>(first));
+            if (!inRange) {
+                return fail("no picture " + std::string(args[i + 1]) + " " +
+                            std::string(args[i + 2]) + " for " + std::string(option));
+            }
             const std::string file(args[i + 3]);
             i += 3;
-            if (option == "--card") {
+            if (isCard) {
                 jobs.push_back(
                     {[=] { return savePicture(ArtCatalog::cardFace(first, second), file); }});
             } else {
