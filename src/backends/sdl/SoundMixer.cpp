@@ -12,20 +12,21 @@ void SoundMixer::play(int cue) {
     if (cue < 0 || static_cast<std::size_t>(cue) >= clips_.size() || clips_[cue].empty()) {
         return;
     }
-    Voice* chosen = nullptr;
+    std::size_t chosen = 0;
     std::size_t leastLeft = std::numeric_limits<std::size_t>::max();
-    for (Voice& v : voices_) {
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        const Voice& v = voices_[i];
         if (v.cue < 0) {
-            chosen = &v;
+            chosen = i;
             break;
         }
         const std::size_t left = clips_[v.cue].size() - v.position;
         if (left < leastLeft) {
             leastLeft = left;
-            chosen = &v;
+            chosen = i;
         }
     }
-    *chosen = Voice{cue, 0};
+    voices_[chosen] = Voice{cue, 0};
 }
 
 void SoundMixer::mix(std::span<std::int16_t> out) {
