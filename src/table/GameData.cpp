@@ -13,6 +13,7 @@
 #include "shell/Card.h"
 #include "shell/SoundManager.h"
 #include "table/Dealer.h"
+#include "table/SetupGame.h"
 #include "table/TableLabels.h"
 
 namespace th {
@@ -27,6 +28,13 @@ void hidePicture(GameObject* object) {
 }
 
 }  // namespace
+
+void GameData::resetClassState() {
+    TableState::resetClassState();
+    instance = nullptr;
+    Dealer::instance = nullptr;
+    SetupGame::instance = nullptr;
+}
 
 void GameData::awake() {
     instance = this;

@@ -47,6 +47,9 @@ class GameData final : public Cloneable<GameData>, public TableState {
     Label* chipsText = nullptr;
     Label* roundText = nullptr;
 
+    // The table's class-wide state back to what an app starts with.
+    static void resetClassState();
+
     // Turn order.
     void setTricks();
     void turnHandler();

@@ -20,6 +20,10 @@ class TableArt {
     [[nodiscard]] static PictureRef suitSymbol(int suit);
     // A round portrait of avatar number i.
     [[nodiscard]] static PictureRef avatar(int i);
+    [[nodiscard]] static int avatarCount();
+    // Every background and table cloth, by theme id.
+    [[nodiscard]] static std::vector<PictureRef> backgrounds();
+    [[nodiscard]] static std::vector<PictureRef> cloths();
     [[nodiscard]] static PictureRef dealer();
     [[nodiscard]] static PictureRef chipStack();
     // Rounded plates: dark for labels, bright for buttons, and the speech bubble.

@@ -16,15 +16,11 @@ struct TableRefs {
     std::array<GameObject*, 3> cardSpots{};   // each seat's hidden card spot
     std::array<GameObject*, 3> chipSpots{};   // where a seat's chips fly to and from
     std::array<Label*, 3> scoreText{};
-    std::array<GameObject*, 3> turnStatus{};
-    std::array<GameObject*, 3> avatars{};
-    std::array<Label*, 3> names{};
-    Label* userChip = nullptr;
     Label* messageText = nullptr;
     Label* chipsText = nullptr;
     Label* roundText = nullptr;
     GameObject* pot = nullptr;
-    GameObject* trumpSuitImage = nullptr;
+    GameObject* trumpAnchor = nullptr;  // the trump symbol's parent
     GameObject* dealerMsg = nullptr;
     Label* tipText = nullptr;
     GameObject* sound = nullptr;

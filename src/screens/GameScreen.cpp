@@ -1,0 +1,135 @@
+// The "Game" screen's objects and the wiring of the table's components.
+#include "screens/GameScreen.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "players/AutoPlayer.h"
+#include "players/RandomPlayerManager.h"
+#include "profile/UserProfileManager.h"
+#include "screens/game/DealerLayout.h"
+#include "screens/game/SwapPanelLayout.h"
+#include "screens/game/TableArt.h"
+#include "screens/game/TableKit.h"
+#include "screens/game/TableLayout.h"
+#include "screens/game/SeatLayout.h"
+#include "screens/game/TrumpPanelLayout.h"
+#include "shell/Card.h"
+#include "shell/CardModel.h"
+#include "shell/CardSpriteHolder.h"
+#include "shell/MoveObject.h"
+#include "shell/SceneController.h"
+#include "shell/SoundManager.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+#include "table/SetupGame.h"
+
+namespace th {
+namespace {
+
+constexpr Vec2 kLooseCardSize{120.0F, 168.0F};
+
+void buildCardTemplate(GameObject& root) {
+    root.setSize(kLooseCardSize);
+    Image& image = root.addComponent<Image>();
+    image.setPicture(TableArt::cardBack());
+    image.setRaycastTarget(false);
+    root.addComponent<Card>();
+}
+
+void buildChipTemplate(GameObject& root) {
+    root.setSize({90.0F, 90.0F});
+    Image& image = root.addComponent<Image>();
+    image.setPicture(TableArt::chipStack());
+    image.setRaycastTarget(false);
+    GameObject& text = root.engine().createObject("Chip Amount", &root);
+    text.setLocalPosition({0.0F, -58.0F, 0.0F});
+    text.setSize({160.0F, 36.0F});
+    Label& label = text.addComponent<Label>();
+    label.setFontSize(28.0F);
+    label.setColor(TableKit::rgb(255, 236, 160));
+}
+
+void addPictureSets(GameObject& manager) {
+    auto& holder = manager.addComponent<CardSpriteHolder>();
+    holder.CardFaceSprite_1 = TableArt::cardFaces();
+    holder.CardBackSprite = TableArt::cardBack();
+    holder.tableSprite = TableArt::cloths();
+    manager.addComponent<CardModel>();
+}
+
+void addShell(TableKit& kit, const TableRefs& refs) {
+    GameObject& controller = kit.node("Scene Controller", nullptr, {});
+    controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
+    GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {880.0F, 480.0F, 0.0F},
+                                 {80.0F, 80.0F});
+    Image& icon = sound.addComponent<Image>();
+    icon.setPicture(TableArt::soundIcon(true));
+    SoundManager& manager = sound.addComponent<SoundManager>();
+    manager.icons = {TableArt::soundIcon(true), TableArt::soundIcon(false)};
+    manager.statusImage = &sound;
+    sound.addComponent<Button>().onPress.add(&manager, &SoundManager::changeStatus);
+}
+
+void addMotion(TableKit& kit, GameObject& manager, const TableRefs& refs) {
+    MoveObject& motion = manager.addComponent<MoveObject>();
+    motion.coinsTransform = refs.pot;
+    motion.chipTemplate = kit.engine().resources().load(GameScreen::kChipTemplate);
+    motion.players = refs.chipSpots;
+}
+
+GameData& addTable(TableKit& kit, GameObject& manager, const TableRefs& refs) {
+    GameData& table = manager.addComponent<GameData>();
+    table.cardTemplate = kit.engine().resources().load(GameScreen::kCardTemplate);
+    table.trickCards = refs.trickCards;
+    table.playerDummyCards = refs.cardSpots;
+    table.scoreText = refs.scoreText;
+    table.playerManagers = refs.seats;
+    table.messageText = refs.messageText;
+    table.chipsText = refs.chipsText;
+    table.roundText = refs.roundText;
+    return table;
+}
+
+void addRoundComponents(TableKit& kit, GameObject& manager, const TableRefs& refs) {
+    DealerLayout::wire(kit, manager.addComponent<Dealer>(), refs);
+    SetupGame& setup = manager.addComponent<SetupGame>();
+    setup.sprites = {TableArt::target(5), TableArt::target(3), TableArt::target(2)};
+    std::array<PictureRef, 5> symbols;
+    for (int suit = 1; suit <= 5; ++suit) {
+        symbols[static_cast<std::size_t>(suit - 1)] = TableArt::suitSymbol(suit);
+    }
+    TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
+    SwapPanelLayout::build(manager, *refs.mainCanvas);
+    manager.addComponent<RandomPlayerManager>().avatarCount = TableArt::avatarCount();
+    if (AutoPlayer::enabled) {
+        manager.addComponent<AutoPlayer>();
+    }
+}
+
+}  // namespace
+
+void GameScreen::registerScreen(Engine& engine) {
+    engine.resources().add(kCardTemplate, buildCardTemplate);
+    engine.resources().add(kChipTemplate, buildChipTemplate);
+    engine.screens().registerScreen(kName, build);
+}
+
+void GameScreen::build(Engine& engine) {
+    TableKit kit(engine);
+    TableRefs refs;
+    TableLayout::build(kit, refs);
+    SeatLayout::build(kit, refs);
+    DealerLayout::build(kit, refs);
+    addShell(kit, refs);
+    GameObject& manager = kit.node("Game Manager", nullptr, {});
+    refs.manager = &manager;
+    manager.addComponent<UserProfileManager>();
+    addTable(kit, manager, refs);
+    addPictureSets(manager);
+    addMotion(kit, manager, refs);
+    addRoundComponents(kit, manager, refs);
+}
+
+}  // namespace th

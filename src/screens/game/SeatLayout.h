@@ -1,0 +1,21 @@
+// The three seats: the opponents at the left and right, the player at the bottom.
+#pragma once
+
+#include "platform/Vec3.h"
+#include "screens/game/TableRefs.h"
+
+namespace th {
+
+class TableKit;
+
+class SeatLayout {
+  public:
+    static void build(TableKit& kit, TableRefs& refs);
+
+  private:
+    static void buildOpponent(TableKit& kit, TableRefs& refs, int seat);
+    static void buildPlayer(TableKit& kit, TableRefs& refs);
+    static void buildCardSpot(TableKit& kit, TableRefs& refs, int seat, Vec3 position);
+};
+
+}  // namespace th
