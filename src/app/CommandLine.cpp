@@ -27,6 +27,16 @@ std::string parseSeed(Options& o, const std::string& v) {
     return {};
 }
 
+std::string parseRounds(Options& o, const std::string& v) {
+    int rounds = 0;
+    const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), rounds);
+    if (v.empty() || err != std::errc{} || end != v.data() + v.size() || rounds < 1) {
+        return "--rounds needs a whole number of rounds from 1 up, not '" + v + "'";
+    }
+    o.rounds = rounds;
+    return {};
+}
+
 const std::vector<OptionRow>& rows() {
     static const std::vector<OptionRow> table = {
         {"--help", "", "show this help and exit",
@@ -50,6 +60,13 @@ const std::vector<OptionRow>& rows() {
              o.dataDir = v;
              return v.empty() ? std::string("--data-dir needs a folder") : std::string();
          }},
+        {"--autoplay", "", "the player's seat plays itself, through the same taps a person uses",
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--rounds", "N", "with --headless --autoplay: play N rounds, then print a summary",
+         parseRounds},
     };
     return table;
 }
@@ -99,6 +116,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (!result.options.script.empty() && !result.options.headless) {
         result.error = "--script runs only with --headless";
+    } else if (result.options.rounds > 0 &&
+               (!result.options.headless || !result.options.autoplay)) {
+        result.error = "--rounds runs only with --headless --autoplay";
     }
     return result;
 }

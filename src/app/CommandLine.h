@@ -15,6 +15,9 @@ struct Options {
     std::string script;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    // The player's seat plays itself; with --headless, for `rounds` rounds (0: until stopped).
+    bool autoplay = false;
+    int rounds = 0;
 };
 
 class CommandLine {

@@ -1,0 +1,35 @@
+// Resets the class-wide state of every module and registers the app's screens.
+#include "app/AppState.h"
+
+#include "displays/ScoreHistory.h"
+#include "platform/Engine.h"
+#include "players/AutoPlayer.h"
+#include "players/CardSwap.h"
+#include "players/RandomPlayerManager.h"
+#include "players/User.h"
+#include "profile/UserProfileManager.h"
+#include "screens/GameScreen.h"
+#include "screens/ScorecardScreen.h"
+#include "shell/ShellState.h"
+#include "table/GameData.h"
+
+namespace th {
+
+void AppState::reset(SettingsStore& store) {
+    GameData::resetClassState();
+    ScoreHistory::resetClassState();
+    RandomPlayerManager::resetClassState();
+    CardSwap::resetClassState();
+    AutoPlayer::resetClassState();
+    User::instance = nullptr;
+    resetShellState();
+    UserProfileManager::resetClassState();
+    UserProfileManager::bindStore(store);
+}
+
+void AppState::registerScreens(Engine& engine) {
+    GameScreen::registerScreen(engine);
+    engine.screens().registerScreen("Scorecard", buildScorecardScreen);
+}
+
+}  // namespace th

@@ -1,0 +1,19 @@
+// Every module's class-wide state back to a fresh start, and the screens of the app.
+#pragma once
+
+namespace th {
+
+class Engine;
+class SettingsStore;
+
+class AppState {
+  public:
+    // What an app starts with: fresh table, history, opponents, shell and profile state, the
+    // profile bound to the store.
+    static void reset(SettingsStore& store);
+    // The table and the score card; "Game" opens first until there is a menu.
+    static void registerScreens(Engine& engine);
+    static constexpr const char* kFirstScreen = "Game";
+};
+
+}  // namespace th

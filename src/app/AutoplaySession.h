@@ -1,0 +1,36 @@
+// Plays rounds unattended on the headless clock: the table, the score card, the next round.
+#pragma once
+
+#include <string>
+
+namespace th {
+
+class HeadlessDriver;
+
+struct AutoplayReport {
+    int rounds = 0;    // rounds that reached the score card
+    int coins = 0;
+    int matches = 0;
+    int wins = 0;
+    int coinsWon = 0;
+    // Why the run ended before its rounds were played; empty when they all were.
+    std::string stopped;
+    bool failed = false;  // a round never reached the score card
+};
+
+class AutoplaySession {
+  public:
+    // Game time a single round may take before the run is called stuck.
+    static constexpr double kRoundLimitSeconds = 900.0;
+    static constexpr const char* kNextRoundButton = "Next Round Button";
+
+    // The first screen must be open; the player's seat must be played by the AutoPlayer.
+    [[nodiscard]] static AutoplayReport run(HeadlessDriver& driver, int rounds);
+    // "rounds 3, coins 9500, matches 3, wins 1, coins won 2000".
+    [[nodiscard]] static std::string summary(const AutoplayReport& report);
+
+  private:
+    [[nodiscard]] static bool waitForScreen(HeadlessDriver& driver, const char* name);
+};
+
+}  // namespace th
