@@ -1,0 +1,129 @@
+// Building the menu and wiring its buttons to the menu's handlers.
+#include "screens/MenuScreen.h"
+
+#include <array>
+
+#include "assets/ArtCatalog.h"
+#include "assets/FaceLayout.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "profile/CustomeTableManager.h"
+#include "profile/UserProfileManager.h"
+#include "screens/menu/BadgeLayout.h"
+#include "screens/menu/ControllerLayout.h"
+#include "screens/menu/MenuKit.h"
+#include "screens/menu/MenuRefs.h"
+#include "screens/menu/PrivateTablePanelLayout.h"
+#include "screens/menu/ProfilePanelLayout.h"
+#include "screens/menu/QuestionLayout.h"
+#include "screens/menu/SettingsPanelLayout.h"
+#include "shell/MenuBehavior.h"
+#include "shell/SceneController.h"
+#include "shell/Settings.h"
+#include "shell/SoundManager.h"
+
+namespace th {
+namespace {
+constexpr float kTopBar = 462.0F;
+}  // namespace
+
+void MenuScreen::registerWith(Engine& engine) {
+    engine.screens().registerScreen(kName, build);
+}
+
+void MenuScreen::build(Engine& engine) {
+    MenuKit kit(engine);
+    MenuRefs refs;
+    ControllerLayout::build(engine);
+    GameObject& background = kit.node("Background", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    background.setTag(SceneController::BackTag);
+    background.addComponent<Image>().setRaycastTarget(false);
+    refs.mainCanvas = &kit.node("MainCanvas", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    buildManager(kit, refs);
+    ProfilePanelLayout::build(kit, refs);
+    PrivateTablePanelLayout::build(kit, refs);
+    buildTitle(kit, refs);
+    buildPlayButtons(kit, refs);
+    BadgeLayout::build(kit, refs);
+    buildTopBar(kit, refs);
+    buildQuestions(kit, refs);
+}
+
+void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
+    // The profile comes first: a first launch sets up the coins the others read.
+    refs.manager = &kit.node("MenuManager", refs.mainCanvas, {});
+    refs.profile = &refs.manager->addComponent<UserProfileManager>();
+    refs.menu = &refs.manager->addComponent<MenuBehavior>();
+    refs.table = &refs.manager->addComponent<CustomeTableManager>();
+}
+
+void MenuScreen::buildTitle(MenuKit& kit, MenuRefs& refs) {
+    kit.picture("TitleGlow", refs.mainCanvas, {0.0F, 250.0F, 0.0F}, {1300.0F, 330.0F},
+                MenuArt::glow(650, 165));
+    kit.label("Title", refs.mainCanvas, {0.0F, 270.0F, 0.0F}, {1400.0F, 180.0F}, "Three Hands",
+              150.0F, MenuKit::kGold);
+    kit.label("Subtitle", refs.mainCanvas, {0.0F, 160.0F, 0.0F}, {1400.0F, 70.0F},
+              "Five, three and two: take the tricks you are dealt for", 42.0F, MenuKit::kCream);
+    struct Fan {
+        int suit;
+        int rank;
+        float x;
+        float y;
+        float turn;
+    };
+    const std::array<Fan, 3> fan{Fan{4, 14, -150.0F, -40.0F, 14.0F}, Fan{3, 13, 0.0F, -20.0F, 0.0F},
+                                 Fan{3, 16, 150.0F, -40.0F, -14.0F}};
+    for (const Fan& f : fan) {
+        Image& card = kit.picture("FanCard", refs.mainCanvas, {f.x, f.y, 0.0F}, {170.0F, 238.0F},
+                                  ArtCatalog::cardFace(0, FaceLayout::index(f.suit, f.rank)));
+        card.gameObject().setRotationZ(f.turn);
+    }
+}
+
+void MenuScreen::buildPlayButtons(MenuKit& kit, MenuRefs& refs) {
+    Button& play = kit.button("Play", refs.mainCanvas, {-270.0F, -330.0F, 0.0F}, {460.0F, 150.0F},
+                              MenuArt::Face::Green, "Play", 64.0F);
+    play.onPress.addFor(refs.menu, [](MenuBehavior& m) { m.onClick(MenuBehavior::kPlay); });
+    Button& own = kit.button("PrivateTable", refs.mainCanvas, {270.0F, -330.0F, 0.0F},
+                             {460.0F, 150.0F}, MenuArt::Face::Blue, "Private Table", 56.0F);
+    GameObject* panel = refs.privateTablePanel;
+    own.onPress.add([panel] { panel->setActive(true); });
+}
+
+void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
+    GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {});
+    auto& manager = sound.addComponent<SoundManager>();
+    manager.icons = {ArtCatalog::icon(MenuIcon::SoundOn), ArtCatalog::icon(MenuIcon::SoundOff)};
+    Button& icon = kit.iconButton("SoundIcon", &sound, {650.0F, kTopBar, 0.0F}, 112.0F,
+                                  ArtCatalog::icon(MenuIcon::SoundOn));
+    manager.statusImage = &icon.gameObject();
+    icon.onPress.addFor(&manager, [](SoundManager& s) { s.changeStatus(); });
+
+    Settings& settings = SettingsPanelLayout::build(kit, nullptr);
+    settings.gameObject().setSortingOrder(400);
+    Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {775.0F, kTopBar, 0.0F},
+                                  112.0F, ArtCatalog::icon(MenuIcon::Settings));
+    open.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(true); });
+    Button& exit = kit.iconButton("ExitButton", refs.mainCanvas, {900.0F - 20.0F, kTopBar, 0.0F},
+                                  112.0F, ArtCatalog::icon(MenuIcon::Exit));
+    exit.onPress.addFor(refs.menu, [](MenuBehavior& m) { m.onClick(MenuBehavior::kExit); });
+}
+
+void MenuScreen::buildQuestions(MenuKit& kit, MenuRefs& refs) {
+    QuestionLayout::Built notice = QuestionLayout::build(
+        kit, "Notice", "Not enough coins", "A table needs more than 1000 coins.", "OK", "");
+    GameObject* noticeRoot = notice.root;
+    notice.yes->onPress.add([noticeRoot] { noticeRoot->setActive(false); });
+    refs.menu->notice = noticeRoot;
+
+    QuestionLayout::Built leave = QuestionLayout::build(
+        kit, "ExitQuestion", "Leave the game?", "Your coins and progress are kept.", "Yes", "No");
+    leave.yes->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitYes(); });
+    leave.no->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitNo(); });
+    refs.menu->exitQuestion = leave.root;
+}
+
+}  // namespace th

@@ -1,0 +1,25 @@
+// The "Menu" screen: the player's badge, Play, the private table, settings and exit.
+#pragma once
+
+namespace th {
+
+class Engine;
+class MenuKit;
+struct MenuRefs;
+
+class MenuScreen {
+  public:
+    static constexpr const char* kName = "Menu";
+
+    static void registerWith(Engine& engine);
+    static void build(Engine& engine);
+
+  private:
+    static void buildManager(MenuKit& kit, MenuRefs& refs);
+    static void buildTitle(MenuKit& kit, MenuRefs& refs);
+    static void buildPlayButtons(MenuKit& kit, MenuRefs& refs);
+    static void buildTopBar(MenuKit& kit, MenuRefs& refs);
+    static void buildQuestions(MenuKit& kit, MenuRefs& refs);
+};
+
+}  // namespace th

@@ -1,0 +1,18 @@
+// Picking the player's avatar from the catalog.
+#include "screens/menu/AvatarPicture.h"
+
+#include "assets/ArtCatalog.h"
+#include "platform/SettingsStore.h"
+#include "profile/UserProfileManager.h"
+
+namespace th {
+
+PictureRef AvatarPicture::player() {
+    int dp = UserProfileManager::hasStore() ? UserProfileManager::store().getInt("DP") : 0;
+    if (dp < 0 || dp >= kBuiltIn) {
+        dp = 0;
+    }
+    return ArtCatalog::get(ArtCategory::Avatar, dp);
+}
+
+}  // namespace th

@@ -1,0 +1,84 @@
+// The menu's object builders.
+#include "screens/menu/MenuKit.h"
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Toggle.h"
+
+namespace th {
+
+GameObject& MenuKit::node(const std::string& name, GameObject* parent, Vec3 position, Vec2 size) {
+    GameObject& object = engine_.createObject(name, parent);
+    object.setLocalPosition(position);
+    object.setSize(size);
+    return object;
+}
+
+Image& MenuKit::picture(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
+                        PictureRef art) {
+    auto& image = node(name, parent, position, size).addComponent<Image>();
+    image.setPicture(std::move(art));
+    image.setRaycastTarget(false);
+    return image;
+}
+
+Label& MenuKit::label(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
+                      const std::string& text, float fontSize, Color colour,
+                      TextAlignment alignment) {
+    auto& label = node(name, parent, position, size).addComponent<Label>();
+    label.setText(text);
+    label.setFontSize(fontSize);
+    label.setColor(colour);
+    label.setAlignment(alignment);
+    return label;
+}
+
+Button& MenuKit::button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
+                        MenuArt::Face face, const std::string& caption, float fontSize) {
+    GameObject& object = node(name, parent, position, size);
+    object.addComponent<Image>().setPicture(
+        MenuArt::button(face, static_cast<int>(size.x), static_cast<int>(size.y)));
+    if (!caption.empty()) {
+        label("Caption", &object, {0.0F, 4.0F, 0.0F}, {size.x - 24.0F, size.y - 16.0F}, caption,
+              fontSize, Color::white());
+    }
+    return object.addComponent<Button>();
+}
+
+Button& MenuKit::iconButton(const std::string& name, GameObject* parent, Vec3 position, float size,
+                            PictureRef icon) {
+    GameObject& object = node(name, parent, position, {size, size});
+    object.addComponent<Image>().setPicture(std::move(icon));
+    return object.addComponent<Button>();
+}
+
+Toggle& MenuKit::toggle(const std::string& name, GameObject* parent, Vec3 position) {
+    GameObject& object = node(name, parent, position, {96.0F, 96.0F});
+    object.addComponent<Image>().setPicture(MenuArt::toggleBox());
+    Image& tick = picture("Tick", &object, {}, {96.0F, 96.0F}, MenuArt::toggleTick());
+    auto& toggle = object.addComponent<Toggle>();
+    toggle.setGraphic(&tick.gameObject());
+    return toggle;
+}
+
+GameObject& MenuKit::overlay(const std::string& name, int sortingOrder) {
+    GameObject& root = node(name, nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    root.setSortingOrder(sortingOrder);
+    root.addComponent<Image>().setPicture(MenuArt::dimmer(170));
+    return root;
+}
+
+GameObject& MenuKit::dialog(const std::string& name, GameObject* parent, Vec2 size,
+                            const std::string& title) {
+    GameObject& panel = node(name, parent, {}, size);
+    panel.addComponent<Image>().setPicture(
+        MenuArt::panel(static_cast<int>(size.x), static_cast<int>(size.y)));
+    label("Title", &panel, {0.0F, size.y / 2.0F - 70.0F, 0.0F}, {size.x - 80.0F, 90.0F}, title,
+          60.0F, kGold);
+    return panel;
+}
+
+}  // namespace th

@@ -1,0 +1,22 @@
+// The objects of the menu screen that its components are wired to.
+#pragma once
+
+namespace th {
+
+class CustomeTableManager;
+class GameObject;
+class MenuBehavior;
+class UserProfileManager;
+
+struct MenuRefs {
+    GameObject* mainCanvas = nullptr;
+    GameObject* manager = nullptr;  // carries the menu's components
+    MenuBehavior* menu = nullptr;
+    UserProfileManager* profile = nullptr;
+    CustomeTableManager* table = nullptr;
+    GameObject* profilePanel = nullptr;
+    GameObject* privateTablePanel = nullptr;
+    GameObject* settingsPanel = nullptr;
+};
+
+}  // namespace th

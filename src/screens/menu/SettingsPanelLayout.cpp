@@ -1,0 +1,57 @@
+// Laying out the settings panel, its slide and its two toggles.
+#include "screens/menu/SettingsPanelLayout.h"
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Toggle.h"
+#include "screens/menu/MenuKit.h"
+#include "shell/Settings.h"
+
+namespace th {
+
+Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
+    const Vec3 off{Canvas::kWidth / 2.0F + kWidth / 2.0F + 20.0F, 0.0F, 0.0F};
+    const Vec3 on{Canvas::kWidth / 2.0F - kWidth / 2.0F, 0.0F, 0.0F};
+    GameObject& panel = kit.node("SettingsPanel", parent, off, {kWidth, Canvas::kHeight});
+    panel.addComponent<Image>().setPicture(
+        MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(Canvas::kHeight)));
+    auto& settings = panel.addComponent<Settings>();
+    auto& animator = panel.addComponent<Animator>();
+    Tween slide;
+    slide.kind = Tween::Kind::Slide;
+    slide.parameter = std::string(Settings::SlideIn);
+    slide.seconds = 0.3F;
+    slide.positionOff = off;
+    slide.positionOn = on;
+    animator.addTween(slide);
+    settings.animator = &animator;
+
+    kit.label("Title", &panel, {0.0F, 420.0F, 0.0F}, {kWidth - 80.0F, 90.0F}, "Settings", 64.0F,
+              MenuKit::kGold);
+    buildRows(kit, settings, panel);
+    Button& close = kit.button("CloseSettings", &panel, {0.0F, -420.0F, 0.0F}, {320.0F, 104.0F},
+                               MenuArt::Face::Blue, "Close");
+    close.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(false); });
+    return settings;
+}
+
+void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject& panel) {
+    kit.label("SevensLabel", &panel, {-80.0F, 240.0F, 0.0F}, {400.0F, 70.0F}, "Sevens high", 48.0F,
+              MenuKit::kCream, TextAlignment::Left);
+    settings.sevensToggle = &kit.toggle("SevensToggle", &panel, {220.0F, 240.0F, 0.0F});
+    kit.label("SevensHint", &panel, {0.0F, 135.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+              "The sevens of Hearts and Spades beat every other card. From the next table on.",
+              30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
+    kit.label("AudioLabel", &panel, {-80.0F, 0.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
+              MenuKit::kCream, TextAlignment::Left);
+    settings.audioToggle = &kit.toggle("AudioToggle", &panel, {220.0F, 0.0F, 0.0F});
+    settings.sevensToggle->onChange.addFor(&settings,
+                                           [](Settings& s, bool) { s.toggleSettings(); });
+    settings.audioToggle->onChange.addFor(&settings, [](Settings& s, bool) { s.toggleAudio(); });
+}
+
+}  // namespace th

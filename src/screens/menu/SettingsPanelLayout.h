@@ -1,0 +1,21 @@
+// The settings panel that slides in from the right: sevens high and sound.
+#pragma once
+
+namespace th {
+
+class GameObject;
+class MenuKit;
+class Settings;
+
+class SettingsPanelLayout {
+  public:
+    static constexpr float kWidth = 660.0F;
+
+    // The panel rests off screen; its button on the top bar slides it in.
+    static Settings& build(MenuKit& kit, GameObject* parent);
+
+  private:
+    static void buildRows(MenuKit& kit, Settings& settings, GameObject& panel);
+};
+
+}  // namespace th

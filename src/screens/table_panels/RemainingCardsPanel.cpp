@@ -1,0 +1,41 @@
+// Laying out the remaining-cards button and panel and wiring them to the table state.
+#include "screens/table_panels/RemainingCardsPanel.h"
+
+#include <array>
+
+#include "displays/RemainingCards.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "screens/menu/MenuKit.h"
+
+namespace th {
+
+RemainingCards& RemainingCardsPanel::build(Engine& engine, GameObject* parent, TableState& table) {
+    MenuKit kit(engine);
+    Button& button = kit.button("RemainingButton", parent, {690.0F, 480.0F, 0.0F}, {230.0F, 76.0F},
+                                MenuArt::Face::Blue, "Cards left", 34.0F);
+    auto& cards = button.gameObject().addComponent<RemainingCards>();
+    button.onPress.addFor(&cards, [](RemainingCards& r) { r.togglePanel(); });
+    cards.gameManager = &table;
+
+    const float closedX = Canvas::kWidth / 2.0F + kWidth / 2.0F;
+    GameObject& panel =
+        kit.node("RemainingPanel", nullptr, {closedX, 20.0F, 0.0F}, {kWidth, kHeight});
+    panel.setSortingOrder(kSortingOrder);
+    kit.picture("Plate", &panel, {}, {kWidth, kHeight},
+                MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(kHeight)));
+    kit.label("Title", &panel, {0.0F, kHeight / 2.0F - 70.0F, 0.0F}, {kWidth - 60.0F, 80.0F},
+              "Cards left", 52.0F, MenuKit::kGold);
+    for (std::size_t i = 0; i < cards.textObjects.size(); ++i) {
+        const float y = 110.0F - 105.0F * static_cast<float>(i);
+        cards.textObjects[i] =
+            &kit.label("RemainingLine" + std::to_string(i + 1), &panel, {0.0F, y, 0.0F},
+                       {kWidth - 70.0F, 90.0F}, "", 34.0F, MenuKit::kCream, TextAlignment::Left);
+    }
+    cards.panel = &panel;
+    return cards;
+}
+
+}  // namespace th
