@@ -18,6 +18,8 @@ struct Options {
     // The player's seat plays itself; with --headless, for `rounds` rounds (0: until stopped).
     bool autoplay = false;
     int rounds = 0;
+    // The screen that opens first.
+    std::string screen = "Game";
 };
 
 class CommandLine {

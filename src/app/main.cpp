@@ -3,14 +3,18 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppState.h"
+#include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/DemoScreen.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "backends/headless/HeadlessDriver.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "players/AutoPlayer.h"
 #include "services/store/SqliteSettingsStore.h"
 
 namespace {
@@ -28,6 +32,17 @@ struct RandomSources {
 int fail(const std::string& message) {
     std::cerr << "threehands: " << message << '\n';
     return 1;
+}
+
+// Plays the rounds unattended and prints what they came to.
+int playRounds(th::Engine& engine, int rounds) {
+    th::HeadlessDriver driver(engine);
+    const th::AutoplayReport report = th::AutoplaySession::run(driver, rounds);
+    if (!report.stopped.empty()) {
+        std::cerr << "threehands: " << report.stopped << '\n';
+    }
+    std::cout << th::AutoplaySession::summary(report) << '\n';
+    return report.failed ? 1 : 0;
 }
 
 }  // namespace
@@ -72,8 +87,14 @@ int main(int argc, char** argv) {
     th::Log::line("Seed: " + std::to_string(random.gameplay.seed()));
 
     th::DemoScreen::registerWith(engine);
-    if (!engine.openFirstScreen(th::DemoScreen::kName)) {
-        return fail("the first screen could not be opened");
+    th::AppState::reset(*store.store);
+    th::AppState::registerScreens(engine);
+    th::AutoPlayer::enabled = options.autoplay;
+    if (!engine.openFirstScreen(options.screen)) {
+        return fail("there is no screen named '" + options.screen + "'");
+    }
+    if (options.rounds > 0) {
+        return playRounds(engine, options.rounds);
     }
     th::HeadlessBackend backend(options.script);
     return backend.run(engine);
