@@ -1,0 +1,115 @@
+// Unattended rounds: the seat plays itself, the score card leads on, the store keeps pace.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "app/AutoplaySession.h"
+#include "displays/ScoreHistory.h"
+#include "players/AutoPlayer.h"
+#include "players/RandomPlayerManager.h"
+#include "profile/UserProfileManager.h"
+#include "screens/game/OpponentSeatLayout.h"
+#include "table/GameData.h"
+
+namespace th {
+namespace {
+
+struct Totals {
+    int coins = 10000;
+    int wins = 0;
+    int coinsWon = 0;
+};
+
+// What the player is paid for a round with these scores (seats 1, 2, 3).
+void payFor(Totals& totals, int s1, int s2, int s3, int stake) {
+    totals.coins -= stake;
+    const int winner = GameData::roundWinner({s1, s2, s3});
+    int paid = 0;
+    if (winner == 3) {
+        paid = 3 * stake;
+        ++totals.wins;
+    } else if (winner == 0 || s3 >= 0) {
+        paid = stake;
+    }
+    totals.coins += paid;
+    totals.coinsWon += paid;
+}
+
+int activeChildren(const GameObject& parent) {
+    int n = 0;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        n += parent.child(i).activeSelf() ? 1 : 0;
+    }
+    return n;
+}
+
+class AutoplayTest : public TableFixture {};
+
+TEST_F(AutoplayTest, FourRoundsAgreeWithTheStoreAndStartANewGameAfterThree) {
+    AutoPlayer::enabled = true;
+    openTable();
+    driver->frame();
+    const std::string seatOne = label(OpponentSeatLayout::partName(1, "Name"));
+    const std::string seatTwo = label(OpponentSeatLayout::partName(2, "Name"));
+    EXPECT_FALSE(seatOne.empty());
+    EXPECT_EQ(seatOne, RandomPlayerManager::pOneName);
+
+    Totals expected;
+    for (int round = 1; round <= 4; ++round) {
+        if (round > 1) {
+            ASSERT_TRUE(driver->tap(AutoplaySession::kNextRoundButton));
+            ASSERT_TRUE(runUntil([&] { return engine->screens().currentName() == "Game"; }, 2.0,
+                                 "the next table"));
+            driver->advance(0.6);
+            EXPECT_EQ(label("Round Text"), "Round " + std::to_string((round - 1) % 3 + 1) + "/3");
+            EXPECT_EQ(label(OpponentSeatLayout::partName(1, "Name")), seatOne);
+            EXPECT_EQ(label(OpponentSeatLayout::partName(2, "Name")), seatTwo);
+        }
+        const AutoplayReport report = AutoplaySession::run(*driver, 1);
+        ASSERT_FALSE(report.failed) << report.stopped;
+        const int k = ScoreHistory::finishedRounds() - 1;
+        EXPECT_EQ(k, (round - 1) % 3) << "the fourth round opens a new game";
+        payFor(expected, ScoreHistory::scoreOf(1, k), ScoreHistory::scoreOf(2, k),
+               ScoreHistory::scoreOf(3, k), GameData::BetChips);
+        driver->frame();
+        const GameObject* rows = driver->object("Rows");
+        ASSERT_NE(rows, nullptr);
+        EXPECT_GE(activeChildren(*rows), k + 1) << "one score card row per round of the game";
+        EXPECT_EQ(label("Player Name"), "Guest");
+    }
+
+    EXPECT_EQ(store.getInt("match"), 4);
+    EXPECT_EQ(store.getInt("coins"), expected.coins);
+    EXPECT_EQ(store.getInt("win"), expected.wins);
+    EXPECT_EQ(store.getInt("winCoin"), expected.coinsWon);
+}
+
+TEST_F(AutoplayTest, StopsWhenTheCoinsNoLongerCoverTheStake) {
+    AutoPlayer::enabled = true;
+    openTable();
+    ASSERT_FALSE(AutoplaySession::run(*driver, 1).failed);
+    UserProfileManager::Coins(499);
+
+    const AutoplayReport report = AutoplaySession::run(*driver, 5);
+    EXPECT_FALSE(report.failed);
+    EXPECT_EQ(report.rounds, 1) << "the score card it stands on counts as the first";
+    EXPECT_EQ(report.stopped, "stopped after 1 rounds: 499 coins do not cover the stake of 500");
+    EXPECT_EQ(engine->screens().currentName(), "Scorecard");
+    EXPECT_EQ(AutoplaySession::summary(report),
+              "rounds 1, coins 499, matches 1, wins " + std::to_string(report.wins) +
+                  ", coins won " + std::to_string(report.coinsWon));
+}
+
+TEST_F(AutoplayTest, ATableLeftAfterTheLastTrickLeavesNoCountsBehind) {
+    nextTargets({2, 3, 5});
+    openTable();
+    driver->advance(0.6);
+    table().stopAllSequences();
+    GameData::tricksTaken = {3, 3, 4};  // ten tricks counted, the round not yet settled
+    engine->loadScreen("Scorecard");
+    driver->frame();
+    EXPECT_EQ(GameData::tricksTaken, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+}
+
+}  // namespace
+}  // namespace th
