@@ -28,9 +28,11 @@ TEST(SoundMixerTest, OverlappingClipsAddAndEachEndsOnItsOwn) {
     mixer.play(0);
     mixer.play(1);
     EXPECT_EQ(mixer.playing(), 2);
+    EXPECT_EQ(mixer.samplesLeft(), 6U);
     const std::vector<std::int16_t> expected{1100, 1100, 1100, 100, 100, 100, 0, 0};
     EXPECT_EQ(mixed(mixer, 8), expected);
     EXPECT_EQ(mixer.playing(), 0);
+    EXPECT_EQ(mixer.samplesLeft(), 0U);
 }
 
 TEST(SoundMixerTest, SameCueTwiceOverlapsItself) {

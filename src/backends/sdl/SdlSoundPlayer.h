@@ -1,8 +1,8 @@
 // One-shot sound through SDL audio; silent, after one log line, when no device will open.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "backends/sdl/SoundMixer.h"
@@ -19,14 +19,27 @@ class SdlSoundPlayer final : public SoundPlayer {
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void play(int cue) override;
+    // SDL's audio thread wakes all the time while a device is open, so the device closes after
+    // a short quiet spell and opens again with the next sound. Returns the seconds until this
+    // should be called again (infinity when there is nothing to do).
+    double settle();
     // False when the game runs silent.
-    [[nodiscard]] bool audible() const { return device_ != 0; }
+    [[nodiscard]] bool audible() const { return audible_; }
+
+    static constexpr double kQuietSeconds = 2.0;
 
   private:
+    using Clock = std::chrono::steady_clock;
+
+    bool open();
+    void close();
     static void fill(void* self, std::uint8_t* stream, int bytes);
 
     SoundMixer mixer_;
+    int sampleRate_;
     std::uint32_t device_ = 0;
+    bool audible_ = false;
+    Clock::time_point lastSound_{};
 };
 
 }  // namespace th

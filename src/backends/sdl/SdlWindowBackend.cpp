@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -22,6 +23,9 @@ namespace th {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Waking a little after the sound player asked costs nothing and never finds it early.
+constexpr double kSoundSlack = 0.05;
 
 double secondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -119,7 +123,10 @@ void SdlWindowBackend::loop(Engine& engine) {
     Clock::time_point last = Clock::now();
     while (!engine.quitRequested()) {
         const FramePacer::Outlook outlook = outlookOf(engine);
-        const double sleep = FramePacer::sleepSeconds(outlook, secondsBetween(last, Clock::now()));
+        // Wake to close the audio device once the sounds are over.
+        const double sleep =
+            std::min(FramePacer::sleepSeconds(outlook, secondsBetween(last, Clock::now())),
+                     sound_->settle() + kSoundSlack);
         hadInput_ = false;
         if (!waitForInput(engine, sleep)) {
             return;

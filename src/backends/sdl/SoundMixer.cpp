@@ -63,4 +63,14 @@ int SoundMixer::playing() const {
         std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.cue >= 0; }));
 }
 
+std::size_t SoundMixer::samplesLeft() const {
+    std::size_t left = 0;
+    for (const Voice& v : voices_) {
+        if (v.cue >= 0) {
+            left = std::max(left, clips_[v.cue].size() - v.position);
+        }
+    }
+    return left;
+}
+
 }  // namespace th

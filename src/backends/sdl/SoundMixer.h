@@ -22,6 +22,8 @@ class SoundMixer {
     void mix(std::span<std::int16_t> out);
 
     [[nodiscard]] int playing() const;
+    // Samples until the last playing voice ends; 0 when all is quiet.
+    [[nodiscard]] std::size_t samplesLeft() const;
     [[nodiscard]] std::size_t cueCount() const { return clips_.size(); }
 
     static constexpr std::size_t kVoices = 16;
