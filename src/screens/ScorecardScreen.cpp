@@ -19,9 +19,9 @@ namespace {
 constexpr float kPanelWidth = 1400.0F;
 constexpr float kPanelHeight = 900.0F;
 constexpr float kRoundColumnX = -600.0F;
-constexpr std::array<float, 3> kSeatColumnX{-500.0F, -100.0F, 300.0F};  // left edges
+constexpr std::array<float, 3> kSeatColumnX{-505.0F, -115.0F, 275.0F};  // left edges
 constexpr float kSeatColumnWidth = 390.0F;
-constexpr float kTab = 130.0F;
+constexpr float kTab = 120.0F;
 constexpr float kFirstRowY = 220.0F;
 constexpr float kRowSpacing = 54.0F;
 constexpr float kTotalsY = -300.0F;
@@ -98,7 +98,7 @@ void addLineLabels(Engine& e, GameObject& line, float fontSize, Color colour) {
     const char* names[] = {"Player", "Bot One", "Bot Two"};
     for (std::size_t c = 0; c < 3; ++c) {
         const float centre = kSeatColumnX.at(c) + kSeatColumnWidth / 2.0F;
-        addText(e, line, names[c], {kSeatColumnWidth - 40.0F, 50.0F}, {centre + 20.0F, 0, 0},
+        addText(e, line, names[c], {kSeatColumnWidth - 40.0F, 50.0F}, {centre + 10.0F, 0, 0},
                 fontSize, colour, TextAlignment::Left);
     }
 }
@@ -124,7 +124,7 @@ void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
         const float centre = kSeatColumnX.at(c) + kSeatColumnWidth / 2.0F;
         *fields.at(c) = &addText(e, names, objectNames.at(c), {kSeatColumnWidth, 50},
                                  {centre, 0, 0}, 40, kGold, TextAlignment::Center);
-        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 20, -48, 0}, 26, kPale,
+        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 26, kPale,
                 TextAlignment::Left)
             .setText("Target\tWon\tScore");
     }

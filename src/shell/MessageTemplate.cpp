@@ -15,7 +15,7 @@
 namespace th {
 namespace {
 
-constexpr int kBoxWidth = 1100;
+constexpr int kBoxWidth = 1500;
 constexpr int kBoxHeight = 110;
 constexpr int kCorner = 40;
 
@@ -57,7 +57,7 @@ void buildMessageTemplate(GameObject& root) {
     GameObject& text = root.engine().createObject("Text", &box);
     text.setSize({static_cast<float>(kBoxWidth - 60), static_cast<float>(kBoxHeight - 20)});
     auto& label = text.addComponent<Label>();
-    label.setFontSize(40.0F);
+    label.setFontSize(38.0F);
     label.setColor(Color::white());
     label.setAlignment(TextAlignment::Center);
 }

@@ -4,6 +4,7 @@
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
 #include "shell/MoveObject.h"
+#include "shell/SceneController.h"
 #include "shell/SoundManager.h"
 
 namespace th {
@@ -12,6 +13,7 @@ void resetShellState() {
     CardModel::resetClassState();
     CardSpriteHolder::resetClassState();
     MoveObject::resetClassState();
+    SceneController::resetClassState();
     SoundManager::resetClassState();
 }
 

@@ -3,7 +3,7 @@
 
 namespace th {
 
-// Card pictures, motion and sound: instances cleared, theme ids 0, sound on.
+// Card pictures, motion, navigation and sound: instances cleared, theme ids 0, sound on.
 void resetShellState();
 
 }  // namespace th
