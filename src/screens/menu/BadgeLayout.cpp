@@ -22,12 +22,12 @@ void BadgeLayout::build(MenuKit& kit, MenuRefs& refs) {
     press.onPress.add([panel] { panel->setActive(true); });
 
     kit.picture("Avatar", &badge, {-178.0F, 0.0F, 0.0F}, {108.0F, 108.0F}, AvatarPicture::player());
-    Label& name = kit.label("UserName", &badge, {50.0F, 24.0F, 0.0F}, {300.0F, 56.0F}, "", 42.0F,
+    Label& name = kit.label("BadgeName", &badge, {50.0F, 24.0F, 0.0F}, {300.0F, 56.0F}, "", 42.0F,
                             MenuKit::kCream, TextAlignment::Left);
     kit.picture("CoinIcon", &badge, {-90.0F, -28.0F, 0.0F}, {48.0F, 48.0F},
                 ArtCatalog::icon(MenuIcon::Coins));
-    Label& coins = kit.label("Coins", &badge, {70.0F, -28.0F, 0.0F}, {260.0F, 52.0F}, "", 40.0F,
-                             MenuKit::kGold, TextAlignment::Left);
+    Label& coins = kit.label("BadgeCoins", &badge, {70.0F, -28.0F, 0.0F}, {260.0F, 52.0F}, "",
+                             40.0F, MenuKit::kGold, TextAlignment::Left);
     refs.profile->MainCanvas_UserName = &name;
     refs.profile->MainCanvas_totalCoins = &coins;
 }

@@ -1,0 +1,92 @@
+// The whole app headless: its screens and class-wide state, a memory store and a scripted device.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/AppState.h"
+#include "backends/headless/HeadlessDriver.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Random.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/ScriptedDeviceServices.h"
+#include "screens/MenuScreen.h"
+#include "shell/MessageTemplate.h"
+
+namespace th::test {
+
+class AppFixture : public ::testing::Test {
+  protected:
+    AppFixture() {
+        AppState::reset(store);
+        Services& services = engine.services();
+        services.setSettings(store);
+        services.setRandom(random);
+        services.setCosmeticRandom(cosmetic);
+        services.setSound(sound);
+        services.setDevice(device);
+        device.setOnQuit([this] { engine.requestQuit(); });
+        addMessageTemplate(engine.resources());
+        AppState::registerScreens(engine);
+        MenuScreen::registerWith(engine);
+        driver.captureLog();
+    }
+    ~AppFixture() override {
+        Log::stopCapture();
+        Log::setEnabled(true);
+    }
+
+    void openMenu() {
+        ASSERT_TRUE(engine.openFirstScreen(MenuScreen::kName));
+        driver.frame();
+    }
+    // Taps and fails the test, saying why, when the tap is refused.
+    void tap(std::string_view name) {
+        const DriverResult result = driver.tap(name);
+        ASSERT_TRUE(result.ok) << result.error;
+    }
+    [[nodiscard]] std::string text(std::string_view name) const {
+        return driver.labelText(name).value_or("<no label " + std::string(name) + ">");
+    }
+    [[nodiscard]] bool shown(std::string_view name) const {
+        return driver.isActive(name).value_or(false);
+    }
+    [[nodiscard]] std::string screen() { return engine.screens().currentName(); }
+    // Frames until the named screen is open and its loading screen is gone.
+    [[nodiscard]] bool reach(const std::string& name) {
+        return driver.runUntil(
+            [&] { return screen() == name && !shown("SceneController/LoadingScreen"); }, 5.0);
+    }
+    [[nodiscard]] int toasts(std::string_view message) const {
+        int count = 0;
+        engine.scene().forEach(
+            [&](GameObject& o) {
+                const auto* label = o.getComponent<Label>();
+                count += label != nullptr && label->text() == message ? 1 : 0;
+            },
+            false);
+        return count;
+    }
+    [[nodiscard]] static int logged(std::string_view fragment) {
+        int count = 0;
+        for (const auto& line : Log::captured()) {
+            count += line.find(fragment) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    MemorySettingsStore store;
+    SeededRandom random{7};
+    SeededRandom cosmetic{8};
+    RecordingSoundPlayer sound;
+    ScriptedDeviceServices device;
+    Engine engine;
+    HeadlessDriver driver{engine};
+};
+
+}  // namespace th::test
