@@ -37,6 +37,26 @@ std::string parseRounds(Options& o, const std::string& v) {
     return {};
 }
 
+std::string parseSeconds(Options& o, const std::string& v) {
+    double seconds = -1.0;
+    const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+    if (v.empty() || err != std::errc{} || end != v.data() + v.size() || !(seconds >= 0.0) ||
+        seconds > 86400.0) {
+        return "--at needs a number of seconds from 0 to 86400, not '" + v + "'";
+    }
+    o.screenshotAt = seconds;
+    return {};
+}
+
+// For the options that name a file to write or read.
+std::function<std::string(Options&, const std::string&)> fileOption(std::string Options::*field,
+                                                                    std::string name) {
+    return [field, name](Options& o, const std::string& v) {
+        o.*field = v;
+        return v.empty() ? name + " needs a file name" : std::string();
+    };
+}
+
 const std::vector<OptionRow>& rows() {
     static const std::vector<OptionRow> table = {
         {"--help", "", "show this help and exit",
@@ -49,7 +69,8 @@ const std::vector<OptionRow>& rows() {
              o.headless = true;
              return std::string();
          }},
-        {"--script", "FILE", "with --headless: run the commands in FILE, one a line",
+        {"--script", "FILE",
+         "with --headless or --screenshot: run the commands in FILE, one a line",
          [](Options& o, const std::string& v) {
              o.script = v;
              return v.empty() ? std::string("--script needs a file name") : std::string();
@@ -72,6 +93,13 @@ const std::vector<OptionRow>& rows() {
              o.screen = v;
              return v.empty() ? std::string("--screen needs a screen name") : std::string();
          }},
+        {"--screenshot", "FILE", "write the first screen to a PNG file without a display, and exit",
+         fileOption(&Options::screenshot, "--screenshot")},
+        {"--at", "SECONDS", "with --screenshot: the moment to take it (default 0)", parseSeconds},
+        {"--asset-sheet", "FILE", "write all the game's pictures, labelled, to a PNG and exit",
+         fileOption(&Options::assetSheet, "--asset-sheet")},
+        {"--font", "FILE", "letter every label with this TrueType font",
+         fileOption(&Options::font, "--font")},
     };
     return table;
 }
@@ -119,8 +147,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             return result;
         }
     }
-    if (!result.options.script.empty() && !result.options.headless) {
-        result.error = "--script runs only with --headless";
+    if (!result.options.script.empty() && !result.options.headless &&
+        result.options.screenshot.empty()) {
+        result.error = "--script runs only with --headless or --screenshot";
+    } else if (result.options.screenshotAt && result.options.screenshot.empty()) {
+        result.error = "--at goes only with --screenshot";
     } else if (result.options.rounds > 0 &&
                (!result.options.headless || !result.options.autoplay)) {
         result.error = "--rounds runs only with --headless --autoplay";

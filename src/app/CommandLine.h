@@ -20,6 +20,13 @@ struct Options {
     int rounds = 0;
     // The screen that opens first.
     std::string screen = "Game";
+    // Without a window: a PNG of the first screen `screenshotAt` seconds in, then exit.
+    std::string screenshot;
+    std::optional<double> screenshotAt;
+    // A PNG of all the generated art, then exit.
+    std::string assetSheet;
+    // The TrueType font for every label instead of the default.
+    std::string font;
 };
 
 class CommandLine {

@@ -7,15 +7,22 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/DemoScreen.h"
+#include "assets/AssetSheet.h"
+#include "assets/SoundCues.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/headless/HeadlessDriver.h"
+#include "backends/sdl/DisplayCheck.h"
+#include "backends/sdl/Screenshots.h"
+#include "backends/sdl/SdlWindowBackend.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/AutoPlayer.h"
+#include "services/image/ImageCodec.h"
 #include "services/store/SqliteSettingsStore.h"
+#include "text/Fonts.h"
 
 namespace {
 
@@ -45,6 +52,22 @@ int playRounds(th::Engine& engine, int rounds) {
     return report.failed ? 1 : 0;
 }
 
+int writeAssetSheet(const std::string& file) {
+    return th::savePng(th::AssetSheet::compose(), file) ? 0 : fail("could not write " + file);
+}
+
+int screenshotDone(const std::string& error) {
+    return error.empty() ? 0 : fail(error);
+}
+
+std::vector<std::vector<std::int16_t>> soundClips() {
+    std::vector<std::vector<std::int16_t>> clips;
+    for (int cue = 0; cue < th::SoundCues::count; ++cue) {
+        clips.push_back(th::SoundCues::clip(cue).samples);
+    }
+    return clips;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,8 +81,16 @@ int main(int argc, char** argv) {
         std::cout << th::CommandLine::usage();
         return 0;
     }
-    if (!options.headless) {
-        return fail("the window is not built yet; run with --headless (see --help)");
+    if (!options.font.empty()) {
+        th::Fonts::setOverride(options.font);
+    }
+    if (!options.assetSheet.empty()) {
+        return writeAssetSheet(options.assetSheet);
+    }
+    const bool offscreen = options.headless || !options.screenshot.empty() || options.rounds > 0;
+    if (!offscreen && !th::DisplayCheck::named()) {
+        std::cerr << th::DisplayCheck::kNoDisplay << '\n';
+        return 1;
     }
 
     std::string error;
@@ -96,6 +127,19 @@ int main(int argc, char** argv) {
     if (options.rounds > 0) {
         return playRounds(engine, options.rounds);
     }
-    th::HeadlessBackend backend(options.script);
-    return backend.run(engine);
+    th::Screenshots shots(engine);
+    const double at = options.screenshotAt.value_or(0.0);
+    if (!options.screenshot.empty() && options.script.empty()) {
+        return screenshotDone(shots.writeAt(options.screenshot, at));
+    }
+    if (offscreen) {
+        th::HeadlessBackend backend(options.script);
+        backend.setScreenshotHook(shots.hook());
+        const int status = backend.run(engine);
+        return status != 0 || options.screenshot.empty()
+                   ? status
+                   : screenshotDone(shots.writeAt(options.screenshot, at));
+    }
+    th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate);
+    return window.run(engine);
 }
