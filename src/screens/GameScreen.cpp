@@ -15,6 +15,8 @@
 #include "screens/game/TableLayout.h"
 #include "screens/game/SeatLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
+#include "screens/table_panels/QuitQuestionPanel.h"
+#include "screens/table_panels/RemainingCardsPanel.h"
 #include "shell/Card.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
@@ -126,10 +128,12 @@ void GameScreen::build(Engine& engine) {
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
     manager.addComponent<UserProfileManager>();
-    addTable(kit, manager, refs);
+    GameData& table = addTable(kit, manager, refs);
     addPictureSets(manager);
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
+    RemainingCardsPanel::build(engine, refs.mainCanvas, table);
+    QuitQuestionPanel::build(engine);
 }
 
 }  // namespace th

@@ -62,11 +62,7 @@ void TableLayout::buildPot(TableKit& kit, TableRefs& refs) {
 void TableLayout::buildTrumpSymbol(TableKit& kit, TableRefs& refs) {
     // The trump panel and symbol hang from the middle of the table; the symbol first shows up
     // there and rests at the controller's trump place, beside the trick.
-    GameObject& anchor = kit.node("Table Middle", refs.mainCanvas, kTableMiddle);
-    kit.label("Trump Caption", refs.mainCanvas,
-              kTableMiddle + GameData::kTrumpPlace + Vec3{0.0F, -70.0F, 0.0F}, {200.0F, 40.0F},
-              "TRUMP", 24.0F, kGold);
-    refs.trumpAnchor = &anchor;
+    refs.trumpAnchor = &kit.node("Table Middle", refs.mainCanvas, kTableMiddle);
 }
 
 void TableLayout::buildLabels(TableKit& kit, TableRefs& refs) {
@@ -74,7 +70,7 @@ void TableLayout::buildLabels(TableKit& kit, TableRefs& refs) {
                 TableArt::plate());
     refs.roundText = &kit.label("Round Text", refs.mainCanvas, {-800.0F, 480.0F, 0.0F},
                                 {230.0F, 64.0F}, "Round 1/3", 32.0F, Color::white());
-    Label& message = kit.label("Message Text", refs.mainCanvas, {0.0F, 150.0F, 0.0F},
+    Label& message = kit.label("Message Text", refs.mainCanvas, {0.0F, 120.0F, 0.0F},
                                {900.0F, 120.0F}, "", 44.0F, TableKit::rgb(255, 236, 160));
     message.gameObject().setActive(false);
     refs.messageText = &message;
