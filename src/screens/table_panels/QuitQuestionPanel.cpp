@@ -16,6 +16,10 @@ WindowManager& QuitQuestionPanel::build(Engine& engine) {
     GameObject& root = kit.node("QuitCanvas", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     auto& group = root.addComponent<OpacityGroup>();
+    // Hidden from the start, also when built on a table that is already running.
+    group.setAlpha(0.0F);
+    group.setInteractable(false);
+    group.setBlocksRaycasts(false);
     kit.picture("Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170));
     GameObject& dialog = kit.dialog("Dialog", &root, {900.0F, 460.0F}, "Leave the table?");
     kit.label("Text", &dialog, {0.0F, 30.0F, 0.0F}, {780.0F, 120.0F},

@@ -34,6 +34,7 @@ RemainingCards& RemainingCardsPanel::build(Engine& engine, GameObject* parent, T
             &kit.label("RemainingLine" + std::to_string(i + 1), &panel, {0.0F, y, 0.0F},
                        {kWidth - 70.0F, 90.0F}, "", 34.0F, MenuKit::kCream, TextAlignment::Left);
     }
+    panel.setActive(false);
     cards.panel = &panel;
     return cards;
 }

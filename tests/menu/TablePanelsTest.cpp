@@ -1,0 +1,131 @@
+// The table's quit question and remaining-cards panel on a real table, reached from the menu.
+#include <string>
+
+#include "AppFixture.h"
+#include "backends/headless/SceneDump.h"
+#include "displays/ScoreHistory.h"
+#include "platform/Slider.h"
+#include "screens/table_panels/QuitQuestionPanel.h"
+#include "screens/table_panels/RemainingCardsPanel.h"
+#include "table/GameData.h"
+
+namespace th::test {
+namespace {
+
+class TablePanelsTest : public AppFixture {
+  protected:
+    // From the menu's Play to a table that has its panels.
+    void sitDown() {
+        tap("Play");
+        ASSERT_TRUE(reach("Game"));
+        addPanels();
+    }
+    void addPanels() {
+        ASSERT_NE(GameData::instance, nullptr);
+        if (driver.object("QuitCanvas") == nullptr) {
+            QuitQuestionPanel::build(engine);
+        }
+        if (driver.object("RemainingButton") == nullptr) {
+            RemainingCardsPanel::build(engine, nullptr, *GameData::instance);
+        }
+        driver.frame();
+    }
+    void leaveTable() {
+        driver.pressBack();
+        driver.releaseBack();
+        tap("QuitYes");
+        ASSERT_TRUE(reach("Menu"));
+    }
+    void setSevens(bool high) {
+        tap("SettingsButton");
+        driver.advance(0.5);
+        if (store.getInt("SevensAreHigh") != (high ? 1 : 0)) {
+            tap("SevensToggle");
+        }
+        tap("CloseSettings");
+        driver.advance(0.5);
+    }
+    // Every object's place and text; the frame count alone may differ.
+    [[nodiscard]] std::string scene() const {
+        std::string dump = SceneDump::toJson(engine);
+        const auto at = dump.find("\"frame\"");
+        return at == std::string::npos ? dump : dump.erase(at, dump.find('\n', at) - at);
+    }
+};
+
+TEST_F(TablePanelsTest, TheQuitQuestionFreezesTheTableUntilItIsAnswered) {
+    openMenu();
+    sitDown();
+    driver.advance(1.0);  // the opening show is under way
+    driver.pressBack();
+    EXPECT_EQ(engine.time().timeScale(), 0.0);
+    driver.releaseBack();
+    const std::string frozen = scene();
+    const double gameTime = engine.time().time();
+    driver.advance(3.0);
+    EXPECT_EQ(engine.time().time(), gameTime);
+    EXPECT_EQ(scene(), frozen);
+
+    tap("QuitNo");
+    EXPECT_EQ(engine.time().timeScale(), 1.0);
+    EXPECT_TRUE(driver.runUntil([&] { return scene() != frozen; }, 10.0));
+    EXPECT_GT(engine.time().time(), gameTime);
+    EXPECT_EQ(screen(), "Game");
+}
+
+TEST_F(TablePanelsTest, YesAfterAPrivateTableLeavesTheNextPlayAtTheUsualStakeAndRounds) {
+    openMenu();
+    tap("PrivateTable");
+    engine.find("Slider")->getComponent<Slider>()->setValue(3000.0F);
+    tap("Rounds9");
+    tap("Create");
+    ASSERT_TRUE(reach("Game"));
+    ASSERT_EQ(GameData::BetChips, 3000);
+    ASSERT_EQ(GameData::Round, 9);
+    ScoreHistory::addScore(1, 1);  // as if a round had been played
+
+    addPanels();
+    leaveTable();
+    EXPECT_EQ(GameData::BetChips, 500);
+    EXPECT_EQ(GameData::Round, 3);
+    EXPECT_TRUE(GameData::firstRound);
+    EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+    EXPECT_EQ(engine.time().timeScale(), 1.0);
+
+    sitDown();
+    EXPECT_EQ(GameData::BetChips, 500);
+    EXPECT_EQ(GameData::Round, 3);
+}
+
+TEST_F(TablePanelsTest, TheSevensSettingReachesTheNextTableAndItsRemainingCards) {
+    struct Case {
+        bool high;
+        const char* hearts;
+        const char* spades;
+    };
+    openMenu();
+    for (const Case& c : {Case{true, "Hearts: 8-9-10-J-Q-K-A-7", "Spades: 8-9-10-J-Q-K-A-7"},
+                          Case{false, "Hearts: 7-8-9-10-J-Q-K-A", "Spades: 7-8-9-10-J-Q-K-A"}}) {
+        SCOPED_TRACE(c.high ? "sevens high" : "sevens low");
+        setSevens(c.high);
+        sitDown();
+        EXPECT_EQ(GameData::instance->sevensAreHigh, c.high);
+        // The unplayed cards are laid out once the targets are shown.
+        ASSERT_TRUE(
+            driver.runUntil([] { return !GameData::instance->remainingCards[0].empty(); }, 10.0));
+        tap("RemainingButton");
+        driver.advance(1.0);
+        EXPECT_TRUE(shown("RemainingPanel"));
+        EXPECT_EQ(text("RemainingLine1"), "Clubs: 8-9-10-J-Q-K-A");
+        EXPECT_EQ(text("RemainingLine2"), "Diamonds: 8-9-10-J-Q-K-A");
+        EXPECT_EQ(text("RemainingLine3"), c.hearts);
+        EXPECT_EQ(text("RemainingLine4"), c.spades);
+        tap("RemainingButton");
+        driver.advance(1.0);
+        EXPECT_FALSE(shown("RemainingPanel"));
+        leaveTable();
+    }
+}
+
+}  // namespace
+}  // namespace th::test
