@@ -9,7 +9,9 @@
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "screens/GameScreen.h"
+#include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
+#include "shell/MessageTemplate.h"
 #include "shell/ShellState.h"
 #include "table/GameData.h"
 
@@ -28,6 +30,8 @@ void AppState::reset(SettingsStore& store) {
 }
 
 void AppState::registerScreens(Engine& engine) {
+    addMessageTemplate(engine.resources());
+    MenuScreen::registerWith(engine);
     GameScreen::registerScreen(engine);
     engine.screens().registerScreen("Scorecard", buildScorecardScreen);
 }

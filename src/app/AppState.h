@@ -11,9 +11,9 @@ class AppState {
     // What an app starts with: fresh table, history, opponents, shell and profile state, the
     // profile bound to the store.
     static void reset(SettingsStore& store);
-    // The table and the score card; "Game" opens first until there is a menu.
+    // The menu, the table and the score card, and the toast's template; the menu opens first.
     static void registerScreens(Engine& engine);
-    static constexpr const char* kFirstScreen = "Game";
+    static constexpr const char* kFirstScreen = "Menu";
 };
 
 }  // namespace th

@@ -88,7 +88,7 @@ const std::vector<OptionRow>& rows() {
          }},
         {"--rounds", "N", "with --headless --autoplay: play N rounds, then print a summary",
          parseRounds},
-        {"--screen", "NAME", "open the screen NAME first (default Game)",
+        {"--screen", "NAME", "open the screen NAME first (default Menu)",
          [](Options& o, const std::string& v) {
              o.screen = v;
              return v.empty() ? std::string("--screen needs a screen name") : std::string();

@@ -19,7 +19,7 @@ struct Options {
     bool autoplay = false;
     int rounds = 0;
     // The screen that opens first.
-    std::string screen = "Game";
+    std::string screen = "Menu";
     // Without a window: a PNG of the first screen `screenshotAt` seconds in, then exit.
     std::string screenshot;
     std::optional<double> screenshotAt;

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/AutoPlayer.h"
+#include "screens/MenuScreen.h"
 #include "services/image/ImageCodec.h"
 #include "services/store/SqliteSettingsStore.h"
 #include "text/Fonts.h"
@@ -44,6 +45,12 @@ int fail(const std::string& message) {
 // Plays the rounds unattended and prints what they came to.
 int playRounds(th::Engine& engine, int rounds) {
     th::HeadlessDriver driver(engine);
+    // From the menu the rounds begin with its Play button, as a player's would.
+    if (engine.screens().currentName() == th::MenuScreen::kName) {
+        if (const th::DriverResult played = driver.tap("Play"); !played) {
+            return fail("could not start from the menu: " + played.error);
+        }
+    }
     const th::AutoplayReport report = th::AutoplaySession::run(driver, rounds);
     if (!report.stopped.empty()) {
         std::cerr << "threehands: " << report.stopped << '\n';
