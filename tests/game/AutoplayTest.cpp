@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 #include "app/AutoplaySession.h"
 #include "displays/ScoreHistory.h"
+#include "platform/Label.h"
 #include "players/AutoPlayer.h"
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
@@ -34,12 +35,20 @@ void payFor(Totals& totals, int s1, int s2, int s3, int stake) {
     totals.coinsWon += paid;
 }
 
-int activeChildren(const GameObject& parent) {
-    int n = 0;
+std::vector<const GameObject*> activeChildren(const GameObject& parent) {
+    std::vector<const GameObject*> rows;
     for (std::size_t i = 0; i < parent.childCount(); ++i) {
-        n += parent.child(i).activeSelf() ? 1 : 0;
+        if (parent.child(i).activeSelf()) {
+            rows.push_back(&parent.child(i));
+        }
     }
-    return n;
+    return rows;
+}
+
+// A seat's score card cell: target, tricks taken and the balance, red below 0, else green.
+std::string cellOf(int target, int balance) {
+    return std::to_string(target) + "\t" + std::to_string(target + balance) + "\t" +
+           (balance < 0 ? "<#ff0000>" : "<#00ff00>") + std::to_string(balance) + "</color>";
 }
 
 class AutoplayTest : public TableFixture {};
@@ -73,8 +82,18 @@ TEST_F(AutoplayTest, FourRoundsAgreeWithTheStoreAndStartANewGameAfterThree) {
         driver->frame();
         const GameObject* rows = driver->object("Rows");
         ASSERT_NE(rows, nullptr);
-        EXPECT_GE(activeChildren(*rows), k + 1) << "one score card row per round of the game";
+        const auto shown = activeChildren(*rows);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(k + 1)) << "a row per round of the game";
+        std::vector<Label*> cells;
+        shown.back()->getComponentsInChildren(cells);
+        ASSERT_GE(cells.size(), 4U);
+        EXPECT_EQ(cells[0]->text(), std::to_string(k + 1));
+        EXPECT_EQ(cells[1]->text(), cellOf(ScoreHistory::trickThree[static_cast<std::size_t>(k)],
+                                           ScoreHistory::scoreOf(3, k)));
+        EXPECT_EQ(cells[2]->text(), cellOf(ScoreHistory::trickOne[static_cast<std::size_t>(k)],
+                                           ScoreHistory::scoreOf(1, k)));
         EXPECT_EQ(label("Player Name"), "Guest");
+        EXPECT_EQ(label("Bot One Name"), seatOne);
     }
 
     EXPECT_EQ(store.getInt("match"), 4);

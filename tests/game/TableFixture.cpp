@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "players/User.h"
+#include "screens/GameScreen.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -32,7 +33,7 @@ void TableFixture::TearDown() {
 }
 
 void TableFixture::openTable() {
-    ASSERT_TRUE(engine->openFirstScreen(AppState::kFirstScreen));
+    ASSERT_TRUE(engine->openFirstScreen(GameScreen::kName));
 }
 
 void TableFixture::recordRound(const std::array<int, 3>& targets,
