@@ -29,7 +29,7 @@ constexpr Vec3 kPileOffset{0.0F, -85.0F, 0.0F};
 }  // namespace
 
 void Dealer::start() {
-    const bool sevensHigh = GameData::instance == nullptr || GameData::instance->sevensAreHigh;
+    const bool sevensHigh = GameData::instance != nullptr && GameData::instance->sevensAreHigh;
     deck.emplace(sevensHigh, services().random());
     showTip();
     if (dealerMsg != nullptr) {
