@@ -31,6 +31,9 @@ bool validSlot(int i) {
 
 void setShown(GameObject* object, bool shown) {
     if (object != nullptr) {
+        if (shown) {
+            object->setAsLastSibling();  // over whatever the table shows around it
+        }
         object->setActive(shown);
     }
 }

@@ -29,6 +29,14 @@ void setShown(GameObject* object, bool shown) {
     }
 }
 
+// The panel comes up over whatever the table shows around it.
+void raise(GameObject* panel) {
+    if (panel != nullptr) {
+        panel->setAsLastSibling();
+        panel->setActive(true);
+    }
+}
+
 void showMessageLabel(bool shown) {
     Label* message = GameData::instance == nullptr ? nullptr : GameData::instance->messageText;
     if (message != nullptr) {
@@ -72,7 +80,7 @@ void TrumpSelection::showSelectingMessage(const Bot& bot) const {
 void TrumpSelection::trumpSelection() {
     trumpSelectorID = GameData::getPlayerID(5);
     if (trumpSelectorID == kPlayerSeat) {
-        setShown(panel, true);
+        raise(panel);
         return;
     }
     Bot* bot = selectingBot();
@@ -149,7 +157,7 @@ void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
         }
     }
     if (trumpSelectorID == kPlayerSeat) {
-        setShown(panel, true);
+        raise(panel);
         return;
     }
     Bot* bot = selectingBot();

@@ -21,6 +21,7 @@ namespace {
 constexpr int kPlayerSeat = 3;
 constexpr int kIllegalMoveSound = 2;
 constexpr double kBlinkSeconds = 0.3;
+constexpr Color kUnplayableTint{0.6F, 0.6F, 0.6F, 1.0F};
 constexpr Color kBlinkColours[2] = {{1.0F, 0.0F, 0.0F, 1.0F}, {0.0F, 0.0F, 1.0F, 1.0F}};
 
 bool playersMove() {
@@ -246,6 +247,10 @@ void User::setSlotPressable(int index, bool state) const {
     }
     if (auto* button = slot->getComponent<Button>()) {
         button->setInteractable(state);
+    }
+    // A card that may not be played now is shown greyed.
+    if (auto* image = slot->getComponent<Image>()) {
+        image->setColor(state ? Color::white() : kUnplayableTint);
     }
 }
 

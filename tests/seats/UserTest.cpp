@@ -116,7 +116,11 @@ TEST_F(UserTest, OnlyCardsOfTheLedSuitCanBePressedWhileThePlayerHoldsThatSuit) {
     giveUser(kTenCards);
     playersTurn({3, 12});
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(user().slotPressable(i), user().slotValue(i).suit == 3) << "slot " << i;
+        const bool hearts = user().slotValue(i).suit == 3;
+        EXPECT_EQ(user().slotPressable(i), hearts) << "slot " << i;
+        const Image& picture =
+            *user().cardObjects[static_cast<std::size_t>(i)]->getComponent<Image>();
+        EXPECT_EQ(picture.color() == Color::white(), hearts) << "other cards are greyed";
     }
     EXPECT_FALSE(driver->tap(HandRowLayout::slotName(slotOf({1, 8}))).ok);
     EXPECT_EQ(user().myHand.size(), 10U);

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "players/CardSwap.h"
 #include "players/User.h"
+#include "screens/game/TableArt.h"
 #include "shell/Card.h"
 
 namespace th {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float kPictureSize = 130.0F;
 constexpr float kPictureX = -780.0F;
-constexpr Color kTurnLight{1.0F, 0.82F, 0.25F, 0.9F};
+constexpr float kGlowMargin = 44.0F;
 constexpr Color kNameColour{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr Color kCoinColour{1.0F, 0.86F, 0.35F, 1.0F};
 
@@ -62,8 +63,10 @@ User& HandRowLayout::build(GameObject& seat, std::function<PictureRef(int)> avat
 
     GameObject& turn = engine.createObject("PlayerTurn", &seat);
     turn.setLocalPosition({kPictureX, 20.0F, 0.0F});
-    turn.setSize({kPictureSize + 18.0F, kPictureSize + 18.0F});
-    turn.addComponent<Image>().setColor(kTurnLight);
+    turn.setSize({kPictureSize + kGlowMargin, kPictureSize + kGlowMargin});
+    Image& glow = turn.addComponent<Image>();
+    glow.setPicture(TableArt::turnGlow());
+    glow.setRaycastTarget(false);
     turn.setActive(false);
     user.turnStatus = &turn;
 

@@ -5,12 +5,13 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/Bot.h"
+#include "screens/game/TableArt.h"
 
 namespace th {
 namespace {
 
 constexpr float kPictureSize = 140.0F;
-constexpr Color kTurnLight{1.0F, 0.82F, 0.25F, 0.9F};
+constexpr float kGlowMargin = 46.0F;
 
 }  // namespace
 
@@ -26,8 +27,10 @@ Bot& OpponentSeatLayout::build(GameObject& seat, int playerID,
     bot.avatarSprite = std::move(avatars);
 
     GameObject& turn = engine.createObject(partName(playerID, "Turn"), &seat);
-    turn.setSize({kPictureSize + 20.0F, kPictureSize + 20.0F});
-    turn.addComponent<Image>().setColor(kTurnLight);
+    turn.setSize({kPictureSize + kGlowMargin, kPictureSize + kGlowMargin});
+    Image& glow = turn.addComponent<Image>();
+    glow.setPicture(TableArt::turnGlow());
+    glow.setRaycastTarget(false);
     turn.setActive(false);
     bot.turnStatus = &turn;
 
