@@ -117,13 +117,16 @@ Sequence TrumpSelection::checkSelectedTrump() {
 Sequence TrumpSelection::showTrumpSuit() {
     setShown(panel, false);
     showMessageLabel(false);
-    if (trumpSuitImage == nullptr || MoveObject::instance == nullptr) {
+    if (trumpSuitImage == nullptr) {
         co_return;
     }
     if (auto* image = trumpSuitImage->getComponent<Image>()) {
         const int suit = GameData::instance->trumpSuit;
         image->setPicture(suitSprites[static_cast<std::size_t>(suit - 1)]);
         image->setEnabled(true);
+    }
+    if (MoveObject::instance == nullptr) {
+        co_return;
     }
     // The symbol appears in the middle of the table and flies to its place.
     const Vec3 place = trumpSuitImage->worldPosition();
