@@ -97,17 +97,17 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {});
     auto& manager = sound.addComponent<SoundManager>();
     manager.icons = {ArtCatalog::icon(MenuIcon::SoundOn), ArtCatalog::icon(MenuIcon::SoundOff)};
-    Button& icon = kit.iconButton("SoundIcon", &sound, {650.0F, kTopBar, 0.0F}, 112.0F,
+    Button& icon = kit.iconButton("SoundIcon", &sound, {645.0F, kTopBar, 0.0F}, 112.0F,
                                   ArtCatalog::icon(MenuIcon::SoundOn));
     manager.statusImage = &icon.gameObject();
     icon.onPress.addFor(&manager, [](SoundManager& s) { s.changeStatus(); });
 
     Settings& settings = SettingsPanelLayout::build(kit, nullptr);
     settings.gameObject().setSortingOrder(400);
-    Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {775.0F, kTopBar, 0.0F},
+    Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {770.0F, kTopBar, 0.0F},
                                   112.0F, ArtCatalog::icon(MenuIcon::Settings));
     open.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(true); });
-    Button& exit = kit.iconButton("ExitButton", refs.mainCanvas, {900.0F - 20.0F, kTopBar, 0.0F},
+    Button& exit = kit.iconButton("ExitButton", refs.mainCanvas, {895.0F, kTopBar, 0.0F},
                                   112.0F, ArtCatalog::icon(MenuIcon::Exit));
     exit.onPress.addFor(refs.menu, [](MenuBehavior& m) { m.onClick(MenuBehavior::kExit); });
 }

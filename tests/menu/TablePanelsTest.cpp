@@ -5,8 +5,6 @@
 #include "backends/headless/SceneDump.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Slider.h"
-#include "screens/table_panels/QuitQuestionPanel.h"
-#include "screens/table_panels/RemainingCardsPanel.h"
 #include "table/GameData.h"
 
 namespace th::test {
@@ -22,13 +20,8 @@ class TablePanelsTest : public AppFixture {
     }
     void addPanels() {
         ASSERT_NE(GameData::instance, nullptr);
-        if (driver.object("QuitCanvas") == nullptr) {
-            QuitQuestionPanel::build(engine);
-        }
-        if (driver.object("RemainingButton") == nullptr) {
-            RemainingCardsPanel::build(engine, nullptr, *GameData::instance);
-        }
-        driver.frame();
+        ASSERT_NE(driver.object("QuitCanvas"), nullptr);
+        ASSERT_NE(driver.object("RemainingButton"), nullptr);
     }
     void leaveTable() {
         driver.pressBack();

@@ -22,7 +22,7 @@ SceneController& ControllerLayout::build(Engine& engine) {
 
     GameObject& loading = kit.node("LoadingScreen", &root, {}, {Canvas::kWidth, Canvas::kHeight});
     auto& cover =
-        kit.picture("Cover", &loading, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(240));
+        kit.picture("Cover", &loading, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(255));
     cover.setRaycastTarget(true);  // nothing beneath can be pressed while a screen loads
     kit.picture("Back", &loading, {0.0F, 60.0F, 0.0F}, {150.0F, 210.0F},
                 ArtCatalog::get(ArtCategory::CardBack, 0));

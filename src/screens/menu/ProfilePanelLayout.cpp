@@ -45,7 +45,7 @@ void ProfilePanelLayout::buildNameEditor(MenuKit& kit, MenuRefs& refs, GameObjec
 
     GameObject& input = kit.node("NameInput", &dialog, {kColumn, kNameRow, 0.0F});
     GameObject& fieldObject = kit.node("Field", &input, {0.0F, 0.0F, 0.0F}, {520.0F, 88.0F});
-    fieldObject.addComponent<Image>().setPicture(MenuArt::toggleBox());
+    fieldObject.addComponent<Image>().setPicture(MenuArt::badge(520, 88));
     auto& field = fieldObject.addComponent<TextInput>();
     Label& typed = kit.label("Typed", &fieldObject, {}, {490.0F, 80.0F}, "", 48.0F, MenuKit::kCream,
                              TextAlignment::Left);
