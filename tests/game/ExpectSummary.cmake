@@ -1,0 +1,10 @@
+# Plays ROUNDS unattended rounds on a fresh data folder DATA and checks the summary line.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${APP} --headless --autoplay --rounds ${ROUNDS} --seed 7 --data-dir ${DATA}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}: ${err}")
+endif()
+if(NOT out MATCHES "rounds ${ROUNDS}, coins [0-9]+, matches ${ROUNDS}, wins [0-9]+, coins won [0-9]+\n")
+  message(FATAL_ERROR "no summary of ${ROUNDS} rounds in: ${out}")
+endif()
