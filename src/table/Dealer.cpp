@@ -44,6 +44,12 @@ void Dealer::onDestroy() {
     }
 }
 
+void Dealer::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(deckObject);
+    map.remapInPlace(tipText);
+    map.remapInPlace(dealerMsg);
+}
+
 Sequence Dealer::distributeToAll(int n) {
     deckObject = &createCardFromDealer();
     co_await dealToPlayer(GameData::getPlayerID(5), n);

@@ -43,6 +43,8 @@ class Dealer final : public Cloneable<Dealer> {
     // Starts a bubble line as its own sequence; callers do not wait for it.
     void startMessage(std::string msg, float time);
 
+    void remapReferences(const ObjectMap& map) override;
+
   protected:
     void awake() override { instance = this; }
     void start() override;

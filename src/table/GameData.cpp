@@ -73,6 +73,18 @@ void GameData::onDestroy() {
     }
 }
 
+void GameData::remapReferences(const ObjectMap& map) {
+    for (std::size_t i = 0; i < kSeats; ++i) {
+        map.remapInPlace(trickCards[i]);
+        map.remapInPlace(playerDummyCards[i]);
+        map.remapInPlace(playerManagers[i]);
+        map.remapInPlace(scoreText[i]);
+    }
+    map.remapInPlace(messageText);
+    map.remapInPlace(chipsText);
+    map.remapInPlace(roundText);
+}
+
 Bot* GameData::botAt(int seat) const {
     GameObject* seatObject = playerManagers[static_cast<std::size_t>(seat - 1)];
     return seatObject == nullptr ? nullptr : seatObject->getComponent<Bot>();

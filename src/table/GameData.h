@@ -91,6 +91,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     // Gives a loose card object the current card back.
     static void showBack(GameObject& card);
 
+    void remapReferences(const ObjectMap& map) override;
+
   protected:
     void awake() override;
     void start() override;

@@ -25,6 +25,12 @@ void SetupGame::onDestroy() {
     }
 }
 
+void SetupGame::remapReferences(const ObjectMap& map) {
+    for (GameObject*& card : uIObjects) {
+        map.remapInPlace(card);
+    }
+}
+
 PictureRef SetupGame::spriteFor(int target) const {
     switch (target) {
         case 5: return sprites[0];

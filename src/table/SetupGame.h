@@ -21,6 +21,8 @@ class SetupGame final : public Cloneable<SetupGame> {
     Sequence init();
     Sequence showAnimation();
 
+    void remapReferences(const ObjectMap& map) override;
+
   protected:
     void awake() override;
     void onDestroy() override;
