@@ -230,6 +230,7 @@ Sequence CardSwap::AutoSwapCards(int player, int cards) {
     }
     playerLeads_ = false;
     shuffleBotCards();
+    setInfo("");  // not the "Done" of an exchange before this one
     setShown(cardListPanel, true);
     setPanelSlotsPressable(false);
     canPlay = false;

@@ -137,8 +137,10 @@ TEST_F(CardSwapTest, GivingBackBeforePullingChangesNothing) {
 TEST_F(CardSwapTest, AnOpponentPullsOneCardOnItsOneAndAHalfSecondSteps) {
     giveBot(2, kOpponentCards);
     const std::string name = kOpponentTwo;
+    swap().info->setText("Done");  // as an exchange before this one left it
     const SequenceHandle exchange = start(swap().AutoSwapCards(1, 1));
     EXPECT_TRUE(shown("SwapPanel"));
+    EXPECT_EQ(info(), "");
     driver->advance(1.3);
     EXPECT_EQ(pulledSlot(), -1);
     driver->advance(0.3);
