@@ -32,6 +32,18 @@ GameObject& addPanel(Engine& engine, GameObject& table) {
     return panel;
 }
 
+// Says what the fifth button does; it goes with the button when the panel drops it.
+void addDeferCaption(Engine& engine, GameObject& button) {
+    GameObject& caption = engine.createObject("DeferCaption", &button);
+    caption.setLocalPosition({0.0F, -(kButtonSize / 2.0F + 22.0F), 0.0F});
+    caption.setSize({200.0F, 34.0F});
+    Label& label = caption.addComponent<Label>();
+    label.setText("Next two cards");
+    label.setFontSize(22.0F);
+    label.setColor(kTitleColour);
+    label.setWrap(false);
+}
+
 }  // namespace
 
 std::string TrumpPanelLayout::buttonName(int suit) {
@@ -56,6 +68,7 @@ TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& tabl
             &selection, [suit](TrumpSelection& chooser) { chooser.onClick(suit); });
         selection.suiteSymbols[static_cast<std::size_t>(suit - 1)] = &object;
     }
+    addDeferCaption(engine, *selection.suiteSymbols[TrumpSelection::kDefer - 1]);
     panel.setActive(false);
     selection.panel = &panel;
 

@@ -16,9 +16,9 @@ class TrumpPanelLayout {
   public:
     // Adds TrumpSelection to the table controller's object and builds under `table` (the middle
     // of the table, the symbol's parent) the hidden panel "TrumpPanel" with "TrumpTitle" and
-    // "TrumpButton1".."TrumpButton5" (Clubs, Diamonds, Hearts, Spades, let the deck decide),
-    // and the hidden symbol "TrumpSuitImage" resting at symbolPlace. sprites: the four suit
-    // symbols and the deferral symbol.
+    // "TrumpButton1".."TrumpButton5" (Clubs, Diamonds, Hearts, Spades, and "let the next two
+    // cards decide" with its "DeferCaption"), and the hidden symbol "TrumpSuitImage" resting at
+    // symbolPlace. sprites: the four suit symbols and the deferral symbol.
     static TrumpSelection& build(GameObject& controller, GameObject& table, Vec3 symbolPlace,
                                  const std::array<PictureRef, 5>& sprites);
 
