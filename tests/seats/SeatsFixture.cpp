@@ -178,9 +178,6 @@ void SeatsFixture::openTable() {
         driver->frame();
     }
     driver->frame();
-    if (Dealer::instance == nullptr) {
-        Dealer::instance = engine->findObjectOfType<Dealer>();
-    }
 }
 
 GameData& SeatsFixture::table() {
