@@ -59,8 +59,8 @@ LabelTextures::Drawn LabelTextures::get(const GameObject& object, const Label& l
     const Rect box = object.localRect();
     Entry& entry = entries_[object.id()];
     entry.lastDraw = draw_;
-    if (entry.revision != label.revision() || entry.pixelsPerUnit != pixelsPerUnit ||
-        entry.boxWidth != box.width()) {
+    if (entry.label != &label || entry.life.expired() || entry.revision != label.revision() ||
+        entry.pixelsPerUnit != pixelsPerUnit || entry.boxWidth != box.width()) {
         render(entry, label, box.width(), pixelsPerUnit);
     }
     if (entry.texture.empty()) {
@@ -85,6 +85,8 @@ void LabelTextures::render(Entry& entry, const Label& label, float boxWidth, flo
     style.tabSpacing = std::max(1, static_cast<int>(std::lround(label.tabWidth() * pixelsPerUnit)));
     const Picture picture = TextRenderer::render(label.text(), style);
     entry.texture = SdlTexture::fromPicture(renderer_, picture, scratch_);
+    entry.label = &label;
+    entry.life = label.lifeToken();
     entry.revision = label.revision();
     entry.pixelsPerUnit = pixelsPerUnit;
     entry.boxWidth = boxWidth;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,9 @@ class LabelTextures {
   private:
     struct Entry {
         SdlTexture texture;
+        // A label swapped for another on the same object starts its revisions afresh.
+        const Label* label = nullptr;
+        std::weak_ptr<void> life;
         std::uint64_t revision = 0;
         float pixelsPerUnit = 0.0F;
         float boxWidth = -1.0F;
