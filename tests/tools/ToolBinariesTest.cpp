@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,10 +20,13 @@ struct Run {
 
 // Runs one of our own binaries (paths fixed at build time) with its input from a file.
 Run run(const std::string& binary, const std::string& args, const std::string& input) {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "/probe_in.txt";
-    const std::string out = dir + "/probe_out.txt";
-    const std::string err = dir + "/probe_err.txt";
+    // ctest runs the tests of this file in parallel processes: each needs files of its own.
+    const std::string dir = ::testing::TempDir() + "/tools_" + std::to_string(::getpid()) + "_" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir);
+    const std::string in = dir + "/in.txt";
+    const std::string out = dir + "/out.txt";
+    const std::string err = dir + "/err.txt";
     std::ofstream(in) << input;
     const std::string command =
         "'" + binary + "' " + args + " < '" + in + "' > '" + out + "' 2> '" + err + "'";
@@ -33,6 +38,7 @@ Run run(const std::string& binary, const std::string& args, const std::string& i
     e << std::ifstream(err).rdbuf();
     result.out = o.str();
     result.err = e.str();
+    std::filesystem::remove_all(dir);
     return result;
 }
 
