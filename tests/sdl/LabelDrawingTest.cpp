@@ -108,6 +108,24 @@ TEST_F(LabelDrawingTest, TextIsRenderedAgainOnlyWhenItChanges) {
     EXPECT_EQ(cache.renders(), 2U);
 }
 
+TEST_F(LabelDrawingTest, LabelReplacedOnItsObjectIsLetteredAfresh) {
+    Label& first = label("HHHH", {0, 0}, {600, 120});
+    GameObject& owner = first.gameObject();
+    const std::uint64_t firstRevision = first.revision();
+    draw();
+    engine.destroy(first);
+    engine.step(1.0 / 30.0);
+    // Set up the same way, so its revision count matches the old label's.
+    Label& second = owner.addComponent<Label>();
+    second.setText("<#ff0000>HHHH</color>");
+    second.setFontSize(80.0F);
+    second.setColor(Color::white());
+    ASSERT_EQ(second.revision(), firstRevision);
+    draw();
+    EXPECT_GT(count({-300, -60, 300, 60}, kRed), 50);
+    EXPECT_EQ(count({-300, -60, 300, 60}, kWhite), 0);
+}
+
 TEST_F(LabelDrawingTest, InactiveLabelIsNotDrawn) {
     label("HHHH", {0, 0}, {600, 120}).gameObject().setActive(false);
     draw();
