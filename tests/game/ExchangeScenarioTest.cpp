@@ -19,6 +19,9 @@ class ExchangeScenarioTest : public TableFixture {
   protected:
     // A second round whose carries for seats 1, 2, 3 are given; the player does not name trump.
     void openSecondRound(const std::array<int, 3>& carries) {
+        // The opponents drawn at the table's first round stay for the second.
+        RandomPlayerManager::pOneName = "Ada Byron";
+        RandomPlayerManager::pTwoName = "Alan Mathison";
         recordRound({2, 3, 5}, carries);
         nextTargets({5, 2, 3});
         openTable();
@@ -33,7 +36,7 @@ class ExchangeScenarioTest : public TableFixture {
         return runUntil([&] { return label("SwapInfo") == text; }, limit, "\"" + text + "\"");
     }
     static std::string opponentName(int seat) {
-        return seat == 1 ? RandomPlayerManager::pOneName : RandomPlayerManager::pTwoName;
+        return seat == 1 ? "Ada Byron" : "Alan Mathison";
     }
     // Counts stand at 0 for every seat when the first card is led, by the seat with target 5.
     void expectSettledAtFirstTurn() {
