@@ -26,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 // Waking a little after the sound player asked costs nothing and never finds it early.
 constexpr double kSoundSlack = 0.05;
+constexpr double kLongestWait = 3600.0;
 
 double secondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -154,7 +155,9 @@ bool SdlWindowBackend::waitForInput(Engine& engine, double seconds) {
             return false;
         }
     } else if (seconds > 0.0) {
-        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000.0)));
+        // An event days away is waited for an hour at a time; the milliseconds must fit an int.
+        const double ms = std::ceil(std::min(seconds, kLongestWait) * 1000.0);
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(ms));
     } else {
         got = SDL_PollEvent(&event);
     }
