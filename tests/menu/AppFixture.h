@@ -16,7 +16,6 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "screens/MenuScreen.h"
-#include "shell/MessageTemplate.h"
 
 namespace th::test {
 
@@ -31,9 +30,7 @@ class AppFixture : public ::testing::Test {
         services.setSound(sound);
         services.setDevice(device);
         device.setOnQuit([this] { engine.requestQuit(); });
-        addMessageTemplate(engine.resources());
         AppState::registerScreens(engine);
-        MenuScreen::registerWith(engine);
         driver.captureLog();
     }
     ~AppFixture() override {
