@@ -118,6 +118,10 @@ void SdlWindowBackend::close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoStarted_ = false;
     }
+    // SDL keeps its desktop-bus link (made even by a video start that failed) until SDL_Quit.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
 }
 
 void SdlWindowBackend::loop(Engine& engine) {
