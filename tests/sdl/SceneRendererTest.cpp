@@ -125,6 +125,21 @@ TEST_F(SceneRendererTest, TurnAboutTheScreenAxisMovesTheCorners) {
     EXPECT_TRUE(near(at({45, 45}), kBlack));
 }
 
+TEST_F(SceneRendererTest, TurnInsideAStretchedParentDrawsTheShearedShape) {
+    GameObject& stretched = engine.createObject("stretched");
+    stretched.setLocalScale({2.0F, 1.0F, 1.0F});
+    GameObject& o = picture("rhombus", {0, 0}, {100, 100}, kGreen, &stretched);
+    o.setRotationZ(45.0F);
+    draw();
+    // The square on its point, twice as wide: its corners reach 141 units left and right
+    // and 71 up and down, and its sides are no longer square to each other.
+    EXPECT_TRUE(near(at({0, 0}), kGreen));
+    EXPECT_TRUE(near(at({120, 0}), kGreen));
+    EXPECT_TRUE(near(at({0, 60}), kGreen));
+    EXPECT_TRUE(near(at({100, 50}), kBlack));
+    EXPECT_TRUE(near(at({160, 0}), kBlack));
+}
+
 TEST_F(SceneRendererTest, CardSeenEdgeOnDrawsNothingAndHalfFlippedIsNarrower) {
     GameObject& edge = picture("edge", {-300, 0}, {100, 140}, kWhite);
     edge.setLocalRotation(Quaternion::fromEulerDegrees({0, 90, 0}));
