@@ -1,10 +1,13 @@
 // The table's quit question and remaining-cards panel on a real table, reached from the menu.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "AppFixture.h"
 #include "backends/headless/SceneDump.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Slider.h"
+#include "table/Dealer.h"
 #include "table/GameData.h"
 
 namespace th::test {
@@ -103,6 +106,14 @@ TEST_F(TablePanelsTest, TheSevensSettingReachesTheNextTableAndItsRemainingCards)
         setSevens(c.high);
         sitDown();
         EXPECT_EQ(GameData::instance->sevensAreHigh, c.high);
+        ASSERT_TRUE(Dealer::instance != nullptr && Dealer::instance->deck.has_value());
+        EXPECT_EQ(Dealer::instance->deck->cardValuesList.size(), 30U);
+        for (const CardValue seven :
+             {CardValue(3, c.high ? 16 : 7), CardValue(4, c.high ? 15 : 7)}) {
+            EXPECT_NE(std::find(Dealer::instance->deck->cardValuesList.begin(),
+                                Dealer::instance->deck->cardValuesList.end(), seven),
+                      Dealer::instance->deck->cardValuesList.end());
+        }
         // The unplayed cards are laid out once the targets are shown.
         ASSERT_TRUE(
             driver.runUntil([] { return !GameData::instance->remainingCards[0].empty(); }, 10.0));
