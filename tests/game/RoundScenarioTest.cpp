@@ -6,6 +6,7 @@
 
 #include "TableFixture.h"
 #include "displays/ScoreHistory.h"
+#include "players/Bot.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
@@ -36,6 +37,15 @@ class RoundScenarioTest : public TableFixture {
             slots.push_back(k);
         }
         return slots;
+    }
+    // The face-down cards shown in an opponent's fan.
+    int fanCards(int seat) const {
+        const GameObject* fan = driver->object("Hand Fan " + std::to_string(seat));
+        int shown = 0;
+        for (std::size_t k = 0; fan != nullptr && k < fan->childCount(); ++k) {
+            shown += fan->child(k).activeSelf() ? 1 : 0;
+        }
+        return shown;
     }
     bool handHolds(std::size_t cards) {
         return runUntil([&] { return user().myHand.size() == cards; }, 30.0,
@@ -125,6 +135,7 @@ TEST_F(RoundScenarioTest, PlayerDefersTrumpAndPlaysTheRoundToTheScoreCard) {
         ASSERT_TRUE(runUntil([&] { return playersTurn(); }, 60.0, "the player's turn"));
         driver->frame();
         EXPECT_EQ(Dealer::instance->deck->getDeckCount(), 0);
+        EXPECT_EQ(fanCards(1), table().botAt(1)->cardCount()) << "the fan is as large as the hand";
         EXPECT_EQ(GameData::tricksTaken[0] + GameData::tricksTaken[1] + GameData::tricksTaken[2],
                   trick - 1);
         playOneCard(triedIllegal);

@@ -9,6 +9,7 @@
 #include "players/Bot.h"
 #include "players/User.h"
 #include "screens/game/HandRowLayout.h"
+#include "screens/game/OpponentHandFan.h"
 #include "screens/game/OpponentSeatLayout.h"
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKit.h"
@@ -21,6 +22,8 @@ constexpr Color kGold = TableKit::rgb(245, 211, 122);
 constexpr float kOpponentX = 770.0F;
 constexpr float kOpponentY = 90.0F;
 constexpr Vec3 kPlayerSeat{0.0F, -400.0F, 0.0F};
+constexpr Vec2 kFanCardSize{72.0F, 101.0F};
+constexpr float kFanX = 600.0F;
 
 std::string numbered(const char* name, int seat) {
     return std::string(name) + " " + std::to_string(seat);
@@ -46,7 +49,8 @@ void SeatLayout::buildOpponent(TableKit& kit, TableRefs& refs, int seat) {
     const std::size_t i = static_cast<std::size_t>(seat - 1);
     GameObject& root = kit.node(numbered("Seat", seat), refs.mainCanvas,
                                 {side * kOpponentX, kOpponentY, 0.0F}, {260.0F, 320.0F});
-    OpponentSeatLayout::build(root, seat, TableArt::avatar);
+    Bot& bot = OpponentSeatLayout::build(root, seat, TableArt::avatar);
+    buildFan(kit, refs, bot, seat);
     refs.seats[i] = &root;
     refs.scoreText[i] = &countLabel(kit, root, seat, {0.0F, -170.0F, 0.0F});
     refs.chipSpots[i] =
@@ -61,6 +65,22 @@ void SeatLayout::buildPlayer(TableKit& kit, TableRefs& refs) {
     refs.scoreText[2] = &countLabel(kit, root, 3, {-560.0F, -80.0F, 0.0F});
     refs.chipSpots[2] = &kit.node("Chip Spot 3", refs.mainCanvas, {-560.0F, -250.0F, 0.0F});
     buildCardSpot(kit, refs, 3, {0.0F, -330.0F, 0.0F});
+}
+
+void SeatLayout::buildFan(TableKit& kit, TableRefs& refs, Bot& bot, int seat) {
+    const float side = seat == 1 ? -1.0F : 1.0F;
+    GameObject& fan = kit.node(numbered("Hand Fan", seat), refs.mainCanvas,
+                               {side * kFanX, kOpponentY, 0.0F});
+    // The cards point towards the middle of the table.
+    fan.setRotationZ(side * 90.0F);
+    OpponentHandFan& cards = fan.addComponent<OpponentHandFan>();
+    cards.bot = &bot;
+    for (int k = 0; k < OpponentHandFan::kCards; ++k) {
+        Image& back = kit.picture(numbered("Fan Card", seat) + "." + std::to_string(k),
+                                  &fan, {}, kFanCardSize, TableArt::cardBack());
+        back.gameObject().setActive(false);
+        cards.cards[static_cast<std::size_t>(k)] = &back.gameObject();
+    }
 }
 
 void SeatLayout::buildCardSpot(TableKit& kit, TableRefs& refs, int seat, Vec3 position) {

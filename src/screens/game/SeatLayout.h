@@ -6,6 +6,7 @@
 
 namespace th {
 
+class Bot;
 class TableKit;
 
 class SeatLayout {
@@ -16,6 +17,7 @@ class SeatLayout {
     static void buildOpponent(TableKit& kit, TableRefs& refs, int seat);
     static void buildPlayer(TableKit& kit, TableRefs& refs);
     static void buildCardSpot(TableKit& kit, TableRefs& refs, int seat, Vec3 position);
+    static void buildFan(TableKit& kit, TableRefs& refs, Bot& bot, int seat);
 };
 
 }  // namespace th

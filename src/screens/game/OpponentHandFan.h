@@ -1,0 +1,32 @@
+// The face-down cards an opponent holds, fanned beside its seat and shrinking as it plays.
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+
+namespace th {
+
+class Bot;
+class GameObject;
+
+class OpponentHandFan final : public Cloneable<OpponentHandFan> {
+  public:
+    static constexpr int kCards = 10;
+
+    Bot* bot = nullptr;
+    std::array<GameObject*, kCards> cards{};  // each with an Image of the card back
+
+    void remapReferences(const ObjectMap& map) override;
+
+  protected:
+    void update() override;
+
+  private:
+    // Spreads the first `count` cards evenly around the fan's middle and hides the rest.
+    void lay(int count);
+
+    int shown_ = -1;
+};
+
+}  // namespace th
