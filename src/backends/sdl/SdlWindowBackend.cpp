@@ -96,6 +96,10 @@ bool SdlWindowBackend::open() {
         std::cerr << "threehands: the window could not open: " << SDL_GetError() << '\n';
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr) {
+        Log::line(std::string("Window drawn by SDL's ") + info.name + " renderer");
+    }
     // SDL starts with text input on; it belongs only to a focused text field.
     SDL_StopTextInput();
     scene_ = std::make_unique<SceneRenderer>(renderer_);
