@@ -1,10 +1,9 @@
 // Menu buttons and the back key on the menu.
 #include "shell/MenuBehavior.h"
 
-#include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
+#include <istream>
 #include <string>
 
 #include "platform/DataFolder.h"
@@ -26,12 +25,21 @@ void showToast(Engine& engine, const std::string& text) {
 }
 
 // The stored list counts only as a whole top-level array; an empty or cut-off file does not.
-bool holdsArray(const std::string& text) {
-    auto first = std::find_if_not(text.begin(), text.end(),
-                                  [](unsigned char c) { return std::isspace(c) != 0; });
-    auto last = std::find_if_not(text.rbegin(), text.rend(),
-                                 [](unsigned char c) { return std::isspace(c) != 0; });
-    return first != text.end() && *first == '[' && *last == ']';
+// Only its two ends are read, so a large file costs nothing.
+bool holdsArray(std::istream& in) {
+    char first = 0;
+    if (!(in >> first) || first != '[') {
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    for (std::streamoff at = static_cast<std::streamoff>(in.tellg()) - 1; at > 0; --at) {
+        in.seekg(at);
+        const int c = in.peek();
+        if (std::isspace(c) == 0) {
+            return c == ']';
+        }
+    }
+    return false;
 }
 }  // namespace
 
@@ -145,11 +153,7 @@ bool MenuBehavior::storedListPresent() const {
         return false;
     }
     std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return holdsArray(text);
+    return in && holdsArray(in);
 }
 
 void MenuBehavior::remapReferences(const ObjectMap& map) {

@@ -153,7 +153,7 @@ TEST_F(MenuBehaviorTest, WhereTheAppWouldStayTheExitStepAsksFirst) {
 }
 
 TEST_F(MenuBehaviorTest, AStoredFileThatIsNoListDoesNotHoldTheAppBack) {
-    for (const char* content : {"", "{}", "[1, 2", "nothing"}) {
+    for (const char* content : {"", "{}", "[1, 2", "[", "[ \n", "nothing ]"}) {
         SCOPED_TRACE(content);
         storeList(content);
         MenuBehavior& menu = openMenu(5000);
