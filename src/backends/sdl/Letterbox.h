@@ -1,20 +1,11 @@
 // Fits the 1920x1080 canvas into a target of any pixel size, with bars where the shapes differ.
 #pragma once
 
+#include "backends/sdl/PixelRect.h"
 #include "platform/Rect.h"
 #include "platform/Vec2.h"
 
 namespace th {
-
-// Pixels have a top-left origin with y down; canvas units are centred with y up.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 class Letterbox {
   public:

@@ -5,24 +5,12 @@
 #include <optional>
 
 #include "backends/sdl/Letterbox.h"
+#include "backends/sdl/WindowInput.h"
 #include "platform/InputEvent.h"
 
 union SDL_Event;
 
 namespace th {
-
-struct WindowInput {
-    enum class Kind : std::uint8_t {
-        None,              // nothing for the game
-        Game,              // `event` goes to the engine
-        ToggleFullscreen,  // F11
-        Quit,              // the window was closed
-        Redraw,            // the window's size or contents were lost
-        TexturesLost,      // the renderer lost every texture (a graphics device reset)
-    };
-    Kind kind = Kind::None;
-    InputEvent event{};
-};
 
 class SdlInput {
   public:
