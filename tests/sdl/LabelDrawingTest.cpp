@@ -126,6 +126,17 @@ TEST_F(LabelDrawingTest, LabelReplacedOnItsObjectIsLetteredAfresh) {
     EXPECT_EQ(count({-300, -60, 300, 60}, kWhite), 0);
 }
 
+TEST_F(LabelDrawingTest, TextOfALabelThatIsGoneIsLetGo) {
+    Label& l = label("Bye", {0, 0}, {600, 120});
+    draw();
+    const LabelTextures& cache = target.sceneRenderer()->labels();
+    EXPECT_EQ(cache.size(), 1U);
+    engine.destroy(l.gameObject());
+    engine.step(1.0 / 30.0);
+    draw();
+    EXPECT_EQ(cache.size(), 0U);
+}
+
 TEST_F(LabelDrawingTest, InactiveLabelIsNotDrawn) {
     label("HHHH", {0, 0}, {600, 120}).gameObject().setActive(false);
     draw();

@@ -95,7 +95,8 @@ void LabelTextures::render(Entry& entry, const Label& label, float boxWidth, flo
 
 void LabelTextures::endDraw() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastDraw + kIdleDraws < draw_) {
+        // A label that is gone (its screen closed) lets go at once.
+        if (it->second.life.expired() || it->second.lastDraw + kIdleDraws < draw_) {
             it = entries_.erase(it);
         } else {
             ++it;

@@ -29,7 +29,7 @@ class LabelTextures {
     // The label's text at `pixelsPerUnit` target pixels per canvas unit; renders it again when
     // the text, its style, the object's width or the scale changed.
     [[nodiscard]] Drawn get(const GameObject& object, const Label& label, float pixelsPerUnit);
-    // After a draw: frees the text of labels not drawn for a while.
+    // After a draw: frees the text of labels that are gone or not drawn for a while.
     void endDraw();
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
