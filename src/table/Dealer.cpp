@@ -11,7 +11,6 @@
 #include "players/Bot.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
-#include "shell/MoveObject.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -83,7 +82,7 @@ Sequence Dealer::showAnimation(int playerID) {
     } else if (playerID == 2) {
         card.setRotationZ(-kDealTurnDegrees);
     }
-    co_await MoveObject::instance->TranslateTo(card, spot, kDealSeconds, MoveType::Time);
+    co_await GameData::slideCard(card, card.worldPosition(), spot, kDealSeconds);
     engine().destroy(card);
 }
 

@@ -90,6 +90,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     [[nodiscard]] Vec3 spotOf(int playerID) const;
     // Gives a loose card object the current card back.
     static void showBack(GameObject& card);
+    // A card's eased slide over the table; without the screen's mover it lands at once.
+    static Sequence slideCard(GameObject& card, Vec3 from, Vec3 to, float seconds);
 
     void remapReferences(const ObjectMap& map) override;
 

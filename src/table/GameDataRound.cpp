@@ -47,10 +47,11 @@ Sequence GameData::gameProcess() {
 
 Sequence GameData::CollectChips(int betChips) {
     UserProfileManager::Coins(UserProfileManager::Coins() - betChips);
-    MoveObject& chips = *MoveObject::instance;
-    startSequence(chips.ShowCollectAnimation(1, BetChips, false));
-    startSequence(chips.ShowCollectAnimation(2, BetChips, false));
-    co_await chips.ShowCollectAnimation(3, BetChips, false);
+    if (MoveObject* chips = MoveObject::instance) {
+        startSequence(chips->ShowCollectAnimation(1, BetChips, false));
+        startSequence(chips->ShowCollectAnimation(2, BetChips, false));
+        co_await chips->ShowCollectAnimation(3, BetChips, false);
+    }
     if (chipsText != nullptr) {
         chipsText->setText("$ " + std::to_string(3 * BetChips));
     }

@@ -83,6 +83,14 @@ void GameData::showBack(GameObject& card) {
     }
 }
 
+Sequence GameData::slideCard(GameObject& card, Vec3 from, Vec3 to, float seconds) {
+    if (MoveObject::instance == nullptr) {
+        card.setWorldPosition(to);
+        co_return;
+    }
+    co_await MoveObject::instance->Translation(card, from, to, seconds, MoveType::Time);
+}
+
 Vec3 GameData::spotOf(int playerID) const {
     GameObject* spot = playerDummyCards[static_cast<std::size_t>(playerID - 1)];
     return spot == nullptr ? Vec3{} : spot->worldPosition();
@@ -95,8 +103,7 @@ Sequence GameData::animateUserMove(CardValue card, Vec3 position) {
     playerToMove = -1;
     GameObject& place = *trickCards[2];
     showCard(place, card);
-    co_await MoveObject::instance->Translation(place, position, trickHome_[2], kThrowSeconds,
-                                               MoveType::Time);
+    co_await slideCard(place, position, trickHome_[2], kThrowSeconds);
     startSequence(playMove(card, 3));
 }
 
@@ -113,16 +120,14 @@ Sequence GameData::animateMove(CardValue card, int playerID) {
     const Vec3 from = spotOf(playerID);
     GameObject& place = *trickCards[seat];
     showCard(place, card);
-    co_await MoveObject::instance->Translation(place, from, trickHome_[seat], kThrowSeconds,
-                                               MoveType::Time);
+    co_await slideCard(place, from, trickHome_[seat], kThrowSeconds);
 }
 
 Sequence GameData::animateTrick(int playerID) {
     co_await wait(1.0);
     hideTrickCards();
     GameObject& sweep = createCard();
-    co_await MoveObject::instance->TranslateTo(sweep, spotOf(playerID), kSweepSeconds,
-                                               MoveType::Time);
+    co_await slideCard(sweep, sweep.worldPosition(), spotOf(playerID), kSweepSeconds);
     engine().destroy(sweep);
 }
 

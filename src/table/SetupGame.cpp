@@ -3,7 +3,6 @@
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "shell/MoveObject.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -64,8 +63,8 @@ Sequence SetupGame::showAnimation() {
     const GameData& table = *GameData::instance;
     for (std::size_t i = 0; i < uIObjects.size(); ++i) {
         const Vec3 spot = table.spotOf(static_cast<int>(i) + 1);
-        startSequence(MoveObject::instance->TranslateTo(*uIObjects[i], spot, kFlightSeconds,
-                                                        MoveType::Time));
+        GameObject& card = *uIObjects[i];
+        startSequence(GameData::slideCard(card, card.worldPosition(), spot, kFlightSeconds));
     }
     co_await wait(kHoldSeconds);
 }
