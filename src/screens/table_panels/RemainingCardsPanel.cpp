@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "assets/ArtCatalog.h"
 #include "displays/RemainingCards.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -29,10 +30,13 @@ RemainingCards& RemainingCardsPanel::build(Engine& engine, GameObject* parent, T
     kit.label("Title", &panel, {0.0F, kHeight / 2.0F - 70.0F, 0.0F}, {kWidth - 60.0F, 80.0F},
               "Cards left", 52.0F, MenuKit::kGold);
     for (std::size_t i = 0; i < cards.textObjects.size(); ++i) {
-        const float y = 110.0F - 105.0F * static_cast<float>(i);
+        const float y = 120.0F - 110.0F * static_cast<float>(i);
+        kit.picture("RemainingSuit" + std::to_string(i + 1), &panel,
+                    {-kWidth / 2.0F + 62.0F, y, 0.0F}, {60.0F, 60.0F},
+                    ArtCatalog::get(ArtCategory::TrumpSymbol, static_cast<int>(i)));
         cards.textObjects[i] =
-            &kit.label("RemainingLine" + std::to_string(i + 1), &panel, {0.0F, y, 0.0F},
-                       {kWidth - 70.0F, 90.0F}, "", 34.0F, MenuKit::kCream, TextAlignment::Left);
+            &kit.label("RemainingLine" + std::to_string(i + 1), &panel, {45.0F, y, 0.0F},
+                       {kWidth - 150.0F, 90.0F}, "", 36.0F, MenuKit::kCream, TextAlignment::Left);
     }
     panel.setActive(false);
     cards.panel = &panel;
