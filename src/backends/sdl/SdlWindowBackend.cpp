@@ -136,7 +136,6 @@ void SdlWindowBackend::loop(Engine& engine) {
         const double sleep =
             std::min(FramePacer::sleepSeconds(outlook, secondsBetween(last, Clock::now())),
                      sound_->settle() + kSoundSlack);
-        hadInput_ = false;
         if (!waitForInput(engine, sleep)) {
             return;
         }
@@ -207,8 +206,10 @@ void SdlWindowBackend::step(Engine& engine, double elapsed) {
         engine.step(
             FramePacer::nextStep(outlookOf(engine), remaining, GameClock::kMaximumDeltaTime));
     } while (remaining > 1e-9 && !engine.quitRequested());
+    // Input taken in a wait before this step counts too: it reached the engine only now.
     if (hadInput_) {
         followTextFocus(engine);
+        hadInput_ = false;
     }
 }
 

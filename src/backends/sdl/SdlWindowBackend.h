@@ -54,6 +54,7 @@ class SdlWindowBackend final : public Backend {
     SdlInput input_;
     bool videoStarted_ = false;
     bool dirty_ = true;
+    // Input posted to the engine since its last step.
     bool hadInput_ = false;
     bool textInputOn_ = false;
     int appliedSleepTimeout_ = 0;
