@@ -1,6 +1,8 @@
 // Resets the class-wide state of every module and registers the app's screens.
 #include "app/AppState.h"
 
+#include "app/ScoreCardAutoNext.h"
+
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "players/AutoPlayer.h"
@@ -33,7 +35,12 @@ void AppState::registerScreens(Engine& engine) {
     addMessageTemplate(engine.resources());
     MenuScreen::registerWith(engine);
     GameScreen::registerScreen(engine);
-    engine.screens().registerScreen("Scorecard", buildScorecardScreen);
+    engine.screens().registerScreen("Scorecard", [](Engine& e) {
+        buildScorecardScreen(e);
+        if (AutoPlayer::enabled) {
+            e.createObject("Autoplay Next Round").addComponent<ScoreCardAutoNext>();
+        }
+    });
 }
 
 }  // namespace th

@@ -102,6 +102,16 @@ TEST_F(AutoplayTest, FourRoundsAgreeWithTheStoreAndStartANewGameAfterThree) {
     EXPECT_EQ(store.getInt("winCoin"), expected.coinsWon);
 }
 
+TEST_F(AutoplayTest, TheScoreCardGoesOnByItselfWhileTheSeatPlaysItself) {
+    AutoPlayer::enabled = true;
+    openTable();
+    ASSERT_FALSE(AutoplaySession::run(*driver, 1).failed);
+    driver->advance(2.5);
+    EXPECT_EQ(engine->screens().currentName(), "Scorecard") << "the card stays up a while";
+    ASSERT_TRUE(runUntil([&] { return engine->screens().currentName() == "Game"; }, 1.0,
+                         "the next table"));
+}
+
 TEST_F(AutoplayTest, StopsWhenTheCoinsNoLongerCoverTheStake) {
     AutoPlayer::enabled = true;
     openTable();

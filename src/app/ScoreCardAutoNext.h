@@ -1,0 +1,22 @@
+// On the score card of an unattended game: presses on to the next round after a pause.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace th {
+
+// Added to the "Scorecard" screen while the player's seat plays itself, so a game goes on in
+// the window as it does headless. The press is the person's button; too few coins keep the
+// score card up, as they would for a person.
+class ScoreCardAutoNext final : public Cloneable<ScoreCardAutoNext> {
+  public:
+    static constexpr double kPauseSeconds = 3.0;
+
+  protected:
+    void start() override;
+
+  private:
+    void pressNextRound() const;
+};
+
+}  // namespace th
