@@ -2,7 +2,6 @@
 #include "app/AppState.h"
 
 #include "app/ScoreCardAutoNext.h"
-
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "players/AutoPlayer.h"
