@@ -107,8 +107,8 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {770.0F, kTopBar, 0.0F},
                                   112.0F, ArtCatalog::icon(MenuIcon::Settings));
     open.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(true); });
-    Button& exit = kit.iconButton("ExitButton", refs.mainCanvas, {895.0F, kTopBar, 0.0F},
-                                  112.0F, ArtCatalog::icon(MenuIcon::Exit));
+    Button& exit = kit.iconButton("ExitButton", refs.mainCanvas, {895.0F, kTopBar, 0.0F}, 112.0F,
+                                  ArtCatalog::icon(MenuIcon::Exit));
     exit.onPress.addFor(refs.menu, [](MenuBehavior& m) { m.onClick(MenuBehavior::kExit); });
 }
 
