@@ -1,5 +1,6 @@
 // Parses the options from a table, so a new option is one row and one field.
 #include "app/CommandLine.h"
+#include <algorithm>
 
 #include <charconv>
 #include <functional>
@@ -170,12 +171,21 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
 std::string CommandLine::usage() {
     std::ostringstream out;
     out << "Usage: threehands [options]\n\nOptions:\n";
-    for (const OptionRow& r : rows()) {
+    const auto leftColumn = [](const OptionRow& r) {
         std::string left = "  " + std::string(r.name);
         if (!r.argument.empty()) {
             left += " " + std::string(r.argument);
         }
-        out << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << r.help << '\n';
+        return left;
+    };
+    // The help texts line up one column past the longest option.
+    std::size_t width = 0;
+    for (const OptionRow& r : rows()) {
+        width = std::max(width, leftColumn(r).size());
+    }
+    for (const OptionRow& r : rows()) {
+        const std::string left = leftColumn(r);
+        out << left << std::string(width + 2 - left.size(), ' ') << r.help << '\n';
     }
     return out.str();
 }
