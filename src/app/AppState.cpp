@@ -24,6 +24,7 @@ void AppState::reset(SettingsStore& store) {
     RandomPlayerManager::resetClassState();
     CardSwap::resetClassState();
     AutoPlayer::resetClassState();
+    ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
     resetShellState();
     UserProfileManager::resetClassState();
@@ -36,7 +37,7 @@ void AppState::registerScreens(Engine& engine) {
     GameScreen::registerScreen(engine);
     engine.screens().registerScreen("Scorecard", [](Engine& e) {
         buildScorecardScreen(e);
-        if (AutoPlayer::enabled) {
+        if (ScoreCardAutoNext::enabled) {
             e.createObject("Autoplay Next Round").addComponent<ScoreCardAutoNext>();
         }
     });

@@ -5,12 +5,15 @@
 
 namespace th {
 
-// Added to the "Scorecard" screen while the player's seat plays itself, so a game goes on in
-// the window as it does headless. The press is the person's button; too few coins keep the
+// Added to the "Scorecard" screen while `enabled`, so an unattended game goes on in the window
+// as it does headless. The press is the person's button; too few coins keep the
 // score card up, as they would for a person.
 class ScoreCardAutoNext final : public Cloneable<ScoreCardAutoNext> {
   public:
     static constexpr double kPauseSeconds = 3.0;
+
+    // Set for an unattended game in the window; headless runs go on by their own taps.
+    inline static bool enabled = false;
 
   protected:
     void start() override;

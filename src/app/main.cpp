@@ -7,6 +7,7 @@
 #include "app/AutoplaySession.h"
 #include "app/CommandLine.h"
 #include "app/DemoScreen.h"
+#include "app/ScoreCardAutoNext.h"
 #include "assets/AssetSheet.h"
 #include "assets/SoundCues.h"
 #include "backends/headless/HeadlessBackend.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     th::AppState::reset(*store.store);
     th::AppState::registerScreens(engine);
     th::AutoPlayer::enabled = options.autoplay;
+    th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     if (!engine.openFirstScreen(options.screen)) {
         return fail("there is no screen named '" + options.screen + "'");
     }

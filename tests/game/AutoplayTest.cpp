@@ -3,6 +3,7 @@
 
 #include "TableFixture.h"
 #include "app/AutoplaySession.h"
+#include "app/ScoreCardAutoNext.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Label.h"
 #include "players/AutoPlayer.h"
@@ -102,8 +103,9 @@ TEST_F(AutoplayTest, FourRoundsAgreeWithTheStoreAndStartANewGameAfterThree) {
     EXPECT_EQ(store.getInt("winCoin"), expected.coinsWon);
 }
 
-TEST_F(AutoplayTest, TheScoreCardGoesOnByItselfWhileTheSeatPlaysItself) {
+TEST_F(AutoplayTest, InTheWindowTheScoreCardGoesOnByItself) {
     AutoPlayer::enabled = true;
+    ScoreCardAutoNext::enabled = true;
     openTable();
     ASSERT_FALSE(AutoplaySession::run(*driver, 1).failed);
     driver->advance(2.5);
