@@ -1,6 +1,8 @@
 // Each outcome of a round: message, dealer's line, payout, sound, statistics and win streaks.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TableFixture.h"
 #include "displays/ScoreHistory.h"
 #include "profile/UserProfileManager.h"
@@ -20,6 +22,10 @@ struct Outcome {
     int sound;
     int streakAfter;  // "3roundOff" from 2 before the round
 };
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << outcome.name;
+}
 
 const Outcome kOutcomes[] = {
     {"PlayerWins", {1, 2, 7}, "Game Over! You Win...", "Guest won this round", 3, 1, 5, 3},
