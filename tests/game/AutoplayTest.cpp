@@ -110,8 +110,8 @@ TEST_F(AutoplayTest, InTheWindowTheScoreCardGoesOnByItself) {
     ASSERT_FALSE(AutoplaySession::run(*driver, 1).failed);
     driver->advance(2.5);
     EXPECT_EQ(engine->screens().currentName(), "Scorecard") << "the card stays up a while";
-    ASSERT_TRUE(runUntil([&] { return engine->screens().currentName() == "Game"; }, 1.0,
-                         "the next table"));
+    ASSERT_TRUE(
+        runUntil([&] { return engine->screens().currentName() == "Game"; }, 1.0, "the next table"));
 }
 
 TEST_F(AutoplayTest, StopsWhenTheCoinsNoLongerCoverTheStake) {
@@ -125,9 +125,9 @@ TEST_F(AutoplayTest, StopsWhenTheCoinsNoLongerCoverTheStake) {
     EXPECT_EQ(report.rounds, 1) << "the score card it stands on counts as the first";
     EXPECT_EQ(report.stopped, "stopped after 1 rounds: 499 coins do not cover the stake of 500");
     EXPECT_EQ(engine->screens().currentName(), "Scorecard");
-    EXPECT_EQ(AutoplaySession::summary(report),
-              "rounds 1, coins 499, matches 1, wins " + std::to_string(report.wins) +
-                  ", coins won " + std::to_string(report.coinsWon));
+    EXPECT_EQ(AutoplaySession::summary(report), "rounds 1, coins 499, matches 1, wins " +
+                                                    std::to_string(report.wins) + ", coins won " +
+                                                    std::to_string(report.coinsWon));
 }
 
 TEST_F(AutoplayTest, ATableLeftAfterTheLastTrickLeavesNoCountsBehind) {
@@ -141,6 +141,36 @@ TEST_F(AutoplayTest, ATableLeftAfterTheLastTrickLeavesNoCountsBehind) {
     EXPECT_EQ(GameData::tricksTaken, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
 }
+
+// A game of 3, 6 or 9 rounds: the counter runs up to the last round, and the table after it
+// opens a new game at round 1 with an empty history.
+class GameLengthTest : public TableFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameLengthTest, EndsBackAtRoundOneWithAnEmptyHistory) {
+    const int rounds = GetParam();
+    const std::string ofRounds = "/" + std::to_string(rounds);
+    GameData::Round = rounds;
+    AutoPlayer::enabled = true;
+    openTable();
+    for (int round = 1; round <= rounds + 1; ++round) {
+        if (round > 1) {
+            ASSERT_TRUE(driver->tap(AutoplaySession::kNextRoundButton));
+            ASSERT_TRUE(runUntil([&] { return engine->screens().currentName() == "Game"; }, 2.0,
+                                 "the next table"));
+        }
+        driver->advance(0.6);
+        const int shown = round <= rounds ? round : 1;
+        EXPECT_EQ(label("Round Text"), "Round " + std::to_string(shown) + ofRounds);
+        EXPECT_EQ(ScoreHistory::finishedRounds(), shown - 1);
+        if (round <= rounds) {
+            const AutoplayReport report = AutoplaySession::run(*driver, 1);
+            ASSERT_FALSE(report.failed) << report.stopped;
+            EXPECT_EQ(ScoreHistory::finishedRounds(), round);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, GameLengthTest, ::testing::Values(3, 6, 9));
 
 }  // namespace
 }  // namespace th
