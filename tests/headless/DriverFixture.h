@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/OpacityGroup.h"
+#include "platform/TextInput.h"
 #include "platform/Toggle.h"
 
 namespace th::test {
@@ -86,6 +87,10 @@ class DriverFixture : public ::testing::Test {
         sound.setSize({200, 80});
         sound.setLocalPosition({0, -200, 0});
         sound.addComponent<Toggle>();
+        GameObject& name = e.createObject("Name", &canvas);
+        name.setSize({300, 60});
+        name.setLocalPosition({0, -400, 0});
+        name.addComponent<TextInput>();
     }
 
     Engine engine;

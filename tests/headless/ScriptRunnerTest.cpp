@@ -44,6 +44,17 @@ TEST_F(ScriptRunnerTest, ExpectUnderstandsTabsInTheText) {
     EXPECT_TRUE(r.ok) << r.message;
 }
 
+TEST_F(ScriptRunnerTest, TypesIntoTheFocusedFieldAndEnterEndsTheEdit) {
+    std::string edited;
+    TextInput& field = *engine.find("Name")->getComponent<TextInput>();
+    field.onEndEdit.add([&edited](const std::string& text) { edited = text; });
+    const ScriptResult r = run("type ignored\ntap Name\ntype Ann Lee\nenter\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(field.text(), "Ann Lee") << "nothing reaches a field before it has the focus";
+    EXPECT_EQ(edited, "Ann Lee");
+    EXPECT_FALSE(field.focused());
+}
+
 struct FailingScript {
     const char* script;
     int line;
@@ -79,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"screenshot\n", 1, "screenshot needs a file name"},
         FailingScript{"dance\n", 1,
                       "unknown command \"dance\" (commands: tap, back, wait, expect, dump, log, "
-                      "screenshot)"}));
+                      "screenshot, type, enter)"}));
 
 TEST_F(ScriptRunnerTest, DumpPrintsTheSceneAsJson) {
     ASSERT_TRUE(run("dump\n").ok);

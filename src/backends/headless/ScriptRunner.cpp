@@ -125,8 +125,17 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     if (command == "screenshot") {
         return screenshot(args);
     }
+    if (command == "type") {
+        // What a player types into the text field that has the focus (tap it first).
+        driver_.type(unescape(args));
+        return {};
+    }
+    if (command == "enter") {
+        driver_.enter();
+        return {};
+    }
     return "unknown command " + quoted(command) +
-           " (commands: tap, back, wait, expect, dump, log, screenshot)";
+           " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter)";
 }
 
 std::string ScriptRunner::tap(std::string_view args) {
