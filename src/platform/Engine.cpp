@@ -269,7 +269,9 @@ void Engine::performLoad(const std::string& name) {
         Log::line("Exception while building screen \"" + name + "\": " + e.what());
     }
     building_ = false;
-    for (GameObject* r : std::vector<GameObject*>(scene_.rootsInDrawOrder())) {
+    // A screen wakes in the order it was built, so what it makes first starts first even when
+    // it draws over the rest.
+    for (GameObject* r : scene_.rootsInSceneOrder()) {
         registry_.wakeTree(*r);
     }
     markVisualChange();

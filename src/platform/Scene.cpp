@@ -89,6 +89,15 @@ const std::vector<GameObject*>& Scene::rootsInDrawOrder() const {
     return drawOrder_;
 }
 
+std::vector<GameObject*> Scene::rootsInSceneOrder() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) {
+        out.push_back(r.get());
+    }
+    return out;
+}
+
 void Scene::keepAcrossLoads(GameObject& object) {
     object.root().survivesLoad_ = true;
 }

@@ -22,6 +22,8 @@ class Scene {
     // Roots in draw order: by sorting order, then in the order they were added.
     [[nodiscard]] const std::vector<GameObject*>& rootsInDrawOrder() const;
     void markOrderChanged() { orderDirty_ = true; }
+    // Roots in the order they were made (or placed with setRootIndex), whatever they draw over.
+    [[nodiscard]] std::vector<GameObject*> rootsInSceneOrder() const;
 
     // Moves the object's root to the survivors.
     void keepAcrossLoads(GameObject& object);

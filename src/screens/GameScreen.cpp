@@ -9,11 +9,11 @@
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/game/DealerLayout.h"
+#include "screens/game/SeatLayout.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKit.h"
 #include "screens/game/TableLayout.h"
-#include "screens/game/SeatLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
@@ -61,9 +61,13 @@ void addPictureSets(GameObject& manager) {
     manager.addComponent<CardModel>();
 }
 
-void addShell(TableKit& kit, const TableRefs& refs) {
+// Made before everything else so that it wakes first and the log is quiet from the start.
+void addController(TableKit& kit) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
     controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
+}
+
+void addShell(TableKit& kit, const TableRefs& refs) {
     GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {880.0F, 480.0F, 0.0F},
                                  {80.0F, 80.0F});
     Image& icon = sound.addComponent<Image>();
@@ -121,6 +125,7 @@ void GameScreen::registerScreen(Engine& engine) {
 void GameScreen::build(Engine& engine) {
     TableKit kit(engine);
     TableRefs refs;
+    addController(kit);
     TableLayout::build(kit, refs);
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);

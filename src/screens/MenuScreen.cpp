@@ -37,6 +37,7 @@ void MenuScreen::registerWith(Engine& engine) {
 void MenuScreen::build(Engine& engine) {
     MenuKit kit(engine);
     MenuRefs refs;
+    // Made first so that it wakes first: the log is off before the profile writes to it.
     ControllerLayout::build(engine);
     GameObject& background = kit.node("Background", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     background.setTag(SceneController::BackTag);

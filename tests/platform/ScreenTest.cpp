@@ -57,6 +57,21 @@ TEST_F(ScreenTest, NewScreenIsAwakeBeforeTheNotificationAndStartsNextFrame) {
     EXPECT_EQ(journal.at(4), "game.start");
 }
 
+TEST_F(ScreenTest, RootsWakeInTheOrderTheScreenMadeThemWhateverTheyDrawOver) {
+    engine.screens().registerScreen("Layered", [this](Engine& e) {
+        GameObject& top = e.createObject("drawnLast");
+        top.setSortingOrder(900);
+        top.addComponent<Probe>(&journal, "top");
+        e.createObject("drawnFirst").addComponent<Probe>(&journal, "bottom");
+    });
+    frames(1);
+    journal.clear();
+    engine.loadScreen("Layered");
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"menu.disable", "menu.destroy", "top.awake",
+                                                 "top.enable", "bottom.awake", "bottom.enable"}));
+}
+
 TEST_F(ScreenTest, SurvivingObjectsAndTheirChildrenStay) {
     GameObject& keeper = engine.createObject("keeper");
     engine.createObject("loadingScreen", &keeper);

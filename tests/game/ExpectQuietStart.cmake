@@ -1,0 +1,14 @@
+# Plays ROUNDS unattended rounds on a fresh data folder DATA: the summary is all it prints.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${APP} --headless --autoplay --rounds ${ROUNDS} --seed 7 --data-dir ${DATA}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}: ${err}")
+endif()
+if(NOT out MATCHES "^rounds ${ROUNDS}, coins [0-9]+, matches ${ROUNDS}, wins [0-9]+, coins won [0-9]+\n$")
+  message(FATAL_ERROR "more than the summary on the output: ${out}")
+endif()
+# The seed is told before the game starts; the scene controller silences everything after it.
+if(NOT err STREQUAL "Seed: 7\n")
+  message(FATAL_ERROR "the log was still on when the game started: ${err}")
+endif()
