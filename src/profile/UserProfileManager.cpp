@@ -1,12 +1,15 @@
-// The profile's stored values, the first-launch set-up and the profile labels.
+// The profile's stored values, the first-launch set-up, the profile labels and name editing.
 #include "profile/UserProfileManager.h"
 
 #include <stdexcept>
 
 #include "cards/Constants.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextInput.h"
 #include "profile/UserPrefs.h"
 
 namespace th {
@@ -86,6 +89,9 @@ void UserProfileManager::awake() {
         initialiseFirstLaunch();
     }
     Log::line("Coin : " + std::to_string(Coins()));
+    if (nameInput != nullptr) {
+        nameInput->setActive(false);
+    }
 }
 
 void UserProfileManager::initialiseFirstLaunch() {
@@ -108,6 +114,7 @@ void show(Label* label, const std::string& text) {
 }  // namespace
 
 void UserProfileManager::UpdateProfile() {
+    setDp(store().getInt("DP"));
     const std::string name = UserName();
     const std::string coins = std::to_string(Coins());
     show(nameText, name);
@@ -119,11 +126,56 @@ void UserProfileManager::UpdateProfile() {
     show(totalCollectedCoin, "Total Chips Collected: " + std::to_string(WinCoin()));
 }
 
+void UserProfileManager::setDp(int i) {
+    if (!avatarSprite) {
+        return;
+    }
+    for (Image* picture : {myProfile, MainCanvas_myProfile}) {
+        if (picture != nullptr) {
+            picture->setPicture(avatarSprite(i));
+        }
+    }
+}
+
+void UserProfileManager::OnClickNameEdit() {
+    if (nameText != nullptr) {
+        nameText->gameObject().setActive(false);
+    }
+    if (nameField != nullptr) {
+        nameField->setText(UserName());
+    }
+    if (nameInput != nullptr) {
+        nameInput->setActive(true);
+    }
+}
+
+void UserProfileManager::EditName() {
+    // Enter and the OK button may both end one edit; the first one closes it.
+    if (nameInput != nullptr && !nameInput->activeSelf()) {
+        return;
+    }
+    const std::string name = nameField != nullptr ? nameField->text() : std::string();
+    _userName = name;
+    show(nameText, name);
+    UserName(name);
+    if (nameInput != nullptr) {
+        nameInput->setActive(false);
+    }
+    if (nameText != nullptr) {
+        nameText->gameObject().setActive(true);
+    }
+    UpdateProfile();
+}
+
 void UserProfileManager::remapReferences(const ObjectMap& map) {
     for (Label** label : {&nameText, &totalCoins, &totalMatchs, &totalWins, &totalCollectedCoin,
                           &MainCanvas_UserName, &MainCanvas_totalCoins}) {
         map.remapInPlace(*label);
     }
+    map.remapInPlace(myProfile);
+    map.remapInPlace(MainCanvas_myProfile);
+    map.remapInPlace(nameInput);
+    map.remapInPlace(nameField);
 }
 
 void UserProfileManager::onDestroy() {

@@ -1,15 +1,21 @@
-// The player's lasting values (coins, matches, wins, coins won, name) and their stored keys.
+// The player's lasting values (coins, matches, wins, coins won, name), their stored keys and the
+// profile's labels, pictures and name editor.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Picture.h"
 
 namespace th {
 
+class GameObject;
+class Image;
 class Label;
 class SettingsStore;
+class TextInput;
 
 // The class-wide properties read and write the settings store bound with bindStore; the app
 // binds its store once at start, after resetClassState:
@@ -57,10 +63,21 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     Label* totalCollectedCoin = nullptr;
     Label* MainCanvas_UserName = nullptr;
     Label* MainCanvas_totalCoins = nullptr;
+    // Pictures of the player; avatarSprite turns the stored "DP" into the picture they show.
+    Image* myProfile = nullptr;
+    Image* MainCanvas_myProfile = nullptr;
+    std::function<PictureRef(int)> avatarSprite;
+    // The panel holding the name field, hidden except while editing, and the field in it.
+    GameObject* nameInput = nullptr;
+    TextInput* nameField = nullptr;
     int isFirstGameLaunch = 0;
 
-    // Refreshes the profile labels from the store.
+    // Refreshes the profile labels and pictures from the store.
     void UpdateProfile();
+    // The name label gives way to the field, which starts from the stored name.
+    void OnClickNameEdit();
+    // Takes the text as it stands: no trimming, no limit, and an empty name is a name.
+    void EditName();
 
     void remapReferences(const ObjectMap& map) override;
 
@@ -78,6 +95,7 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
 
   private:
     static void initialiseFirstLaunch();
+    void setDp(int i);
     inline static SettingsStore* store_ = nullptr;
 };
 

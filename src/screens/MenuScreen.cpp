@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "profile/CustomeTableManager.h"
 #include "profile/UserProfileManager.h"
+#include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
 #include "screens/menu/ControllerLayout.h"
 #include "screens/menu/MenuKit.h"
@@ -57,6 +58,7 @@ void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     // The profile comes first: a first launch sets up the coins the others read.
     refs.manager = &kit.node("MenuManager", refs.mainCanvas, {});
     refs.profile = &refs.manager->addComponent<UserProfileManager>();
+    refs.profile->avatarSprite = &AvatarPicture::byNumber;
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
 }

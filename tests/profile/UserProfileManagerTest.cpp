@@ -1,13 +1,16 @@
-// The player's stored values: first launch, later launches, the coin floor and the labels.
+// The player's stored values: first launch, later launches, the coin floor, the labels, the
+// pictures and name editing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/TextInput.h"
 #include "profile/UserPrefs.h"
 #include "profile/UserProfileManager.h"
 
@@ -158,6 +161,79 @@ TEST_F(ProfileTest, TheProfileLabelsShowTheStoredValues) {
     manager.UpdateProfile();
     EXPECT_EQ(labels[0]->text(), "Chips: 8500");
     EXPECT_EQ(labels[4]->text(), "8500");
+}
+
+TEST_F(ProfileTest, BothPicturesShowTheStoredAvatar) {
+    std::vector<PictureRef> avatars;
+    for (int i = 0; i < 4; ++i) {
+        avatars.push_back(std::make_shared<const Picture>());
+    }
+    auto& manager = createManager();
+    manager.avatarSprite = [&avatars](int i) { return avatars.at(static_cast<std::size_t>(i)); };
+    manager.myProfile = &engine.createObject("Profile picture").addComponent<Image>();
+    manager.MainCanvas_myProfile = &engine.createObject("Badge picture").addComponent<Image>();
+    store.setInt("DP", 2);
+    manager.UpdateProfile();
+    EXPECT_EQ(manager.myProfile->picture(), avatars[2]);
+    EXPECT_EQ(manager.MainCanvas_myProfile->picture(), avatars[2]);
+}
+
+// A profile manager with its name label, the editor's panel and the field in it.
+class NameEditTest : public ProfileTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    NameEditTest() {
+        // Wired while inactive, as a screen is, so that it wakes with its references set.
+        GameObject& root = engine.createObject("Profile");
+        root.setActive(false);
+        manager = &root.addComponent<UserProfileManager>();
+        manager->nameText = &engine.createObject("NameText", &root).addComponent<Label>();
+        manager->MainCanvas_UserName = &engine.createObject("Badge", &root).addComponent<Label>();
+        manager->nameInput = &engine.createObject("NameInput", &root);
+        manager->nameField =
+            &engine.createObject("Field", manager->nameInput).addComponent<TextInput>();
+        root.setActive(true);
+        engine.step(1.0 / 30.0);
+    }
+
+    [[nodiscard]] bool labelShown() const { return manager->nameText->gameObject().activeSelf(); }
+    [[nodiscard]] bool editorShown() const { return manager->nameInput->activeSelf(); }
+
+    UserProfileManager* manager = nullptr;
+};
+
+TEST_F(NameEditTest, TheEditorStartsClosedAndOpensOnTheStoredName) {
+    EXPECT_TRUE(labelShown());
+    EXPECT_FALSE(editorShown());
+    UserProfileManager::UserName("Mara");
+    manager->OnClickNameEdit();
+    EXPECT_FALSE(labelShown());
+    EXPECT_TRUE(editorShown());
+    EXPECT_EQ(manager->nameField->text(), "Mara");
+}
+
+TEST_P(NameEditTest, ConfirmingStoresTheTextAsItStandsAndClosesTheEditor) {
+    manager->OnClickNameEdit();
+    manager->nameField->setText(GetParam());
+    manager->EditName();
+    EXPECT_EQ(store.getString("UeserName"), GetParam());
+    EXPECT_EQ(UserProfileManager::_userName, GetParam());
+    EXPECT_EQ(manager->nameText->text(), GetParam());
+    EXPECT_EQ(manager->MainCanvas_UserName->text(), GetParam());
+    EXPECT_TRUE(labelShown());
+    EXPECT_FALSE(editorShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameEditTest,
+                         ::testing::Values("Ana Lu", "", "  spaced out  ",
+                                           "A name far longer than any label has room for"));
+
+TEST_F(NameEditTest, ASecondConfirmOfTheSameEditChangesNothing) {
+    manager->OnClickNameEdit();
+    manager->nameField->setText("First");
+    manager->EditName();
+    manager->nameField->setText("Second");
+    manager->EditName();
+    EXPECT_EQ(store.getString("UeserName"), "First");
 }
 
 TEST_F(ProfileTest, WithoutABoundStoreAPropertySaysSo) {

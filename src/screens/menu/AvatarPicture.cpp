@@ -8,7 +8,10 @@
 namespace th {
 
 PictureRef AvatarPicture::player() {
-    int dp = UserProfileManager::hasStore() ? UserProfileManager::store().getInt("DP") : 0;
+    return byNumber(UserProfileManager::hasStore() ? UserProfileManager::store().getInt("DP") : 0);
+}
+
+PictureRef AvatarPicture::byNumber(int dp) {
     if (dp < 0 || dp >= kBuiltIn) {
         dp = 0;
     }

@@ -11,6 +11,7 @@ class AvatarPicture {
 
     // Avatar 0 to 3 as stored; any other value shows avatar 0.
     [[nodiscard]] static PictureRef player();
+    [[nodiscard]] static PictureRef byNumber(int dp);
 };
 
 }  // namespace th

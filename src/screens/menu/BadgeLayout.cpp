@@ -21,7 +21,8 @@ void BadgeLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject* panel = refs.profilePanel;
     press.onPress.add([panel] { panel->setActive(true); });
 
-    kit.picture("Avatar", &badge, {-178.0F, 0.0F, 0.0F}, {108.0F, 108.0F}, AvatarPicture::player());
+    refs.profile->MainCanvas_myProfile = &kit.picture("Avatar", &badge, {-178.0F, 0.0F, 0.0F},
+                                                      {108.0F, 108.0F}, AvatarPicture::player());
     Label& name = kit.label("BadgeName", &badge, {50.0F, 24.0F, 0.0F}, {300.0F, 56.0F}, "", 42.0F,
                             MenuKit::kCream, TextAlignment::Left);
     kit.picture("CoinIcon", &badge, {-90.0F, -28.0F, 0.0F}, {48.0F, 48.0F},

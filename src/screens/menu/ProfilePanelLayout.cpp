@@ -1,4 +1,4 @@
-// Laying out the profile panel and wiring it to the profile and the name editor.
+// Laying out the profile panel and wiring it and its name editor to the profile.
 #include "screens/menu/ProfilePanelLayout.h"
 
 #include "platform/Button.h"
@@ -11,7 +11,6 @@
 #include "screens/menu/InputMirror.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
-#include "screens/menu/NameEditor.h"
 
 namespace th {
 namespace {
@@ -23,8 +22,8 @@ void ProfilePanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& root = kit.overlay("ProfilePanel", 500);
     refs.profilePanel = &root;
     GameObject& dialog = kit.dialog("Dialog", &root, {1120.0F, 720.0F}, "Profile");
-    kit.picture("Avatar", &dialog, {-340.0F, 30.0F, 0.0F}, {280.0F, 280.0F},
-                AvatarPicture::player());
+    refs.profile->myProfile = &kit.picture("Avatar", &dialog, {-340.0F, 30.0F, 0.0F},
+                                           {280.0F, 280.0F}, AvatarPicture::player());
     buildNameEditor(kit, refs, dialog);
     buildStatistics(kit, refs, dialog);
     Button& close = kit.button("CloseProfile", &dialog, {0.0F, -270.0F, 0.0F}, {300.0F, 104.0F},
@@ -36,12 +35,11 @@ void ProfilePanelLayout::build(MenuKit& kit, MenuRefs& refs) {
 void ProfilePanelLayout::buildNameEditor(MenuKit& kit, MenuRefs& refs, GameObject& dialog) {
     Label& name = kit.label("NameText", &dialog, {kColumn, kNameRow, 0.0F}, {520.0F, 80.0F}, "",
                             58.0F, MenuKit::kCream, TextAlignment::Left);
-    refs.profile->nameText = &name;
-    auto& editor = refs.manager->addComponent<NameEditor>();
-    editor.nameText = &name;
+    UserProfileManager& profile = *refs.profile;
+    profile.nameText = &name;
     Button& edit = kit.button("EditName", &dialog, {450.0F, kNameRow, 0.0F}, {150.0F, 80.0F},
                               MenuArt::Face::Grey, "Edit", 36.0F);
-    edit.onPress.addFor(&editor, [](NameEditor& e) { e.OnClickNameEdit(); });
+    edit.onPress.addFor(&profile, [](UserProfileManager& p) { p.OnClickNameEdit(); });
 
     GameObject& input = kit.node("NameInput", &dialog, {kColumn, kNameRow, 0.0F});
     GameObject& fieldObject = kit.node("Field", &input, {0.0F, 0.0F, 0.0F}, {520.0F, 88.0F});
@@ -54,10 +52,11 @@ void ProfilePanelLayout::buildNameEditor(MenuKit& kit, MenuRefs& refs, GameObjec
     mirror.label = &typed;
     Button& confirm = kit.button("ConfirmName", &input, {280.0F, 0.0F, 0.0F}, {150.0F, 80.0F},
                                  MenuArt::Face::Green, "OK", 36.0F);
-    confirm.onPress.addFor(&editor, [](NameEditor& e) { e.EditName(); });
-    field.onEndEdit.addFor(&editor, [](NameEditor& e, const std::string&) { e.EditName(); });
-    editor.nameInput = &input;
-    editor.field = &field;
+    confirm.onPress.addFor(&profile, [](UserProfileManager& p) { p.EditName(); });
+    field.onEndEdit.addFor(&profile,
+                           [](UserProfileManager& p, const std::string&) { p.EditName(); });
+    profile.nameInput = &input;
+    profile.nameField = &field;
 }
 
 void ProfilePanelLayout::buildStatistics(MenuKit& kit, MenuRefs& refs, GameObject& dialog) {
