@@ -15,6 +15,7 @@
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
 #include "screens/menu/ControllerLayout.h"
+#include "screens/menu/HowToPlayPanelLayout.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/PrivateTablePanelLayout.h"
@@ -23,6 +24,7 @@
 #include "screens/menu/SettingsPanelLayout.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
+#include "shell/Setting.h"
 #include "shell/Settings.h"
 #include "shell/SoundManager.h"
 
@@ -94,6 +96,12 @@ void MenuScreen::buildPlayButtons(MenuKit& kit, MenuRefs& refs) {
                              {460.0F, 150.0F}, MenuArt::Face::Blue, "Private Table", 56.0F);
     GameObject* panel = refs.privateTablePanel;
     own.onPress.add([panel] { panel->setActive(true); });
+
+    Setting& rules = HowToPlayPanelLayout::build(kit, nullptr);
+    rules.gameObject().setSortingOrder(410);
+    Button& help = kit.button("HowToPlay", refs.mainCanvas, {0.0F, -478.0F, 0.0F}, {300.0F, 80.0F},
+                              MenuArt::Face::Grey, "How to play", 36.0F);
+    help.onPress.addFor(&rules, [](Setting& s) { s.TogglePanel(true); });
 }
 
 void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {

@@ -11,4 +11,8 @@ void Setting::TogglePanel(bool state) {
     }
 }
 
+void Setting::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(animator);
+}
+
 }  // namespace th

@@ -17,7 +17,7 @@ class Setting final : public Cloneable<Setting> {
 
     void TogglePanel(bool state);
 
-    void remapReferences(const ObjectMap& map) override { map.remapInPlace(animator); }
+    void remapReferences(const ObjectMap& map) override;
 };
 
 }  // namespace th

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "profile/CustomeTableManager.h"
 #include "profile/UserProfileManager.h"
+#include "screens/menu/HowToPlayPanelLayout.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
 #include "table/GameData.h"
@@ -151,6 +153,20 @@ TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {
     tap("CloseSettings");
     driver.advance(0.5);
     EXPECT_EQ(driver.position("SettingsPanel")->x, restX);
+}
+
+TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftAndOutAgain) {
+    openMenu();
+    const float restX = driver.position("HowToPlayPanel")->x;
+    EXPECT_LT(restX, -Canvas::kWidth / 2.0F);
+    tap("HowToPlay");
+    driver.advance(0.5);
+    // In, its left edge meets the screen's.
+    EXPECT_FLOAT_EQ(driver.position("HowToPlayPanel")->x - HowToPlayPanelLayout::kWidth / 2.0F,
+                    -Canvas::kWidth / 2.0F);
+    tap("CloseHowToPlay");
+    driver.advance(0.5);
+    EXPECT_EQ(driver.position("HowToPlayPanel")->x, restX);
 }
 
 TEST_F(MenuFlowTest, TheSoundIconLastsUntilTheSettingsAreReadAgain) {

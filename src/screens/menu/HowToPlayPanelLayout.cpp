@@ -1,0 +1,93 @@
+// Laying out the rules panel, its slide and the summary of the game it shows.
+#include "screens/menu/HowToPlayPanelLayout.h"
+
+#include <array>
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "screens/menu/MenuKit.h"
+#include "shell/Setting.h"
+
+namespace th {
+namespace {
+struct Row {
+    const char* heading;
+    const char* text;
+};
+
+// Kept in step with the rules the table plays by.
+constexpr std::array<Row, 6> kRows{
+    Row{"The deal",
+        "30 cards: eight to Ace in every suit, and the sevens of Hearts and Spades. "
+        "You and two opponents get ten cards each."},
+    Row{"Targets",
+        "Each seat has a target of tricks: 5, 3 or 2. They are drawn for the first "
+        "round and passed on from seat to seat after it."},
+    Row{"Trump",
+        "The seat with 5 sees its first five cards, then names trump or lets the next "
+        "two cards decide. It leads the first trick."},
+    Row{"Tricks",
+        "Follow the led suit when you can. The highest trump wins, or else the highest "
+        "card of the led suit. With Sevens high, the sevens of Hearts and Spades beat "
+        "every card."},
+    Row{"Exchange",
+        "From the second round on, a seat that took more tricks than its target "
+        "pulls that many cards from the seats that fell short and gives one back for each."},
+    Row{"Stakes",
+        "Every seat puts the stake in the pot. A win pays three times the stake; "
+        "second place, or a round where every seat meets its target, gives the stake "
+        "back; otherwise it is lost."},
+};
+
+constexpr float kHeadingWidth = 230.0F;
+constexpr float kRowHeight = 112.0F;
+constexpr float kFirstRow = 310.0F;
+}  // namespace
+
+Setting& HowToPlayPanelLayout::build(MenuKit& kit, GameObject* parent) {
+    const Vec3 off{-(Canvas::kWidth / 2.0F + kWidth / 2.0F + 20.0F), 0.0F, 0.0F};
+    const Vec3 on{-(Canvas::kWidth / 2.0F - kWidth / 2.0F), 0.0F, 0.0F};
+    GameObject& panel = kit.node("HowToPlayPanel", parent, off, {kWidth, Canvas::kHeight});
+    panel.addComponent<Image>().setPicture(
+        MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(Canvas::kHeight)));
+    auto& setting = panel.addComponent<Setting>();
+    auto& animator = panel.addComponent<Animator>();
+    Tween slide;
+    slide.kind = Tween::Kind::Slide;
+    slide.parameter = std::string(Setting::SlideIn);
+    slide.seconds = 0.3F;
+    slide.positionOff = off;
+    slide.positionOn = on;
+    animator.addTween(slide);
+    setting.animator = &animator;
+
+    kit.label("Title", &panel, {0.0F, 420.0F, 0.0F}, {kWidth - 80.0F, 90.0F}, "How to play", 64.0F,
+              MenuKit::kGold);
+    buildRows(kit, panel);
+    Button& close = kit.button("CloseHowToPlay", &panel, {0.0F, -420.0F, 0.0F}, {320.0F, 104.0F},
+                               MenuArt::Face::Blue, "Close");
+    close.onPress.addFor(&setting, [](Setting& s) { s.TogglePanel(false); });
+    return setting;
+}
+
+void HowToPlayPanelLayout::buildRows(MenuKit& kit, GameObject& panel) {
+    const float left = -kWidth / 2.0F + 60.0F;
+    const float textWidth = kWidth - 120.0F - kHeadingWidth;
+    float y = kFirstRow;
+    for (const Row& row : kRows) {
+        kit.label(row.heading, &panel, {left + kHeadingWidth / 2.0F, y, 0.0F},
+                  {kHeadingWidth, kRowHeight - 20.0F}, row.heading, 36.0F, MenuKit::kGold,
+                  TextAlignment::TopLeft);
+        kit.label(std::string(row.heading) + " Text", &panel,
+                  {left + kHeadingWidth + textWidth / 2.0F, y, 0.0F},
+                  {textWidth, kRowHeight - 20.0F}, row.text, 30.0F, MenuKit::kCream,
+                  TextAlignment::TopLeft);
+        y -= kRowHeight;
+    }
+}
+
+}  // namespace th
