@@ -1,7 +1,7 @@
 // The cost of one frame of the engine with a busy but idle screen, and what it allocates.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "common/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

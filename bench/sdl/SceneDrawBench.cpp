@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "AllocationCount.h"
 #include "assets/ArtCatalog.h"
 #include "backends/sdl/OffscreenRenderer.h"
+#include "common/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -81,13 +81,13 @@ void BM_FullRedrawBusyTable(benchmark::State& state) {
     Table table;
     OffscreenRenderer target(1280, 720);
     target.draw(table.engine.scene());  // textures and label text made once, as on screen
-    const long long before = bench::AllocationCount::now();
+    const long long before = AllocationCounter::count();
     for (auto _ : state) {
         target.draw(table.engine.scene());
     }
     // Ours only: SDL's own buffers come from malloc and are not counted.
     state.counters["allocs/draw"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount::now() - before) /
+        benchmark::Counter(static_cast<double>(AllocationCounter::count() - before) /
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FullRedrawBusyTable)->Unit(benchmark::kMillisecond);
@@ -98,7 +98,7 @@ void BM_IdleFrame(benchmark::State& state) {
     target.draw(table.engine.scene());
     table.engine.markDrawn();
     int redraws = 0;
-    const long long before = bench::AllocationCount::now();
+    const long long before = AllocationCounter::count();
     for (auto _ : state) {
         table.engine.step(1.0 / 30.0);
         if (table.engine.needsRedraw()) {
@@ -109,7 +109,7 @@ void BM_IdleFrame(benchmark::State& state) {
     }
     state.counters["redraws"] = redraws;
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount::now() - before) /
+        benchmark::Counter(static_cast<double>(AllocationCounter::count() - before) /
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);

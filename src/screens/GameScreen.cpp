@@ -8,11 +8,11 @@
 #include "players/AutoPlayer.h"
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
+#include "screens/ScreenKit.h"
 #include "screens/game/DealerLayout.h"
 #include "screens/game/SeatLayout.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "screens/game/TableArt.h"
-#include "screens/game/TableKit.h"
 #include "screens/game/TableLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
@@ -50,7 +50,7 @@ void buildChipTemplate(GameObject& root) {
     text.setSize({160.0F, 36.0F});
     Label& label = text.addComponent<Label>();
     label.setFontSize(28.0F);
-    label.setColor(TableKit::rgb(255, 236, 160));
+    label.setColor(ScreenKit::rgb(255, 236, 160));
 }
 
 void addPictureSets(GameObject& manager) {
@@ -62,12 +62,12 @@ void addPictureSets(GameObject& manager) {
 }
 
 // Made before everything else so that it wakes first and the log is quiet from the start.
-void addController(TableKit& kit) {
+void addController(ScreenKit& kit) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
     controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
 }
 
-void addShell(TableKit& kit, const TableRefs& refs) {
+void addShell(ScreenKit& kit, const TableRefs& refs) {
     GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {880.0F, 480.0F, 0.0F},
                                  {80.0F, 80.0F});
     Image& icon = sound.addComponent<Image>();
@@ -78,14 +78,14 @@ void addShell(TableKit& kit, const TableRefs& refs) {
     sound.addComponent<Button>().onPress.add(&manager, &SoundManager::changeStatus);
 }
 
-void addMotion(TableKit& kit, GameObject& manager, const TableRefs& refs) {
+void addMotion(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     MoveObject& motion = manager.addComponent<MoveObject>();
     motion.coinsTransform = refs.pot;
     motion.chipTemplate = kit.engine().resources().load(GameScreen::kChipTemplate);
     motion.players = refs.chipSpots;
 }
 
-GameData& addTable(TableKit& kit, GameObject& manager, const TableRefs& refs) {
+GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     GameData& table = manager.addComponent<GameData>();
     table.cardTemplate = kit.engine().resources().load(GameScreen::kCardTemplate);
     table.trickCards = refs.trickCards;
@@ -98,7 +98,7 @@ GameData& addTable(TableKit& kit, GameObject& manager, const TableRefs& refs) {
     return table;
 }
 
-void addRoundComponents(TableKit& kit, GameObject& manager, const TableRefs& refs) {
+void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     DealerLayout::wire(kit, manager.addComponent<Dealer>(), refs);
     SetupGame& setup = manager.addComponent<SetupGame>();
     setup.sprites = {TableArt::target(5), TableArt::target(3), TableArt::target(2)};
@@ -123,7 +123,7 @@ void GameScreen::registerScreen(Engine& engine) {
 }
 
 void GameScreen::build(Engine& engine) {
-    TableKit kit(engine);
+    ScreenKit kit(engine);
     TableRefs refs;
     addController(kit);
     TableLayout::build(kit, refs);

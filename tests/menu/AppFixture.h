@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "backends/headless/HeadlessDriver.h"
+#include "common/SceneCounts.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -60,21 +61,10 @@ class AppFixture : public ::testing::Test {
             [&] { return screen() == name && !shown("SceneController/LoadingScreen"); }, 5.0);
     }
     [[nodiscard]] int toasts(std::string_view message) const {
-        int count = 0;
-        engine.scene().forEach(
-            [&](GameObject& o) {
-                const auto* label = o.getComponent<Label>();
-                count += label != nullptr && label->text() == message ? 1 : 0;
-            },
-            false);
-        return count;
+        return SceneCounts::labelsShowing(engine, message);
     }
     [[nodiscard]] static int logged(std::string_view fragment) {
-        int count = 0;
-        for (const auto& line : Log::captured()) {
-            count += line.find(fragment) != std::string::npos ? 1 : 0;
-        }
-        return count;
+        return SceneCounts::loggedLines(fragment);
     }
 
     MemorySettingsStore store;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/SceneCounts.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -65,23 +66,10 @@ class NavFixture : public ::testing::Test {
 
     // Labels on screen showing exactly this text (toasts included).
     [[nodiscard]] int shown(std::string_view text) const {
-        int count = 0;
-        engine.scene().forEach(
-            [&](GameObject& o) {
-                if (auto* label = o.getComponent<Label>();
-                    label != nullptr && label->text() == text) {
-                    ++count;
-                }
-            },
-            false);
-        return count;
+        return SceneCounts::labelsShowing(engine, text);
     }
     [[nodiscard]] static int logged(std::string_view fragment) {
-        int count = 0;
-        for (const auto& line : Log::captured()) {
-            count += line.find(fragment) != std::string::npos ? 1 : 0;
-        }
-        return count;
+        return SceneCounts::loggedLines(fragment);
     }
 
     MemorySettingsStore store;

@@ -6,16 +6,16 @@
 namespace th {
 
 class Dealer;
-class TableKit;
+class ScreenKit;
 
 class DealerLayout {
   public:
     // The tip amount buttons step by this much.
     static constexpr int kTipStep = 100;
 
-    static void build(TableKit& kit, TableRefs& refs);
+    static void build(ScreenKit& kit, TableRefs& refs);
     // Binds the tip controls to the dealer component.
-    static void wire(TableKit& kit, Dealer& dealer, const TableRefs& refs);
+    static void wire(ScreenKit& kit, Dealer& dealer, const TableRefs& refs);
 };
 
 }  // namespace th

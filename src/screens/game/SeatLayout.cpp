@@ -8,17 +8,17 @@
 #include "platform/Label.h"
 #include "players/Bot.h"
 #include "players/User.h"
+#include "screens/ScreenKit.h"
 #include "screens/game/HandRowLayout.h"
 #include "screens/game/OpponentHandFan.h"
 #include "screens/game/OpponentSeatLayout.h"
 #include "screens/game/TableArt.h"
-#include "screens/game/TableKit.h"
 #include "screens/game/TableLayout.h"
 
 namespace th {
 namespace {
 
-constexpr Color kGold = TableKit::rgb(245, 211, 122);
+constexpr Color kGold = ScreenKit::rgb(245, 211, 122);
 constexpr float kOpponentX = 770.0F;
 constexpr float kOpponentY = 90.0F;
 constexpr Vec3 kPlayerSeat{0.0F, -400.0F, 0.0F};
@@ -29,22 +29,22 @@ std::string numbered(const char* name, int seat) {
     return std::string(name) + " " + std::to_string(seat);
 }
 
-Label& countLabel(TableKit& kit, GameObject& parent, int seat, Vec3 position) {
+Label& countLabel(ScreenKit& kit, GameObject& parent, int seat, Vec3 position) {
     kit.picture(numbered("Score Plate", seat), &parent, position, {130.0F, 52.0F},
                 TableArt::plate());
-    return kit.label(numbered("Score Text", seat), &parent, position, {130.0F, 52.0F}, "0/0",
-                     30.0F, kGold);
+    return kit.label(numbered("Score Text", seat), &parent, position, {130.0F, 52.0F}, "0/0", 30.0F,
+                     kGold);
 }
 
 }  // namespace
 
-void SeatLayout::build(TableKit& kit, TableRefs& refs) {
+void SeatLayout::build(ScreenKit& kit, TableRefs& refs) {
     buildOpponent(kit, refs, 1);
     buildOpponent(kit, refs, 2);
     buildPlayer(kit, refs);
 }
 
-void SeatLayout::buildOpponent(TableKit& kit, TableRefs& refs, int seat) {
+void SeatLayout::buildOpponent(ScreenKit& kit, TableRefs& refs, int seat) {
     const float side = seat == 1 ? -1.0F : 1.0F;
     const std::size_t i = static_cast<std::size_t>(seat - 1);
     GameObject& root = kit.node(numbered("Seat", seat), refs.mainCanvas,
@@ -58,7 +58,7 @@ void SeatLayout::buildOpponent(TableKit& kit, TableRefs& refs, int seat) {
     buildCardSpot(kit, refs, seat, {side * 560.0F, kOpponentY, 0.0F});
 }
 
-void SeatLayout::buildPlayer(TableKit& kit, TableRefs& refs) {
+void SeatLayout::buildPlayer(ScreenKit& kit, TableRefs& refs) {
     GameObject& root = kit.node("Seat 3", refs.mainCanvas, kPlayerSeat, {1920.0F, 240.0F});
     HandRowLayout::build(root, TableArt::avatar);
     refs.seats[2] = &root;
@@ -67,27 +67,27 @@ void SeatLayout::buildPlayer(TableKit& kit, TableRefs& refs) {
     buildCardSpot(kit, refs, 3, {0.0F, -330.0F, 0.0F});
 }
 
-void SeatLayout::buildFan(TableKit& kit, TableRefs& refs, Bot& bot, int seat) {
+void SeatLayout::buildFan(ScreenKit& kit, TableRefs& refs, Bot& bot, int seat) {
     const float side = seat == 1 ? -1.0F : 1.0F;
-    GameObject& fan = kit.node(numbered("Hand Fan", seat), refs.mainCanvas,
-                               {side * kFanX, kOpponentY, 0.0F});
+    GameObject& fan =
+        kit.node(numbered("Hand Fan", seat), refs.mainCanvas, {side * kFanX, kOpponentY, 0.0F});
     // The cards point towards the middle of the table.
     fan.setRotationZ(side * 90.0F);
     OpponentHandFan& cards = fan.addComponent<OpponentHandFan>();
     cards.bot = &bot;
     for (int k = 0; k < OpponentHandFan::kCards; ++k) {
-        Image& back = kit.picture(numbered("Fan Card", seat) + "." + std::to_string(k),
-                                  &fan, {}, kFanCardSize, TableArt::cardBack());
+        Image& back = kit.picture(numbered("Fan Card", seat) + "." + std::to_string(k), &fan, {},
+                                  kFanCardSize, TableArt::cardBack());
         back.gameObject().setActive(false);
         cards.cards[static_cast<std::size_t>(k)] = &back.gameObject();
     }
 }
 
-void SeatLayout::buildCardSpot(TableKit& kit, TableRefs& refs, int seat, Vec3 position) {
-    Image& spot = kit.picture(numbered("Card Spot", seat), refs.mainCanvas, position,
-                              {TableLayout::kTrickCardWidth * 0.8F,
-                               TableLayout::kTrickCardHeight * 0.8F},
-                              TableArt::cardBack());
+void SeatLayout::buildCardSpot(ScreenKit& kit, TableRefs& refs, int seat, Vec3 position) {
+    Image& spot =
+        kit.picture(numbered("Card Spot", seat), refs.mainCanvas, position,
+                    {TableLayout::kTrickCardWidth * 0.8F, TableLayout::kTrickCardHeight * 0.8F},
+                    TableArt::cardBack());
     refs.cardSpots[static_cast<std::size_t>(seat - 1)] = &spot.gameObject();
 }
 

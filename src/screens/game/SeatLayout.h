@@ -7,17 +7,17 @@
 namespace th {
 
 class Bot;
-class TableKit;
+class ScreenKit;
 
 class SeatLayout {
   public:
-    static void build(TableKit& kit, TableRefs& refs);
+    static void build(ScreenKit& kit, TableRefs& refs);
 
   private:
-    static void buildOpponent(TableKit& kit, TableRefs& refs, int seat);
-    static void buildPlayer(TableKit& kit, TableRefs& refs);
-    static void buildCardSpot(TableKit& kit, TableRefs& refs, int seat, Vec3 position);
-    static void buildFan(TableKit& kit, TableRefs& refs, Bot& bot, int seat);
+    static void buildOpponent(ScreenKit& kit, TableRefs& refs, int seat);
+    static void buildPlayer(ScreenKit& kit, TableRefs& refs);
+    static void buildCardSpot(ScreenKit& kit, TableRefs& refs, int seat, Vec3 position);
+    static void buildFan(ScreenKit& kit, TableRefs& refs, Bot& bot, int seat);
 };
 
 }  // namespace th

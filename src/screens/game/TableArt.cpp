@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/Canvas.h"
 #include "assets/ArtCatalog.h"
+#include "assets/Canvas.h"
 
 namespace th {
 namespace {
@@ -77,7 +77,8 @@ std::vector<PictureRef> TableArt::cloths() {
 PictureRef TableArt::dealer() {
     static const PictureRef art = make(180, 180, "dealer", [](Canvas& c) {
         c.circle(90, 90, 88, Paint(hexColour(0xf5d37a)));
-        c.circle(90, 90, 82, Paint::radial({90, 70}, 100, hexColour(0x7a1f2b), hexColour(0x2b0a10)));
+        c.circle(90, 90, 82,
+                 Paint::radial({90, 70}, 100, hexColour(0x7a1f2b), hexColour(0x2b0a10)));
         c.circle(90, 70, 30, Paint(hexColour(0xe8b98f)));
         c.ellipse(90, 146, 52, 34, Paint(hexColour(0x1b1b1b)));
         c.polygon(std::array<Vec2, 3>{Vec2{78, 116}, Vec2{102, 116}, Vec2{90, 134}},

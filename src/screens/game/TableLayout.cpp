@@ -4,8 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "screens/ScreenKit.h"
 #include "screens/game/TableArt.h"
-#include "screens/game/TableKit.h"
 #include "shell/Card.h"
 #include "shell/SceneController.h"
 #include "table/GameData.h"
@@ -13,22 +13,22 @@
 namespace th {
 namespace {
 
-constexpr Color kGold = TableKit::rgb(245, 211, 122);
+constexpr Color kGold = ScreenKit::rgb(245, 211, 122);
 // Where each seat's card lands in the trick.
 // The trick sits left of the middle so that the trump symbol rests beside it.
-constexpr std::array<Vec3, 3> kTrickPlaces{{{-250.0F, 50.0F, 0.0F},
-                                            {-30.0F, 50.0F, 0.0F},
-                                            {-140.0F, -60.0F, 0.0F}}};
+constexpr std::array<Vec3, 3> kTrickPlaces{
+    {{-250.0F, 50.0F, 0.0F}, {-30.0F, 50.0F, 0.0F}, {-140.0F, -60.0F, 0.0F}}};
 constexpr std::array<float, 3> kTrickTurns{8.0F, -8.0F, 0.0F};
 constexpr Vec3 kTableMiddle{0.0F, 0.0F, 0.0F};
 
 }  // namespace
 
-void TableLayout::build(TableKit& kit, TableRefs& refs) {
+void TableLayout::build(ScreenKit& kit, TableRefs& refs) {
     GameObject& canvas =
         kit.node(std::string(GameData::kMainCanvas), nullptr, {}, {1920.0F, 1080.0F});
     refs.mainCanvas = &canvas;
-    Image& room = kit.picture("Background", &canvas, {}, {1920.0F, 1080.0F}, TableArt::background());
+    Image& room =
+        kit.picture("Background", &canvas, {}, {1920.0F, 1080.0F}, TableArt::background());
     room.gameObject().setTag(SceneController::BackTag);
     Image& cloth = kit.picture("Table Cloth", &canvas, {0.0F, -10.0F, 0.0F}, {1560.0F, 820.0F},
                                TableArt::cloth());
@@ -39,18 +39,18 @@ void TableLayout::build(TableKit& kit, TableRefs& refs) {
     buildLabels(kit, refs);
 }
 
-void TableLayout::buildTrickPlaces(TableKit& kit, TableRefs& refs) {
+void TableLayout::buildTrickPlaces(ScreenKit& kit, TableRefs& refs) {
     for (std::size_t i = 0; i < 3; ++i) {
-        Image& place = kit.picture("Trick Card " + std::to_string(i + 1), refs.mainCanvas,
-                                   kTrickPlaces[i], {kTrickCardWidth, kTrickCardHeight},
-                                   TableArt::cardBack());
+        Image& place =
+            kit.picture("Trick Card " + std::to_string(i + 1), refs.mainCanvas, kTrickPlaces[i],
+                        {kTrickCardWidth, kTrickCardHeight}, TableArt::cardBack());
         place.gameObject().setRotationZ(kTrickTurns[i]);
         place.gameObject().addComponent<Card>();
         refs.trickCards[i] = &place.gameObject();
     }
 }
 
-void TableLayout::buildPot(TableKit& kit, TableRefs& refs) {
+void TableLayout::buildPot(ScreenKit& kit, TableRefs& refs) {
     GameObject& pot = kit.node("Pot", refs.mainCanvas, {0.0F, 230.0F, 0.0F}, {120.0F, 120.0F});
     kit.picture("Pot Chips", &pot, {-90.0F, 0.0F, 0.0F}, {90.0F, 90.0F}, TableArt::chipStack());
     kit.picture("Pot Plate", &pot, {40.0F, 0.0F, 0.0F}, {170.0F, 56.0F}, TableArt::plate());
@@ -59,19 +59,19 @@ void TableLayout::buildPot(TableKit& kit, TableRefs& refs) {
     refs.pot = &pot;
 }
 
-void TableLayout::buildTrumpSymbol(TableKit& kit, TableRefs& refs) {
+void TableLayout::buildTrumpSymbol(ScreenKit& kit, TableRefs& refs) {
     // The trump panel and symbol hang from the middle of the table; the symbol first shows up
     // there and rests at the controller's trump place, beside the trick.
     refs.trumpAnchor = &kit.node("Table Middle", refs.mainCanvas, kTableMiddle);
 }
 
-void TableLayout::buildLabels(TableKit& kit, TableRefs& refs) {
+void TableLayout::buildLabels(ScreenKit& kit, TableRefs& refs) {
     kit.picture("Round Plate", refs.mainCanvas, {-800.0F, 480.0F, 0.0F}, {230.0F, 64.0F},
                 TableArt::plate());
     refs.roundText = &kit.label("Round Text", refs.mainCanvas, {-800.0F, 480.0F, 0.0F},
                                 {230.0F, 64.0F}, "Round 1/3", 32.0F, Color::white());
     Label& message = kit.label("Message Text", refs.mainCanvas, {0.0F, 120.0F, 0.0F},
-                               {900.0F, 120.0F}, "", 44.0F, TableKit::rgb(255, 236, 160));
+                               {900.0F, 120.0F}, "", 44.0F, ScreenKit::rgb(255, 236, 160));
     message.gameObject().setActive(false);
     refs.messageText = &message;
 }

@@ -5,7 +5,7 @@
 
 namespace th {
 
-class TableKit;
+class ScreenKit;
 
 class TableLayout {
   public:
@@ -13,13 +13,13 @@ class TableLayout {
     static constexpr float kTrickCardWidth = 150.0F;
     static constexpr float kTrickCardHeight = 210.0F;
 
-    static void build(TableKit& kit, TableRefs& refs);
+    static void build(ScreenKit& kit, TableRefs& refs);
 
   private:
-    static void buildTrickPlaces(TableKit& kit, TableRefs& refs);
-    static void buildPot(TableKit& kit, TableRefs& refs);
-    static void buildTrumpSymbol(TableKit& kit, TableRefs& refs);
-    static void buildLabels(TableKit& kit, TableRefs& refs);
+    static void buildTrickPlaces(ScreenKit& kit, TableRefs& refs);
+    static void buildPot(ScreenKit& kit, TableRefs& refs);
+    static void buildTrumpSymbol(ScreenKit& kit, TableRefs& refs);
+    static void buildLabels(ScreenKit& kit, TableRefs& refs);
 };
 
 }  // namespace th

@@ -5,9 +5,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
 #include "screens/menu/MenuKit.h"
 #include "shell/Setting.h"
@@ -49,24 +47,11 @@ constexpr float kFirstRow = 310.0F;
 }  // namespace
 
 Setting& HowToPlayPanelLayout::build(MenuKit& kit, GameObject* parent) {
-    const Vec3 off{-(Canvas::kWidth / 2.0F + kWidth / 2.0F + 20.0F), 0.0F, 0.0F};
-    const Vec3 on{-(Canvas::kWidth / 2.0F - kWidth / 2.0F), 0.0F, 0.0F};
-    GameObject& panel = kit.node("HowToPlayPanel", parent, off, {kWidth, Canvas::kHeight});
-    panel.addComponent<Image>().setPicture(
-        MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(Canvas::kHeight)));
+    Animator& animator = kit.slidingPanel("HowToPlayPanel", parent, kWidth, MenuKit::Side::Left,
+                                          Setting::SlideIn, "How to play");
+    GameObject& panel = animator.gameObject();
     auto& setting = panel.addComponent<Setting>();
-    auto& animator = panel.addComponent<Animator>();
-    Tween slide;
-    slide.kind = Tween::Kind::Slide;
-    slide.parameter = std::string(Setting::SlideIn);
-    slide.seconds = 0.3F;
-    slide.positionOff = off;
-    slide.positionOn = on;
-    animator.addTween(slide);
     setting.animator = &animator;
-
-    kit.label("Title", &panel, {0.0F, 420.0F, 0.0F}, {kWidth - 80.0F, 90.0F}, "How to play", 64.0F,
-              MenuKit::kGold);
     buildRows(kit, panel);
     Button& close = kit.button("CloseHowToPlay", &panel, {0.0F, -420.0F, 0.0F}, {320.0F, 104.0F},
                                MenuArt::Face::Blue, "Close");

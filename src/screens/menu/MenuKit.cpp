@@ -1,6 +1,7 @@
-// The menu's object builders.
+// The menu's own builders: faces, icons, toggles, overlays and dialogs.
 #include "screens/menu/MenuKit.h"
 
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -9,32 +10,6 @@
 #include "platform/Toggle.h"
 
 namespace th {
-
-GameObject& MenuKit::node(const std::string& name, GameObject* parent, Vec3 position, Vec2 size) {
-    GameObject& object = engine_.createObject(name, parent);
-    object.setLocalPosition(position);
-    object.setSize(size);
-    return object;
-}
-
-Image& MenuKit::picture(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                        PictureRef art) {
-    auto& image = node(name, parent, position, size).addComponent<Image>();
-    image.setPicture(std::move(art));
-    image.setRaycastTarget(false);
-    return image;
-}
-
-Label& MenuKit::label(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                      const std::string& text, float fontSize, Color colour,
-                      TextAlignment alignment) {
-    auto& label = node(name, parent, position, size).addComponent<Label>();
-    label.setText(text);
-    label.setFontSize(fontSize);
-    label.setColor(colour);
-    label.setAlignment(alignment);
-    return label;
-}
 
 Button& MenuKit::button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
                         MenuArt::Face face, const std::string& caption, float fontSize) {
@@ -79,6 +54,26 @@ GameObject& MenuKit::dialog(const std::string& name, GameObject* parent, Vec2 si
     label("Title", &panel, {0.0F, size.y / 2.0F - 70.0F, 0.0F}, {size.x - 80.0F, 90.0F}, title,
           60.0F, kGold);
     return panel;
+}
+
+Animator& MenuKit::slidingPanel(const std::string& name, GameObject* parent, float width, Side side,
+                                std::string_view flag, const std::string& title) {
+    const float sign = side == Side::Right ? 1.0F : -1.0F;
+    const Vec3 off{sign * (Canvas::kWidth / 2.0F + width / 2.0F + 20.0F), 0.0F, 0.0F};
+    const Vec3 on{sign * (Canvas::kWidth / 2.0F - width / 2.0F), 0.0F, 0.0F};
+    GameObject& panel = node(name, parent, off, {width, Canvas::kHeight});
+    panel.addComponent<Image>().setPicture(
+        MenuArt::panel(static_cast<int>(width), static_cast<int>(Canvas::kHeight)));
+    auto& animator = panel.addComponent<Animator>();
+    Tween slide;
+    slide.kind = Tween::Kind::Slide;
+    slide.parameter = std::string(flag);
+    slide.seconds = 0.3F;
+    slide.positionOff = off;
+    slide.positionOn = on;
+    animator.addTween(slide);
+    label("Title", &panel, {0.0F, 420.0F, 0.0F}, {width - 80.0F, 90.0F}, title, 64.0F, kGold);
+    return animator;
 }
 
 }  // namespace th

@@ -1,40 +1,36 @@
-// Small builders the menu's layouts are written with: placed objects, pictures, labels, controls.
+// The menu's builders: the shared ones, and the menu's faces, toggles, overlays and dialogs.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Color.h"
 #include "platform/Picture.h"
 #include "platform/TextAlignment.h"
 #include "platform/Vec2.h"
 #include "platform/Vec3.h"
+#include "screens/ScreenKit.h"
 #include "screens/menu/MenuArt.h"
 
 namespace th {
 
+class Animator;
 class Button;
 class Engine;
 class GameObject;
-class Image;
 class Label;
 class Toggle;
 
-class MenuKit {
+class MenuKit : public ScreenKit {
   public:
     static constexpr Color kGold{0.98F, 0.82F, 0.42F, 1.0F};
     static constexpr Color kCream{1.0F, 0.96F, 0.88F, 1.0F};
     static constexpr Color kMuted{0.78F, 0.74F, 0.86F, 1.0F};
 
-    explicit MenuKit(Engine& engine) : engine_(engine) {}
+    using ScreenKit::button;
+    using ScreenKit::ScreenKit;
 
-    [[nodiscard]] Engine& engine() const { return engine_; }
-
-    GameObject& node(const std::string& name, GameObject* parent, Vec3 position, Vec2 size = {});
-    Image& picture(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                   PictureRef art);
-    Label& label(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                 const std::string& text, float fontSize, Color colour = kCream,
-                 TextAlignment alignment = TextAlignment::Center);
     // A face that can be pressed, with its caption on it.
     Button& button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
                    MenuArt::Face face, const std::string& caption, float fontSize = 44.0F);
@@ -48,9 +44,11 @@ class MenuKit {
     // A panel with its title along the top.
     GameObject& dialog(const std::string& name, GameObject* parent, Vec2 size,
                        const std::string& title);
-
-  private:
-    Engine& engine_;
+    // A screen-high panel with its title that rests off one side and slides in while the
+    // animation flag is set; the panel is the animator's object.
+    enum class Side : std::uint8_t { Left, Right };
+    Animator& slidingPanel(const std::string& name, GameObject* parent, float width, Side side,
+                           std::string_view flag, const std::string& title);
 };
 
 }  // namespace th

@@ -3,9 +3,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Toggle.h"
 #include "screens/menu/MenuKit.h"
@@ -14,24 +12,11 @@
 namespace th {
 
 Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
-    const Vec3 off{Canvas::kWidth / 2.0F + kWidth / 2.0F + 20.0F, 0.0F, 0.0F};
-    const Vec3 on{Canvas::kWidth / 2.0F - kWidth / 2.0F, 0.0F, 0.0F};
-    GameObject& panel = kit.node("SettingsPanel", parent, off, {kWidth, Canvas::kHeight});
-    panel.addComponent<Image>().setPicture(
-        MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(Canvas::kHeight)));
+    Animator& animator = kit.slidingPanel("SettingsPanel", parent, kWidth, MenuKit::Side::Right,
+                                          Settings::SlideIn, "Settings");
+    GameObject& panel = animator.gameObject();
     auto& settings = panel.addComponent<Settings>();
-    auto& animator = panel.addComponent<Animator>();
-    Tween slide;
-    slide.kind = Tween::Kind::Slide;
-    slide.parameter = std::string(Settings::SlideIn);
-    slide.seconds = 0.3F;
-    slide.positionOff = off;
-    slide.positionOn = on;
-    animator.addTween(slide);
     settings.animator = &animator;
-
-    kit.label("Title", &panel, {0.0F, 420.0F, 0.0F}, {kWidth - 80.0F, 90.0F}, "Settings", 64.0F,
-              MenuKit::kGold);
     buildRows(kit, settings, panel);
     Button& close = kit.button("CloseSettings", &panel, {0.0F, -420.0F, 0.0F}, {320.0F, 104.0F},
                                MenuArt::Face::Blue, "Close");

@@ -1,5 +1,5 @@
-// The table layout's builders.
-#include "screens/game/TableKit.h"
+// The builders the screens' layouts share.
+#include "screens/ScreenKit.h"
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -8,16 +8,15 @@
 
 namespace th {
 
-GameObject& TableKit::node(const std::string& name, GameObject* parent, Vec3 position,
-                           Vec2 size) {
+GameObject& ScreenKit::node(const std::string& name, GameObject* parent, Vec3 position, Vec2 size) {
     GameObject& object = engine_.createObject(name, parent);
     object.setLocalPosition(position);
     object.setSize(size);
     return object;
 }
 
-Image& TableKit::picture(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                         PictureRef art, Color tint) {
+Image& ScreenKit::picture(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
+                          PictureRef art, Color tint) {
     GameObject& object = node(name, parent, position, size);
     Image& image = object.addComponent<Image>();
     image.setPicture(std::move(art));
@@ -26,9 +25,9 @@ Image& TableKit::picture(const std::string& name, GameObject* parent, Vec3 posit
     return image;
 }
 
-Label& TableKit::label(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                       const std::string& text, float fontSize, Color colour,
-                       TextAlignment alignment) {
+Label& ScreenKit::label(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
+                        const std::string& text, float fontSize, Color colour,
+                        TextAlignment alignment) {
     GameObject& object = node(name, parent, position, size);
     Label& label = object.addComponent<Label>();
     label.setText(text);
@@ -38,8 +37,8 @@ Label& TableKit::label(const std::string& name, GameObject* parent, Vec3 positio
     return label;
 }
 
-Button& TableKit::button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-                         PictureRef art, const std::string& caption, float fontSize) {
+Button& ScreenKit::button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
+                          PictureRef art, const std::string& caption, float fontSize) {
     Image& image = picture(name, parent, position, size, std::move(art));
     image.setRaycastTarget(true);
     GameObject& object = image.gameObject();

@@ -1,4 +1,4 @@
-// Counts the process's allocations, so a benchmark can report what a frame allocates.
+// Counts the process's allocations, so a benchmark can report what a frame or a redraw allocates.
 #pragma once
 
 namespace th {

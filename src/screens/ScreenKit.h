@@ -1,4 +1,4 @@
-// Small builders the table layout is written with: placed objects, pictures, labels, buttons.
+// Small builders every screen's layout is written with: placed objects, pictures, labels, buttons.
 #pragma once
 
 #include <functional>
@@ -18,9 +18,9 @@ class GameObject;
 class Image;
 class Label;
 
-class TableKit {
+class ScreenKit {
   public:
-    explicit TableKit(Engine& engine) : engine_(engine) {}
+    explicit ScreenKit(Engine& engine) : engine_(engine) {}
 
     [[nodiscard]] Engine& engine() const { return engine_; }
 
@@ -32,7 +32,7 @@ class TableKit {
     Label& label(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
                  const std::string& text, float fontSize, Color colour,
                  TextAlignment alignment = TextAlignment::Center);
-    // A picture that can be pressed, with an optional caption on it.
+    // A picture that can be pressed, with an optional caption on it named after the button.
     Button& button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
                    PictureRef art, const std::string& caption = {}, float fontSize = 32.0F);
 

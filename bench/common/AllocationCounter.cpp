@@ -1,5 +1,5 @@
 // Replaces the global allocation functions with counting ones, for benchmarks only.
-#include "AllocationCounter.h"
+#include "common/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
