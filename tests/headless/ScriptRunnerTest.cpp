@@ -48,7 +48,9 @@ TEST_F(ScriptRunnerTest, TypesIntoTheFocusedFieldAndEnterEndsTheEdit) {
     std::string edited;
     TextInput& field = *engine.find("Name")->getComponent<TextInput>();
     field.onEndEdit.add([&edited](const std::string& text) { edited = text; });
-    const ScriptResult r = run("type ignored\ntap Name\ntype Ann Lee\nenter\n");
+    const ScriptResult r =
+        run("type ignored\ntap Name\ntype Ann Leex\nbackspace\ntype y\n"
+            "backspace 2\ntype e\nenter\n");
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(field.text(), "Ann Lee") << "nothing reaches a field before it has the focus";
     EXPECT_EQ(edited, "Ann Lee");
@@ -86,11 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"wait soon\n", 1, "wait needs a number of seconds, not \"soon\""},
         FailingScript{"wait -1\n", 1, "wait needs a number of seconds, not \"-1\""},
         FailingScript{"wait 1e9\n", 1, "wait is limited to 3600 seconds"},
+        FailingScript{"backspace 0\n", 1, "backspace takes a count from 1 to 1000, not \"0\""},
         FailingScript{"log maybe\n", 1, "log takes on or off, not \"maybe\""},
         FailingScript{"screenshot\n", 1, "screenshot needs a file name"},
         FailingScript{"dance\n", 1,
                       "unknown command \"dance\" (commands: tap, back, wait, expect, dump, log, "
-                      "screenshot, type, enter)"}));
+                      "screenshot, type, enter, backspace)"}));
 
 TEST_F(ScriptRunnerTest, DumpPrintsTheSceneAsJson) {
     ASSERT_TRUE(run("dump\n").ok);

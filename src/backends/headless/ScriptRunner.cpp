@@ -10,6 +10,7 @@
 #include "backends/headless/HeadlessDriver.h"
 #include "backends/headless/SceneDump.h"
 #include "platform/Engine.h"
+#include "platform/InputEvent.h"
 #include "platform/Log.h"
 
 namespace th {
@@ -134,8 +135,11 @@ std::string ScriptRunner::runLine(std::string_view raw) {
         driver_.enter();
         return {};
     }
+    if (command == "backspace") {
+        return backspace(args);
+    }
     return "unknown command " + quoted(command) +
-           " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter)";
+           " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter, backspace)";
 }
 
 std::string ScriptRunner::tap(std::string_view args) {
@@ -178,6 +182,21 @@ std::string ScriptRunner::expect(std::string_view args) {
         return "expect: label " + quoted(name) + " shows " + quoted(*shown) + ", expected " +
                quoted(wanted);
     }
+    return {};
+}
+
+std::string ScriptRunner::backspace(std::string_view args) {
+    int count = 1;
+    if (!args.empty()) {
+        const auto [end, err] = std::from_chars(args.data(), args.data() + args.size(), count);
+        if (err != std::errc{} || end != args.data() + args.size() || count < 1 || count > 1000) {
+            return "backspace takes a count from 1 to 1000, not " + quoted(args);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        driver_.engine().postEvent(InputEvent::backspace());
+    }
+    driver_.frame();
     return {};
 }
 

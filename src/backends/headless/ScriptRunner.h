@@ -34,6 +34,7 @@ class ScriptRunner {
     [[nodiscard]] std::string tap(std::string_view args);
     [[nodiscard]] std::string wait(std::string_view args);
     [[nodiscard]] std::string expect(std::string_view args);
+    [[nodiscard]] std::string backspace(std::string_view args);
     [[nodiscard]] std::string log(std::string_view args);
     [[nodiscard]] std::string screenshot(std::string_view args);
 
