@@ -77,20 +77,26 @@ void TrumpSelection::showSelectingMessage(const Bot& bot) const {
     showMessageLabel(true);
 }
 
-void TrumpSelection::trumpSelection() {
-    trumpSelectorID = GameData::getPlayerID(5);
+Bot* TrumpSelection::opponentToChoose() {
     if (trumpSelectorID == kPlayerSeat) {
         raise(panel);
-        return;
+        return nullptr;
     }
     Bot* bot = selectingBot();
     if (bot == nullptr) {
         Log::line("Exception : no opponent names trump for seat " +
                   std::to_string(trumpSelectorID));
-        return;
+        return nullptr;
     }
     showSelectingMessage(*bot);
-    onClick(bot->chooseTrumpSuit());
+    return bot;
+}
+
+void TrumpSelection::trumpSelection() {
+    trumpSelectorID = GameData::getPlayerID(5);
+    if (Bot* bot = opponentToChoose()) {
+        onClick(bot->chooseTrumpSuit());
+    }
 }
 
 void TrumpSelection::onClick(int suit) {
@@ -159,18 +165,9 @@ void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
             suiteSymbols[k] = nullptr;
         }
     }
-    if (trumpSelectorID == kPlayerSeat) {
-        raise(panel);
-        return;
+    if (Bot* bot = opponentToChoose()) {
+        onClick(bot->chooseTrumpSuitFromTwo(s1, r1, s2, r2));
     }
-    Bot* bot = selectingBot();
-    if (bot == nullptr) {
-        Log::line("Exception : no opponent names trump for seat " +
-                  std::to_string(trumpSelectorID));
-        return;
-    }
-    showSelectingMessage(*bot);
-    onClick(bot->chooseTrumpSuitFromTwo(s1, r1, s2, r2));
 }
 
 void TrumpSelection::remapReferences(const ObjectMap& map) {

@@ -44,6 +44,9 @@ class TrumpSelection final : public Cloneable<TrumpSelection> {
 
   private:
     [[nodiscard]] Bot* selectingBot() const;
+    // The opponent that names trump now, its message shown; null when the player's panel is
+    // raised instead, or no opponent holds the seat.
+    [[nodiscard]] Bot* opponentToChoose();
     void showSelectingMessage(const Bot& bot) const;
 };
 
