@@ -80,6 +80,10 @@ Sequence CardSwap::showAnimation() {
 }
 
 Sequence CardSwap::shuffleAnimation(GameObject& card, Vec3 start) {
+    // Without the screen's mover the card simply stays on its slot.
+    if (MoveObject::instance == nullptr) {
+        co_return;
+    }
     co_await MoveObject::instance->Translation(card, start, card.worldPosition(), kSpreadSeconds,
                                                MoveType::Time);
 }

@@ -14,6 +14,7 @@
 #include "screens/game/HandRowLayout.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "shell/Card.h"
+#include "shell/MoveObject.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -122,6 +123,23 @@ TEST_F(CardSwapTest, ThePlayerPullsTwoCardsAndGivesTwoBack) {
     EXPECT_EQ(user().myHand, sorted) << "the hand is shown sorted";
     EXPECT_EQ(shownSlots(0, 9), sorted);
     EXPECT_FALSE(swap().canPlay) << "the round sequence opens the hand after its last exchange";
+}
+
+TEST_F(CardSwapTest, WithoutTheMoverTheSpreadLeavesEveryCardOnItsSlot) {
+    giveBot(1, kOpponentCards);
+    MoveObject* const mover = MoveObject::instance;
+    MoveObject::instance = nullptr;
+    std::vector<Vec3> homes;
+    for (GameObject* slot : swap().cardList) {
+        homes.push_back(slot->localPosition());
+    }
+    start(swap().StartCardSwap(0, 1));
+    driver->advance(1.3);
+    for (std::size_t k = 0; k < homes.size(); ++k) {
+        EXPECT_EQ(swap().cardList[k]->localPosition(), homes[k]) << "slot " << k;
+    }
+    EXPECT_EQ(info(), "Select a card from " + std::string(kOpponentOne));
+    MoveObject::instance = mover;
 }
 
 TEST_F(CardSwapTest, GivingBackBeforePullingChangesNothing) {
