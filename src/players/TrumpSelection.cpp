@@ -38,10 +38,8 @@ void raise(GameObject* panel) {
 }
 
 void showMessageLabel(bool shown) {
-    Label* message = GameData::instance == nullptr ? nullptr : GameData::instance->messageText;
-    if (message != nullptr) {
-        message->setEnabled(shown);
-        message->gameObject().setActive(shown);
+    if (GameData::instance != nullptr) {
+        GameData::instance->showMessage(shown);
     }
 }
 

@@ -157,7 +157,7 @@ void User::Play(int position) {
     const CardValue card = slotValue(index);
     const Vec3 from = slot.worldPosition();
     if (isValidMove(card)) {
-        showMessage(false);
+        table.showMessage(false);
         stopSequence(blink_);
         if (auto held = std::find(myHand.begin(), myHand.end(), card); held != myHand.end()) {
             myHand.erase(held);
@@ -170,7 +170,7 @@ void User::Play(int position) {
         if (table.messageText != nullptr) {
             table.messageText->setText("Illegal Move");
         }
-        showMessage(true);
+        table.showMessage(true);
         stopSequence(blink_);
         blink_ = startSequence(blinkMoveStatus());
     }
@@ -252,15 +252,6 @@ void User::setSlotPressable(int index, bool state) const {
     if (auto* image = slot->getComponent<Image>()) {
         image->setColor(state ? Color::white() : kUnplayableTint);
     }
-}
-
-void User::showMessage(bool shown) const {
-    const GameData* table = GameData::instance;
-    if (table == nullptr || table->messageText == nullptr) {
-        return;
-    }
-    table->messageText->setEnabled(shown);
-    table->messageText->gameObject().setActive(shown);
 }
 
 void User::remapReferences(const ObjectMap& map) {

@@ -73,7 +73,6 @@ class User final : public Cloneable<User> {
   private:
     [[nodiscard]] bool slotInUse(int index) const;
     void setSlotPressable(int index, bool state) const;
-    void showMessage(bool shown) const;
 
     SequenceHandle blink_{};
 };

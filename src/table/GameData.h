@@ -93,6 +93,9 @@ class GameData final : public Cloneable<GameData>, public TableState {
     // A card's eased slide over the table; without the screen's mover it lands at once.
     static Sequence slideCard(GameObject& card, Vec3 from, Vec3 to, float seconds);
 
+    // Shows or hides the table's message line.
+    void showMessage(bool shown) const;
+
     void remapReferences(const ObjectMap& map) override;
 
   protected:
@@ -104,7 +107,6 @@ class GameData final : public Cloneable<GameData>, public TableState {
     void writeRoundLabel() const;
     void showCard(GameObject& place, CardValue card) const;
     void setTurnIndicator(int playerID, bool shown) const;
-    void showMessage(bool shown) const;
     Sequence exchange(const SwapPlan::Step& step);
     void settleOutcome(int winner, int playerScore);
     void outcomeLines(const std::string& message, const std::string& bubble);
