@@ -1,6 +1,7 @@
 // The table controller's opening of a round: targets, stakes, the deals and the card exchange.
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "players/CardSwap.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -26,6 +27,16 @@ void placeTrumpSymbol(const GameData& table, Vec3 position) {
     }
 }
 
+// A layout without a dealer, or a dealer without its deck, cannot deal: the round stops there.
+Dealer* dealerWithDeck() {
+    Dealer* dealer = Dealer::instance;
+    if (dealer == nullptr || !dealer->deck) {
+        Log::line("Exception : no dealer with a deck at the table");
+        return nullptr;
+    }
+    return dealer;
+}
+
 }  // namespace
 
 Sequence GameData::gameProcess() {
@@ -38,7 +49,11 @@ Sequence GameData::gameProcess() {
     updateScore();
     initRemainingCards();
     co_await CollectChips(BetChips);
-    co_await Dealer::instance->distributeToAll(5);
+    Dealer* dealer = dealerWithDeck();
+    if (dealer == nullptr) {
+        co_return;
+    }
+    co_await dealer->distributeToAll(5);
     if (TrumpSelection* trump = trumpSelectionOf(*this)) {
         trump->trumpSelection();
     }
@@ -61,7 +76,11 @@ Sequence GameData::CollectChips(int betChips) {
 }
 
 Sequence GameData::beginPlay() {
-    co_await Dealer::instance->distributeToAll(Dealer::instance->deck->getDeckCount() / 3);
+    Dealer* dealer = dealerWithDeck();
+    if (dealer == nullptr) {
+        co_return;
+    }
+    co_await dealer->distributeToAll(dealer->deck->getDeckCount() / 3);
     playerToMove = getPlayerID(5);
     currentTrick.clear();
     co_await swapCards();
@@ -88,6 +107,10 @@ Sequence GameData::swapCards() {
 }
 
 Sequence GameData::exchange(const SwapPlan::Step& step) {
+    if (CardSwap::instance == nullptr) {
+        Log::line("Exception : no card exchange at the table");
+        co_return;
+    }
     CardSwap& swap = *CardSwap::instance;
     if (step.playerPulls()) {
         co_await swap.StartCardSwap(step.giver - 1, step.cards);

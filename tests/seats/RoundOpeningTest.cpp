@@ -1,0 +1,27 @@
+// The round's opening on a table that lacks a part it needs: it stops instead of failing.
+#include <gtest/gtest.h>
+
+#include "SeatsFixture.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+
+namespace th {
+namespace {
+
+class RoundOpeningTest : public SeatsFixture {
+  protected:
+    [[nodiscard]] bool running(SequenceHandle h) const { return engine->sequences().isRunning(h); }
+};
+
+TEST_F(RoundOpeningTest, WithoutADealerTheRestOfTheDeckStaysUndealt) {
+    openTable();
+    Dealer* const dealer = Dealer::instance;
+    Dealer::instance = nullptr;
+    const SequenceHandle rest = table().startSequence(table().beginPlay());
+    EXPECT_TRUE(runUntil([&] { return !running(rest); }, 1.0, "the opening stops"));
+    EXPECT_TRUE(everySeatHolds(0));
+    Dealer::instance = dealer;
+}
+
+}  // namespace
+}  // namespace th
