@@ -154,10 +154,7 @@ void UserProfileManager::EditName() {
     if (nameInput != nullptr && !nameInput->activeSelf()) {
         return;
     }
-    const std::string name = nameField != nullptr ? nameField->text() : std::string();
-    _userName = name;
-    show(nameText, name);
-    UserName(name);
+    UserName(nameField != nullptr ? nameField->text() : std::string());
     if (nameInput != nullptr) {
         nameInput->setActive(false);
     }
