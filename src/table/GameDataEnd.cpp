@@ -1,5 +1,7 @@
 // The table controller's end of a round: scores, the payout, streaks and the way to the score card.
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -29,9 +31,15 @@ constexpr std::array<Streak, 4> kStreaks{{
     {"D3round", 3, 107},
 }};
 
+// A payout onto a balance near the top of int stops there instead of wrapping below zero.
+int plus(int balance, int amount) {
+    const long long sum = static_cast<long long>(balance) + amount;
+    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+}
+
 void pay(int amount) {
-    UserProfileManager::Coins(UserProfileManager::Coins() + amount);
-    UserProfileManager::WinCoin(UserProfileManager::WinCoin() + amount);
+    UserProfileManager::Coins(plus(UserProfileManager::Coins(), amount));
+    UserProfileManager::WinCoin(plus(UserProfileManager::WinCoin(), amount));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Each outcome of a round: message, dealer's line, payout, sound, statistics and win streaks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "TableFixture.h"
@@ -29,10 +30,22 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 
 const Outcome kOutcomes[] = {
     {"PlayerWins", {1, 2, 7}, "Game Over! You Win...", "Guest won this round", 3, 1, 5, 3},
-    {"PlayerLoses", {4, 2, 4}, "Game Over! You loose !!", "Sorry !, you lost this round", 0, 0,
-     6, 0},
-    {"PlayerSecond", {3, 1, 6}, "Game Over! You Come 2nd !!\nYou will get back your bet chips",
-     "Try to win the next round", 1, 0, 7, 0},
+    {"PlayerLoses",
+     {4, 2, 4},
+     "Game Over! You loose !!",
+     "Sorry !, you lost this round",
+     0,
+     0,
+     6,
+     0},
+    {"PlayerSecond",
+     {3, 1, 6},
+     "Game Over! You Come 2nd !!\nYou will get back your bet chips",
+     "Try to win the next round",
+     1,
+     0,
+     7,
+     0},
     {"EveryoneOnTarget", {2, 3, 5}, "Game Over! Perfect Play...", "Welcome Guest", 1, 0, 7, 2},
 };
 
@@ -75,7 +88,9 @@ TEST_P(EndOfRoundTest, SettlesTheRound) {
     EXPECT_EQ(sound.played().back(), o.sound);
     EXPECT_EQ(store.getInt("3roundOff"), o.streakAfter);
     const int progress = ProgressRecord::parse(store.getString("5")).progress;
-    EXPECT_EQ(progress, o.streakAfter == 0 ? 0 : o.wins == 1 ? 5 : 4)
+    EXPECT_EQ(progress, o.streakAfter == 0 ? 0
+                        : o.wins == 1      ? 5
+                                           : 4)
         << "a broken streak cuts its achievement";
 
     // Scores are the next round's carries and go on the score card with the targets.
@@ -91,6 +106,26 @@ TEST_P(EndOfRoundTest, SettlesTheRound) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndOfRoundTest, ::testing::ValuesIn(kOutcomes),
                          [](const auto& test) { return std::string(test.param.name); });
+
+class PayoutTest : public TableFixture {};
+
+TEST_F(PayoutTest, AWinOnABalanceNearTheTopStopsThereInsteadOfWrapping) {
+    nextTargets({2, 3, 5});
+    openTable();
+    driver->frame();
+    table().stopAllSequences();
+    GameData::tricksRequired = {2, 3, 5};
+    GameData::tricksTaken = {1, 2, 7};
+    GameData::BetChips = 500;
+    constexpr int kTop = std::numeric_limits<int>::max();
+    UserProfileManager::Coins(kTop - 100);
+    UserProfileManager::WinCoin(kTop - 100);
+
+    table().endGame();
+
+    EXPECT_EQ(UserProfileManager::Coins(), kTop);
+    EXPECT_EQ(UserProfileManager::WinCoin(), kTop);
+}
 
 class StreakTest : public TableFixture {};
 
