@@ -181,7 +181,8 @@ void CardSwap::OnSelectCard(int i) {
         return;
     }
     // Only the exchange the player leads takes the player's pulls, and only when one is due.
-    if (!playerLeads_ || !canSelect || !validSlot(i)) {
+    // A slot the layout left empty has no card to pull, and giving back for it would reach it.
+    if (!playerLeads_ || !canSelect || slotValue(i).isNone()) {
         return;
     }
     selectedCardsValue.push_back(i);

@@ -142,6 +142,19 @@ TEST_F(CardSwapTest, WithoutTheMoverTheSpreadLeavesEveryCardOnItsSlot) {
     MoveObject::instance = mover;
 }
 
+TEST_F(CardSwapTest, ASlotTheLayoutLeftEmptyCannotBePulled) {
+    giveBot(1, kOpponentCards);
+    start(swap().StartCardSwap(0, 1));
+    GameObject* const slot = swap().cardList[3];
+    swap().cardList[3] = nullptr;
+    swap().OnSelectCard(3);
+    EXPECT_TRUE(swap().canSelect);
+    swap().OnGiveCard(0);
+    EXPECT_EQ(userCards(), kPlayerCards);
+    EXPECT_EQ(swap().gaveCards, 0);
+    swap().cardList[3] = slot;
+}
+
 TEST_F(CardSwapTest, GivingBackBeforePullingChangesNothing) {
     giveBot(1, kOpponentCards);
     start(swap().StartCardSwap(0, 1));
