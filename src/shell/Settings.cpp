@@ -33,10 +33,8 @@ void Settings::setupAudio() {
     const bool on = normalised(AUDIO) == 1;
     SoundManager::soundStatus = on;
     // The icon on this screen would otherwise show the old state.
-    if (GameObject* manager = engine().find(SoundManager::kObjectName)) {
-        if (auto* sound = manager->getComponent<SoundManager>()) {
-            sound->showIcon();
-        }
+    if (SoundManager* sound = SoundManager::on(engine())) {
+        sound->showIcon();
     }
     if (audioToggle != nullptr) {
         audioToggle->setIsOn(on, false);

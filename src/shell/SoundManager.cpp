@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -10,6 +11,11 @@
 #include "platform/SoundPlayer.h"
 
 namespace th {
+
+SoundManager* SoundManager::on(Engine& engine) {
+    GameObject* holder = engine.find(kObjectName);
+    return holder == nullptr ? nullptr : holder->getComponent<SoundManager>();
+}
 
 void SoundManager::awake() {
     audioSource = &services().sound();

@@ -9,6 +9,7 @@
 
 namespace th {
 
+class Engine;
 class GameObject;
 class SoundPlayer;
 
@@ -25,6 +26,9 @@ class SoundManager final : public Cloneable<SoundManager> {
     std::array<PictureRef, 2> icons{};   // shown while on, while off
     GameObject* statusImage = nullptr;   // an object with an Image
     SoundPlayer* audioSource = nullptr;  // taken from the engine when created
+
+    // The screen's manager on the object named kObjectName, or null when there is none.
+    [[nodiscard]] static SoundManager* on(Engine& engine);
 
     // Plays effect index once if sound is on; an index outside soundFiles is logged and skipped.
     void Play(int index);

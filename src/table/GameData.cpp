@@ -147,8 +147,7 @@ Sequence GameData::playMove(CardValue card, int playerID) {
 }
 
 void GameData::playSound(int index) const {
-    GameObject* holder = engine().find(SoundManager::kObjectName);
-    SoundManager* sound = holder == nullptr ? nullptr : holder->getComponent<SoundManager>();
+    SoundManager* sound = SoundManager::on(engine());
     if (sound == nullptr) {
         Log::line("Exception : no SoundsManager for sound " + std::to_string(index));
         return;

@@ -39,6 +39,12 @@ TEST_F(SoundManagerTest, PlaysEachEffectOnceWhileSoundIsOn) {
     EXPECT_EQ(sound.played(), (std::vector<int>{0, 8, 2}));
 }
 
+TEST_F(SoundManagerTest, IsFoundOnItsNamedObject) {
+    EXPECT_EQ(SoundManager::on(engine), manager);
+    engine.find(SoundManager::kObjectName)->setName("Elsewhere");
+    EXPECT_EQ(SoundManager::on(engine), nullptr);
+}
+
 TEST_F(SoundManagerTest, SoundOffSilencesEveryEffectAndShowsTheSecondIcon) {
     manager->changeStatus();
     EXPECT_FALSE(SoundManager::soundStatus);
