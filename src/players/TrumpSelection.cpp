@@ -140,10 +140,13 @@ Sequence TrumpSelection::showTrumpSuit() {
 }
 
 Sequence TrumpSelection::automaticTrumpSelector() {
-    const Deck& deck = *Dealer::instance->deck;
-    const CardValue first = deck.showCardValue(0);
-    const CardValue second = deck.showCardValue(1);
-    co_await Dealer::instance->distributeToAll(kDeferredCards);
+    Dealer* dealer = Dealer::withDeck();
+    if (dealer == nullptr) {
+        co_return;
+    }
+    const CardValue first = dealer->deck->showCardValue(0);
+    const CardValue second = dealer->deck->showCardValue(1);
+    co_await dealer->distributeToAll(kDeferredCards);
     co_await wait(kDeferPauseSeconds);
     if (first.rank == second.rank) {
         trumpSelection2(first.suit, first.rank, second.suit, first.rank);

@@ -37,6 +37,14 @@ void Dealer::start() {
     startMessage("Welcome " + UserProfileManager::UserName(), kGreetingSeconds);
 }
 
+Dealer* Dealer::withDeck() {
+    if (instance == nullptr || !instance->deck) {
+        Log::line("Exception : no dealer with a deck at the table");
+        return nullptr;
+    }
+    return instance;
+}
+
 void Dealer::onDestroy() {
     if (instance == this) {
         instance = nullptr;

@@ -18,15 +18,17 @@ class Label;
 class Dealer final : public Cloneable<Dealer> {
   public:
     inline static Dealer* instance = nullptr;
+    // The table's dealer once its deck is built; null (and logged) when there is none to deal.
+    [[nodiscard]] static Dealer* withDeck();
 
-    std::optional<Deck> deck;             // built when the table opens
-    GameObject* deckObject = nullptr;     // the face-down pile while a deal runs
+    std::optional<Deck> deck;          // built when the table opens
+    GameObject* deckObject = nullptr;  // the face-down pile while a deal runs
     int tip = 100;
-    Label* tipText = nullptr;             // set by the layout
-    GameObject* dealerMsg = nullptr;      // the speech bubble, set by the layout
-    std::vector<std::string> winmsg{"Nice one.",  "Good.",          "Keep it up.", "Very good.",
-                                    "You play like a pro.", "Get other one.", "Keep Going.",
-                                    "Thats the spirit."};
+    Label* tipText = nullptr;         // set by the layout
+    GameObject* dealerMsg = nullptr;  // the speech bubble, set by the layout
+    std::vector<std::string> winmsg{
+        "Nice one.",      "Good.",       "Keep it up.",      "Very good.", "You play like a pro.",
+        "Get other one.", "Keep Going.", "Thats the spirit."};
     std::vector<std::string> losemsg{"ohh no!",     "Focus.",          "Get the next.",
                                      "Try harder.", "Think and play.", "You missed it."};
 

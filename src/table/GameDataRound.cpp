@@ -27,16 +27,6 @@ void placeTrumpSymbol(const GameData& table, Vec3 position) {
     }
 }
 
-// A layout without a dealer, or a dealer without its deck, cannot deal: the round stops there.
-Dealer* dealerWithDeck() {
-    Dealer* dealer = Dealer::instance;
-    if (dealer == nullptr || !dealer->deck) {
-        Log::line("Exception : no dealer with a deck at the table");
-        return nullptr;
-    }
-    return dealer;
-}
-
 }  // namespace
 
 Sequence GameData::gameProcess() {
@@ -49,7 +39,7 @@ Sequence GameData::gameProcess() {
     updateScore();
     initRemainingCards();
     co_await CollectChips(BetChips);
-    Dealer* dealer = dealerWithDeck();
+    Dealer* dealer = Dealer::withDeck();
     if (dealer == nullptr) {
         co_return;
     }
@@ -76,7 +66,7 @@ Sequence GameData::CollectChips(int betChips) {
 }
 
 Sequence GameData::beginPlay() {
-    Dealer* dealer = dealerWithDeck();
+    Dealer* dealer = Dealer::withDeck();
     if (dealer == nullptr) {
         co_return;
     }

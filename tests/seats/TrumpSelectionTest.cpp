@@ -50,6 +50,16 @@ class TrumpSelectionTest : public SeatsFixture {
     }
 };
 
+TEST_F(TrumpSelectionTest, ADeferralWithoutADealerDealsNothingMore) {
+    dealFive(kPlayerNamesTrump, kFirstDeal);
+    Dealer* const dealer = Dealer::instance;
+    Dealer::instance = nullptr;
+    trump().onClick(TrumpSelection::kDefer);
+    driver->advance(5.0);
+    EXPECT_TRUE(everySeatHolds(5));
+    Dealer::instance = dealer;
+}
+
 TEST_F(TrumpSelectionTest, ThePlayersButtonNamesTrumpAndMovesThatSuitsAchievement) {
     const std::pair<int, int> achievementOf[] = {{1, 105}, {2, 106}, {3, 104}, {4, 103}};
     for (const auto& [suit, id] : achievementOf) {
