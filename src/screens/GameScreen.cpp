@@ -130,6 +130,7 @@ void GameScreen::build(Engine& engine) {
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
     addShell(kit, refs);
+    TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
     manager.addComponent<UserProfileManager>();
