@@ -117,8 +117,8 @@ TEST_F(TrumpSelectionTest, AfterADeferralTheLineSaysTheNextTwoCardsDecided) {
     EXPECT_EQ(label("Message"), "Trump: next two cards");
     EXPECT_EQ(label("TrumpName"), "Next two cards");
     ASSERT_TRUE(runUntil([] { return table().trumpSuit == 4; }, 5.0, "the King decides"));
-    ASSERT_TRUE(runUntil([&] { return label("Message") == "Trump: Spades (next two cards)"; },
-                         1.0, "the deferral's result"));
+    ASSERT_TRUE(runUntil([&] { return label("Message") == "Trump: Spades (next two cards)"; }, 1.0,
+                         "the deferral's result"));
     EXPECT_TRUE(shown("Message"));
     EXPECT_EQ(label("TrumpName"), "Spades");
 }
