@@ -156,6 +156,11 @@ std::optional<std::string> InvariantChecker::checkExchange(const RoundRecord& ro
         return "the exchange moved " + std::to_string(round.exchanges.size()) +
                " cards where the carries call for " + std::to_string(pulls.size());
     }
+    if (pulls.empty()) {
+        return round.handsAtPlay == round.dealt
+                   ? std::nullopt
+                   : std::optional<std::string>("after the exchange: cards moved with no pull");
+    }
     auto hands = round.dealt;
     for (std::size_t i = 0; i < pulls.size(); ++i) {
         const CardExchange& e = round.exchanges[i];
