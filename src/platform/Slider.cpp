@@ -43,6 +43,34 @@ float Slider::normalizedValue() const {
     return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0F;
 }
 
+float Slider::wheelStep() const {
+    if (wheelStep_ > 0.0F) {
+        return wheelStep_;
+    }
+    const float share = (max_ - min_) / 20.0F;
+    if (!wholeNumbers_) {
+        return share;
+    }
+    // The largest of 1, 2, 5, 10, 20, 50 ... that is not above the share, so values stay round.
+    float step = 1.0F;
+    for (float decade = 1.0F; decade <= share; decade *= 10.0F) {
+        for (const float m : {1.0F, 2.0F, 5.0F}) {
+            if (decade * m <= share) {
+                step = decade * m;
+            }
+        }
+    }
+    return step;
+}
+
+bool Slider::wheel(float notches) {
+    if (!interactable() || !isActiveAndEnabled() || notches == 0.0F) {
+        return false;
+    }
+    setValue(value_ + notches * wheelStep());
+    return true;
+}
+
 void Slider::drag(Vec2 position) {
     if (!interactable() || !isActiveAndEnabled()) {
         return;
