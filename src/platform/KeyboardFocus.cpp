@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitTest.h"
@@ -72,9 +73,11 @@ Control* KeyboardFocus::focused() const {
 
 void KeyboardFocus::update() {
     const InputState& input = engine().input();
-    if (shown_ && input.pointerHeld()) {
+    // A tap may go down and up within one frame, so a moved pointer counts as used too.
+    if (shown_ && (input.pointerHeld() || input.pointerPosition() != lastPointer_)) {
         show(false);
     }
+    lastPointer_ = input.pointerPosition();
     const bool next = input.keyPressedThisFrame(Key::Tab) ||
                       input.keyPressedThisFrame(Key::Right) || input.keyPressedThisFrame(Key::Down);
     const bool previous =
@@ -85,8 +88,11 @@ void KeyboardFocus::update() {
         return;
     }
     collect();
-    if (!reachable(focused())) {
+    // A focus the player did not choose follows the screen while it settles: a closing panel
+    // may still cover the control the focus came from for a few frames.
+    if (!reachable(focused()) || autoChosen_) {
         focusOn(startingControl());
+        autoChosen_ = true;
     }
     if (!shown_) {
         // The first key shows where the focus is; Enter or Space also presses there at once.
@@ -103,6 +109,7 @@ void KeyboardFocus::update() {
         if (slider != nullptr && sideways) {
             static_cast<void>(slider->wheel(input.keyPressedThisFrame(Key::Right) ? 1.0F : -1.0F));
         } else {
+            autoChosen_ = false;
             moveBy(next ? 1 : -1);
         }
     }
@@ -111,9 +118,12 @@ void KeyboardFocus::update() {
 
 void KeyboardFocus::collect() {
     candidates_.clear();
+    const Rect screen{-Canvas::kWidth / 2.0F, -Canvas::kHeight / 2.0F, Canvas::kWidth / 2.0F,
+                      Canvas::kHeight / 2.0F};
     engine().scene().forEach(
-        [this](GameObject& o) {
-            if (o.localRect().empty()) {
+        [this, &screen](GameObject& o) {
+            // A panel resting off screen keeps its buttons out of reach.
+            if (o.localRect().empty() || !screen.contains(HitTest::centreOf(o))) {
                 return;
             }
             for (const auto& c : o.components()) {
@@ -164,7 +174,7 @@ void KeyboardFocus::focusOn(Control* control) {
     if (control == focused()) {
         return;
     }
-    if (current_.alive()) {
+    if (current_.alive() && !autoChosen_) {
         std::erase_if(history_, [this](const Held& h) { return h.control == current_.control; });
         history_.push_back(current_);
         if (history_.size() > kHistory) {
@@ -179,6 +189,7 @@ void KeyboardFocus::pressFocused() {
     if (control == nullptr) {
         return;
     }
+    autoChosen_ = false;
     if (auto* field = dynamic_cast<TextInput*>(control)) {
         field->focus();
     } else {

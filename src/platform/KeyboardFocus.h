@@ -25,8 +25,9 @@ class GameObject;
 // pressed; Enter or Space before it shows presses the control the focus would start on.
 //
 // When the focused control goes (covered by a new panel, hidden, gone), the focus goes back to
-// the one it was on before, if that can be reached again, else to the first of `preferred` that
-// can, else to the first in reading order.
+// the last one the player had that can be reached again, else to the first of `preferred` that
+// can, else to the first in reading order; it keeps looking while the screen settles, until the
+// player moves it or presses.
 class KeyboardFocus final : public Cloneable<KeyboardFocus> {
   public:
     static constexpr const char* kObjectName = "KeyboardFocus";
@@ -72,7 +73,10 @@ class KeyboardFocus final : public Cloneable<KeyboardFocus> {
     std::vector<Held> history_;
     Held current_;
     std::uint64_t seenRevision_ = 0;
+    Vec2 lastPointer_{};
     bool shown_ = false;
+    // The focus was put where it is for want of a better place, not by the player.
+    bool autoChosen_ = false;
 };
 
 }  // namespace th

@@ -48,19 +48,18 @@ float Slider::wheelStep() const {
         return wheelStep_;
     }
     const float share = (max_ - min_) / 20.0F;
-    if (!wholeNumbers_) {
-        return share;
+    if (!(share > 0.0F)) {
+        return 1.0F;
     }
-    // The largest of 1, 2, 5, 10, 20, 50 ... that is not above the share, so values stay round.
-    float step = 1.0F;
-    for (float decade = 1.0F; decade <= share; decade *= 10.0F) {
-        for (const float m : {1.0F, 2.0F, 5.0F}) {
-            if (decade * m <= share) {
-                step = decade * m;
-            }
+    // The largest of ... 0.5, 1, 2, 5, 10, 20 ... not above the share, so values stay round.
+    const float decade = std::pow(10.0F, std::floor(std::log10(share)));
+    float step = decade;
+    for (const float m : {2.0F, 5.0F}) {
+        if (decade * m <= share) {
+            step = decade * m;
         }
     }
-    return step;
+    return wholeNumbers_ ? std::max(1.0F, step) : step;
 }
 
 bool Slider::wheel(float notches) {

@@ -22,7 +22,7 @@ class Slider final : public Cloneable<Slider, Control> {
     [[nodiscard]] float normalizedValue() const;
 
     // How far one wheel notch or arrow key moves the value; 0 (the default) takes a round step
-    // of about a twentieth of the range.
+    // (1, 2 or 5 times a power of ten) of at most a twentieth of the range.
     void setWheelStep(float step) { wheelStep_ = step < 0.0F ? 0.0F : step; }
     [[nodiscard]] float wheelStep() const;
 
