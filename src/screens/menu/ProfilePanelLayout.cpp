@@ -16,10 +16,10 @@ namespace th {
 namespace {
 constexpr float kNameRow = 150.0F;
 // The name row runs from beside the picture to the dialog's right edge: name, gap, button.
-constexpr float kNameWidth = 540.0F;
+constexpr float kNameWidth = 500.0F;
 constexpr float kNameX = -170.0F + kNameWidth / 2.0F;
 constexpr float kButtonWidth = 150.0F;
-constexpr float kButtonX = 540.0F - kButtonWidth / 2.0F;
+constexpr float kButtonX = 505.0F - kButtonWidth / 2.0F;
 constexpr float kNameFont = 48.0F;
 }  // namespace
 
@@ -41,6 +41,7 @@ void ProfilePanelLayout::buildNameEditor(MenuKit& kit, MenuRefs& refs, GameObjec
     // The name and the field end short of their button, so a long name never runs under it.
     Label& name = kit.label("NameText", &dialog, {kNameX, kNameRow, 0.0F}, {kNameWidth, 80.0F}, "",
                             kNameFont, MenuKit::kCream, TextAlignment::Left);
+    name.setWrap(false);
     UserProfileManager& profile = *refs.profile;
     profile.nameText = &name;
     // On the name, so it goes with it while the field is open.
@@ -55,6 +56,7 @@ void ProfilePanelLayout::buildNameEditor(MenuKit& kit, MenuRefs& refs, GameObjec
     field.setCharacterLimit(UserProfileManager::kNameLimit);
     Label& typed = kit.label("Typed", &fieldObject, {}, {kNameWidth - 36.0F, 80.0F}, "", kNameFont,
                              MenuKit::kCream, TextAlignment::Left);
+    typed.setWrap(false);
     auto& mirror = refs.manager->addComponent<InputMirror>();
     mirror.input = &field;
     mirror.label = &typed;
