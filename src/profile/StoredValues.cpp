@@ -19,7 +19,7 @@ std::set<std::string, std::less<>>& warnedKeys() {
 void wrongType(std::string_view key, const StoredValue& value) {
     StoredValues::warnOnce(key, "settings store: \"" + std::string(key) +
                                     "\" holds a value of the wrong type (\"" +
-                                    value.text.substr(0, 40) + "\"); using its default");
+                                    StoredValues::cleanName(value.text) + "\"); using its default");
 }
 
 // The length of the UTF-8 sequence starting at text[i] and its code point; 0 when broken.

@@ -69,9 +69,10 @@ int UserProfileManager::rescueCoins(const std::string& raw) {
     } else {
         from = "nothing (no ledger)";
     }
-    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds text \"" + raw.substr(0, 40) +
-                                     "\"; kept it as \"" + std::string(BROKEN_COINS) +
-                                     "\" and read " + std::to_string(coins) + " from " + from);
+    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds text \"" +
+                                     StoredValues::cleanName(raw) + "\"; kept it as \"" +
+                                     std::string(BROKEN_COINS) + "\" and read " +
+                                     std::to_string(coins) + " from " + from);
     return coins;
 }
 

@@ -11,8 +11,8 @@
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/TextInput.h"
-#include "profile/UserPrefs.h"
 #include "profile/StoredValues.h"
+#include "profile/UserPrefs.h"
 #include "profile/UserProfileManager.h"
 
 namespace th {
