@@ -1,6 +1,8 @@
 // How long the labels the player sees take to render, with the glyphs cached and from a cold start.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "text/Fonts.h"
 #include "text/TextRenderer.h"
 
@@ -57,6 +59,20 @@ void FirstButtonCaption(benchmark::State& state) {
     }
 }
 BENCHMARK(FirstButtonCaption)->Unit(benchmark::kMicrosecond);
+
+// A name typed a megabyte long: the label reads only what it can show and cuts the rest.
+void MegabyteName(benchmark::State& state) {
+    const std::string name(1U << 20, 'W');
+    LabelStyle style = buttonCaption();
+    style.align = HAlign::Left;
+    style.wrapWidth = 0;
+    Fonts::setSearch(FontSearch{});
+    for (auto _ : state) {
+        Picture label = TextRenderer::render(name, style);
+        benchmark::DoNotOptimize(label.rgba.data());
+    }
+}
+BENCHMARK(MegabyteName)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace th

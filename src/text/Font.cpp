@@ -197,16 +197,20 @@ FontLoad Font::load(const std::string& path) {
     if (std::string error = readFile(path, bytes); !error.empty()) {
         return {nullptr, error};
     }
-    return fromBytes(bytes, path);
+    return open(std::move(bytes), path);
 }
 
 FontLoad Font::fromBytes(std::span<const std::uint8_t> bytes, std::string path) {
     if (bytes.size() > maxFileBytes) {
         return {nullptr, "over the limit of " + std::to_string(maxFileBytes) + " bytes"};
     }
+    return open(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), std::move(path));
+}
+
+FontLoad Font::open(std::vector<std::uint8_t> bytes, std::string path) {
     auto impl = std::make_unique<Impl>();
     impl->path = std::move(path);
-    impl->bytes.assign(bytes.begin(), bytes.end());
+    impl->bytes = std::move(bytes);
     if (std::string error = impl->open(); !error.empty()) {
         return {nullptr, error};
     }

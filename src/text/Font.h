@@ -59,6 +59,7 @@ class Font {
   private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
+    [[nodiscard]] static FontLoad open(std::vector<std::uint8_t> bytes, std::string path);
     std::unique_ptr<Impl> impl_;
 };
 
