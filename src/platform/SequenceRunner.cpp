@@ -59,23 +59,26 @@ void SequenceRunner::resumeWaitersOf(std::uint64_t id) {
     }
 }
 
-bool SequenceRunner::resumeReleasedWaiters() {
-    bool any = false;
+void SequenceRunner::resumeReleasedWaiters() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.id != 0 && !e.running && e.handle.promise().wait == SequenceWait::Other &&
-            findEntry(e.handle.promise().awaited) == nullptr) {
+            e.handle.promise().awaitedEnded) {
             resume(i);
-            any = true;
         }
     }
-    return any;
 }
 
 void SequenceRunner::finish(Entry& entry) {
     if (entry.handle) {
         entry.handle.destroy();
         entry.handle = {};
+    }
+    for (Entry& e : entries_) {
+        if (e.id != 0 && e.handle && e.handle.promise().wait == SequenceWait::Other &&
+            e.handle.promise().awaited == entry.id) {
+            e.handle.promise().awaitedEnded = true;
+        }
     }
     entry.id = 0;
     entry.owner = nullptr;
@@ -107,6 +110,7 @@ void SequenceRunner::stop(SequenceHandle handle) {
         e->stopped = true;
     } else {
         finish(*e);
+        stoppedInPass_ = true;
     }
 }
 
@@ -118,6 +122,7 @@ void SequenceRunner::stopAll(const Component& owner) {
                 e.stopped = true;
             } else {
                 finish(e);
+                stoppedInPass_ = true;
             }
         }
     }
@@ -164,7 +169,7 @@ bool SequenceRunner::ready(const SequencePromise& p, bool endOfFramePass) const 
             return !endOfFramePass && frame > p.issuedFrame &&
                    clock_.unscaledTime() + kEpsilon >= p.until;
         case SequenceWait::Other:
-            return findEntry(p.awaited) == nullptr;
+            return p.awaitedEnded;
         case SequenceWait::None:
             return false;
     }
@@ -173,6 +178,7 @@ bool SequenceRunner::ready(const SequencePromise& p, bool endOfFramePass) const 
 
 void SequenceRunner::resumePass(bool endOfFramePass) {
     inEndOfFramePass_ = endOfFramePass;
+    stoppedInPass_ = false;
     // Sequences started during the pass are visited too: their waits hold them for a later
     // pass, except a wait for one that has already ended.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -182,7 +188,9 @@ void SequenceRunner::resumePass(bool endOfFramePass) {
         }
     }
     // Waiters of sequences stopped during the pass may stand before the stopper in the order.
-    while (resumeReleasedWaiters()) {
+    while (stoppedInPass_) {
+        stoppedInPass_ = false;
+        resumeReleasedWaiters();
     }
     inEndOfFramePass_ = false;
     compact();
@@ -215,7 +223,7 @@ bool SequenceRunner::anyWaitsForFrames() const {
             case SequenceWait::EndOfFrame:
                 return true;
             case SequenceWait::Other:
-                if (findEntry(p.awaited) == nullptr) {
+                if (p.awaitedEnded) {
                     return true;
                 }
                 break;

@@ -54,7 +54,7 @@ class SequenceRunner {
     void resumePass(bool endOfFramePass);
     void resume(std::size_t index);
     void resumeWaitersOf(std::uint64_t id);
-    bool resumeReleasedWaiters();
+    void resumeReleasedWaiters();
     void finish(Entry& entry);
     void compact();
     Entry* findEntry(std::uint64_t id);
@@ -66,6 +66,8 @@ class SequenceRunner {
     int depth_ = 0;
     bool inEndOfFramePass_ = false;
     bool needsCompact_ = false;
+    // A stop outside the stopped one's own run: its waiters may be due in this pass.
+    bool stoppedInPass_ = false;
 };
 
 }  // namespace th
