@@ -10,8 +10,9 @@ namespace th {
 namespace {
 
 // A move over d seconds takes its first step in the frame it starts and ends one frame after
-// it lands: ceil(30 d) frames. At 0.5 s the steps of 1/15 add up to exactly 1; at 0.9 s the
-// 27 steps of 1/27 fall short of 1 by a rounding hair, so a 28th lands the chips.
+// it lands: ceil(30 d) frames, or one more where rounding leaves the sum of the steps a hair
+// short of 1. At 0.5 s the 15 steps reach exactly 1; at 0.9 s 27 steps fall short, and a 28th
+// lands the chips.
 constexpr int kDealFlightFrames = 5;   // 0.15 s
 constexpr int kSlideFrames = 15;       // 0.5 s: target cards, the trump symbol
 constexpr int kChipFlightFrames = 28;  // 0.9 s
@@ -30,13 +31,11 @@ class TableTimingTest : public TimelineFixture {
         return at;
     }
 
-    // Plays the opening to the trump panel; the frame the stakes reach the pot.
-    std::uint64_t openToTheTrumpPanel() {
+    // Plays the opening up to the player's trump panel.
+    void openToTheTrumpPanel() {
         nextTargets({2, 3, 5});
         openTable();
-        const std::uint64_t pot = frameWhen([&] { return label("Pot Text") == "$ 1500"; }, "pot");
-        frameWhen([&] { return trump().panelShown(); }, "the trump panel");
-        return pot;
+        ASSERT_NE(frameWhen([&] { return trump().panelShown(); }, "the trump panel"), 0U);
     }
 };
 
@@ -102,7 +101,7 @@ TEST_F(TableTimingTest, FiveCardsToEverySeatAreFifteenFlightsOfFiveFrames) {
 }
 
 TEST_F(TableTimingTest, ANamedTrumpFliesInAndTheRestOfTheDeckFollows) {
-    openToTheTrumpPanel();
+    ASSERT_NO_FATAL_FAILURE(openToTheTrumpPanel());
     const Vec3 place = trump().trumpSuitImage->worldPosition();
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(1)));
     const std::uint64_t named = now();
@@ -117,7 +116,7 @@ TEST_F(TableTimingTest, ANamedTrumpFliesInAndTheRestOfTheDeckFollows) {
 }
 
 TEST_F(TableTimingTest, ADeferredTrumpDealsTwoEachPausesNamesItAndDealsTheRest) {
-    openToTheTrumpPanel();
+    ASSERT_NO_FATAL_FAILURE(openToTheTrumpPanel());
     const CardValue first = Dealer::instance->deck->showCardValue(0);
     const CardValue second = Dealer::instance->deck->showCardValue(1);
     ASSERT_NE(first.rank, second.rank) << "this deck's next two cards decide trump at once";
