@@ -11,6 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
 
 namespace th {
@@ -204,6 +205,7 @@ void buildScorecardScreen(Engine& e) {
     addButton(e, canvas, "Next Round Button", "Next Round", {300, kButtonY, 0},
               {0.13F, 0.55F, 0.25F, 1.0F})
         .onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
+    KeyboardFocus::attach(e, {"Next Round Button"});
 }
 
 }  // namespace th
