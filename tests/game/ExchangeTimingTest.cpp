@@ -15,8 +15,8 @@ namespace th {
 namespace {
 
 constexpr int kSpreadFrames = 21;  // 0.7 s
-// 0.4 s: twelve steps of 1/12 fall short of 1 by a rounding hair, so a thirteenth lands it.
-constexpr int kCrossFrames = 13;
+// 0.4 s: twelve steps of 1/12, which land the card although they add up a hair short of 1.
+constexpr int kCrossFrames = 12;
 constexpr int kBotsFlightFrames = 24;  // 0.8 s
 
 class ExchangeTimingTest : public TimelineFixture {

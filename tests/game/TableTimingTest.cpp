@@ -9,13 +9,11 @@
 namespace th {
 namespace {
 
-// A move over d seconds takes its first step in the frame it starts and ends one frame after
-// it lands: ceil(30 d) frames, or one more where rounding leaves the sum of the steps a hair
-// short of 1. At 0.5 s the 15 steps reach exactly 1; at 0.9 s 27 steps fall short, and a 28th
-// lands the chips.
+// A move over d seconds takes its first step in the frame it starts and lands after 30 d
+// frames; steps that fall short of 1 by a rounding hair (27 of them for 0.9 s) count as landed.
 constexpr int kDealFlightFrames = 5;   // 0.15 s
 constexpr int kSlideFrames = 15;       // 0.5 s: target cards, the trump symbol
-constexpr int kChipFlightFrames = 28;  // 0.9 s
+constexpr int kChipFlightFrames = 27;  // 0.9 s
 constexpr int kCardsDealtPerRound = 15;
 
 class TableTimingTest : public TimelineFixture {
