@@ -35,8 +35,8 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
     while (report.rounds < rounds) {
         if (!waitForScreen(driver, kScoreCard)) {
             report.failed = true;
-            report.stopped = "round " + std::to_string(report.rounds + 1) +
-                             " did not reach the score card";
+            report.stopped =
+                "round " + std::to_string(report.rounds + 1) + " did not reach the score card";
             break;
         }
         ++report.rounds;
@@ -45,8 +45,9 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
         }
         const int coins = UserProfileManager::Coins();
         if (coins < GameData::BetChips) {
-            report.stopped = "stopped after " + std::to_string(report.rounds) + " rounds: " +
-                             std::to_string(coins) + " coins do not cover the stake of " +
+            report.stopped = "stopped after " + std::to_string(report.rounds) +
+                             " rounds: " + std::to_string(coins) +
+                             " coins do not cover the stake of " +
                              std::to_string(GameData::BetChips);
             break;
         }
@@ -67,8 +68,8 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
 
 std::string AutoplaySession::summary(const AutoplayReport& report) {
     return "rounds " + std::to_string(report.rounds) + ", coins " + std::to_string(report.coins) +
-           ", matches " + std::to_string(report.matches) + ", wins " +
-           std::to_string(report.wins) + ", coins won " + std::to_string(report.coinsWon);
+           ", matches " + std::to_string(report.matches) + ", wins " + std::to_string(report.wins) +
+           ", coins won " + std::to_string(report.coinsWon);
 }
 
 }  // namespace th

@@ -8,7 +8,7 @@ namespace th {
 class HeadlessDriver;
 
 struct AutoplayReport {
-    int rounds = 0;    // rounds that reached the score card
+    int rounds = 0;  // rounds that reached the score card
     int coins = 0;
     int matches = 0;
     int wins = 0;

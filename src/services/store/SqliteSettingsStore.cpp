@@ -2,6 +2,7 @@
 #include "services/store/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -35,6 +36,18 @@ int pragmaAnswer(sqlite3* db, std::string_view sql, std::string& answer) {
     return SQLITE_OK;
 }
 
+// SQLite tells a store it may not write only as "disk I/O error" once the journal is set up.
+std::string readOnlyReason(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) {
+        return "the settings store " + file.string() + " is read-only; the game needs to write it";
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        return "the data folder " + folder.string() + " is read-only; the settings store " +
+               file.string() + " needs it writable";
+    }
+    return {};
+}
+
 int run(sqlite3* db, std::string_view sql) {
     return sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr);
 }
@@ -55,6 +68,9 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::filesystem::path& folder,
                                                           std::chrono::milliseconds busyTimeout) {
     const std::filesystem::path file = folder / fileName;
+    if (std::string readOnly = readOnlyReason(folder, file); !readOnly.empty()) {
+        return {nullptr, std::move(readOnly)};
+    }
     Attempt attempt = tryOpen(file, busyTimeout);
     if (attempt.outcome == Outcome::Broken) {
         auto moved = BrokenStoreFiles::moveAside(file, SystemLocalClock{}.now());
