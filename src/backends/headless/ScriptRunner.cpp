@@ -240,15 +240,15 @@ std::string ScriptRunner::expect(std::string_view args) {
 }
 
 std::string ScriptRunner::backspace(std::string_view args) {
-    if (!aFieldHasTheFocus(driver_.engine())) {
-        return "backspace: no text field has the focus (tap one first)";
-    }
     int count = 1;
     if (!args.empty()) {
         const auto [end, err] = std::from_chars(args.data(), args.data() + args.size(), count);
         if (err != std::errc{} || end != args.data() + args.size() || count < 1 || count > 1000) {
             return "backspace takes a count from 1 to 1000, not " + quoted(args);
         }
+    }
+    if (!aFieldHasTheFocus(driver_.engine())) {
+        return "backspace: no text field has the focus (tap one first)";
     }
     for (int i = 0; i < count; ++i) {
         driver_.engine().postEvent(InputEvent::backspace());

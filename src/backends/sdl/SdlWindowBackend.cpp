@@ -74,12 +74,16 @@ int SdlWindowBackend::run(Engine& engine) {
 bool SdlWindowBackend::open() {
     // The game keeps the screen awake itself when it wants to (see followSleepTimeout).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!DisplayCheck::chooseDrivers() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::line(std::string("Video: ") + SDL_GetError());
         std::cerr << DisplayCheck::kNoDisplay << '\n';
         return false;
     }
     videoStarted_ = true;
+    if (!DisplayCheck::startedOnADisplay()) {
+        std::cerr << DisplayCheck::kNoDisplay << '\n';
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const WindowGeometry start = savedGeometry();
     windowed_ = start;
