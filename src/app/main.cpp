@@ -115,10 +115,12 @@ int main(int argc, char** argv) {
     }
     // From here on a window run also tells a player who started it from the desktop.
     const auto stop = [offscreen](const std::string& message) {
+        const int status = fail(message);
+        // The box waits for its OK: the terminal has the line already.
         if (!offscreen) {
             th::SdlWindowBackend::tellUser(message);
         }
-        return fail(message);
+        return status;
     };
 
     std::string error;

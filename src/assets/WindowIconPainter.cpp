@@ -23,8 +23,11 @@ void card(Canvas& c, float radians, int suit) {
     c.roundedRect(-w / 2 + 3, -h / 2 + 5, w, h, 14, hexColour(0x000000, 90));
     c.roundedRect(-w / 2, -h / 2, w, h, 14, hexColour(0xFFFDF6));
     c.roundedFrame(-w / 2, -h / 2, w, h, 14, 4, hexColour(0x6B6B6B));
+    // A side card shows its suit in the corner the middle card leaves free.
+    const float side = radians < 0.0F ? -1.0F : radians > 0.0F ? 1.0F : 0.0F;
     Path shape = c.path();
-    SuitShape::add(shape, suit, 0, -h * 0.08F, w * 0.62F);
+    SuitShape::add(shape, suit, side * w * 0.22F, -h * (side == 0.0F ? 0.08F : 0.26F),
+                   w * (side == 0.0F ? 0.62F : 0.4F));
     c.fill(shape, CardFaceLook::get(0).ink(suit));
     c.setTransform({});
 }

@@ -10,6 +10,7 @@
 
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/NativeWindowSize.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlSoundPlayer.h"
 #include "platform/Engine.h"
@@ -328,10 +329,13 @@ bool SdlWindowBackend::coversItsDisplay() {
     const Uint64 until = SDL_GetTicks64() + kFullscreenWaitMs;
     do {
         SDL_PumpEvents();
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        if (w == bounds.w && h == bounds.h) {
+        NativeSize size{};
+        if (const std::optional<NativeSize> native = NativeWindowSize::of(window_)) {
+            size = *native;
+        } else {
+            SDL_GetWindowSize(window_, &size.width, &size.height);
+        }
+        if (size.width == bounds.w && size.height == bounds.h) {
             return true;
         }
         SDL_Delay(10);
