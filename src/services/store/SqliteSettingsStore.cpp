@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <variant>
 
@@ -38,10 +39,14 @@ int pragmaAnswer(sqlite3* db, std::string_view sql, std::string& answer) {
 
 // SQLite tells a store it may not write only as "disk I/O error" once the journal is set up.
 std::string readOnlyReason(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) {
+    // A missing file or folder is not read-only: the open below says what it is.
+    const auto denied = [](const std::filesystem::path& path) {
+        return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+    };
+    if (denied(file)) {
         return "the settings store " + file.string() + " is read-only; the game needs to write it";
     }
-    if (::access(folder.c_str(), W_OK) != 0) {
+    if (denied(folder)) {
         return "the data folder " + folder.string() + " is read-only; the settings store " +
                file.string() + " needs it writable";
     }
