@@ -15,7 +15,8 @@ struct AutoplayReport {
     int coinsWon = 0;
     // Why the run ended before its rounds were played; empty when they all were.
     std::string stopped;
-    bool failed = false;  // a round never reached the score card
+    // A round never reached the score card, could not start, or progress could not be saved.
+    bool failed = false;
 };
 
 class AutoplaySession {
@@ -30,7 +31,9 @@ class AutoplaySession {
     [[nodiscard]] static std::string summary(const AutoplayReport& report);
 
   private:
-    [[nodiscard]] static bool waitForScreen(HeadlessDriver& driver, const char* name);
+    enum class Wait { Arrived, StoreFailed, RefusedOnMenu, TimedOut };
+    [[nodiscard]] static Wait waitForScreen(HeadlessDriver& driver, const char* name);
+    [[nodiscard]] static std::string notStarted(int round);
 };
 
 }  // namespace th
