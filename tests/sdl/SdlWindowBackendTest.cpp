@@ -51,6 +51,8 @@ TEST_P(NoWindowTest, SaysSoInOneLineAndStops) {
     Environment env;
     env.set("DISPLAY", GetParam().display);
     env.set("WAYLAND_DISPLAY", nullptr);
+    // A compositor at the default socket would count as a display.
+    env.set("XDG_RUNTIME_DIR", nullptr);
     env.set("SDL_VIDEODRIVER", GetParam().videoDriver);
     Log::setEnabled(false);
     Engine engine;
