@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/DateTimeText.h"
 #include "platform/Engine.h"
+#include "platform/GameClock.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -92,6 +93,7 @@ void FortuneWheelManager::TurnWheel() {
     isSpinAvailable = false;
     setButton();
     setWantsEveryFrame(true);
+    quickenFrames();
     told();
 }
 
@@ -138,8 +140,27 @@ void FortuneWheelManager::RewardCoins(int award) {
 
 void FortuneWheelManager::finishSpin() {
     setWantsEveryFrame(false);
+    restoreFrames();
     setButton();
     told();
+}
+
+void FortuneWheelManager::quickenFrames() {
+    GameClock& clock = engine().time();
+    frameRateBefore_ = clock.targetFrameRate();
+    if (frameRateBefore_ < kSpinFrameRate) {
+        clock.setTargetFrameRate(kSpinFrameRate);
+    }
+}
+
+void FortuneWheelManager::restoreFrames() {
+    GameClock& clock = engine().time();
+    // Unless something else has set a rate of its own since.
+    if (frameRateBefore_ > 0 &&
+        clock.targetFrameRate() == std::max(frameRateBefore_, kSpinFrameRate)) {
+        clock.setTargetFrameRate(frameRateBefore_);
+    }
+    frameRateBefore_ = 0;
 }
 
 void FortuneWheelManager::startCountUp() {
@@ -202,8 +223,11 @@ void FortuneWheelManager::told() const {
 
 void FortuneWheelManager::onDestroy() {
     // Leaving the screen mid-spin (or quitting) pays now rather than on the next start.
-    if (isStarted && UserProfileManager::hasStore()) {
-        static_cast<void>(WheelPrize::settle());
+    if (isStarted) {
+        restoreFrames();
+        if (UserProfileManager::hasStore()) {
+            static_cast<void>(WheelPrize::settle());
+        }
     }
     if (instance == this) {
         instance = nullptr;

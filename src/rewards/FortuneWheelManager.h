@@ -20,6 +20,9 @@ class Sequence;
 class FortuneWheelManager final : public Cloneable<FortuneWheelManager> {
   public:
     static constexpr double kCountUpSeconds = 0.5;
+    // At the game's 30 frames a second the face would turn about one sector a frame at its
+    // fastest and seem to stand still; while it turns the window draws at least this often.
+    static constexpr int kSpinFrameRate = 60;
 
     // The wheel of the current screen.
     inline static FortuneWheelManager* instance = nullptr;
@@ -82,7 +85,11 @@ class FortuneWheelManager final : public Cloneable<FortuneWheelManager> {
     void told() const;
     [[nodiscard]] bool hasDay() const;
 
+    void quickenFrames();
+    void restoreFrames();
+
     SequenceHandle countUp_;
+    int frameRateBefore_ = 0;
 };
 
 }  // namespace th

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameClock.h"
 #include "rewards/FortuneWheelRule.h"
 #include "rewards/WheelFixture.h"
 #include "rewards/WheelPrize.h"
@@ -116,13 +117,22 @@ TEST_P(WheelFrameRates, TurnFollowsTimeNotFramesAndEndsOnTheFinalAngle) {
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, WheelFrameRates, ::testing::Values(1.0 / 30, 1.0 / 144, 0.1));
 
-TEST_F(FortuneWheelManagerTest, SpinAsksForFramesOnlyWhileItTurns) {
+TEST_F(FortuneWheelManagerTest, SpinAsksForQuickerFramesOnlyWhileItTurns) {
+    engine->time().setTargetFrameRate(30);
     open();
     EXPECT_FALSE(wheel->wantsEveryFrame());
     wheel->TurnWheel();
     EXPECT_TRUE(wheel->wantsEveryFrame());
+    EXPECT_EQ(engine->time().targetFrameRate(), FortuneWheelManager::kSpinFrameRate);
     run(4.2);
     EXPECT_FALSE(wheel->wantsEveryFrame());
+    EXPECT_EQ(engine->time().targetFrameRate(), 30);
+    FortuneWheelManager::AvailSpin();
+    wheel->TurnWheel();
+    run(1.0);
+    ASSERT_EQ(engine->time().targetFrameRate(), FortuneWheelManager::kSpinFrameRate);
+    reopen();
+    EXPECT_EQ(engine->time().targetFrameRate(), 30) << "leaving mid-spin gives the rate back";
 }
 
 TEST_F(FortuneWheelManagerTest, CounterRunsFromZeroToThePrizeWithinHalfASecond) {
