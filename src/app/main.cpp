@@ -12,6 +12,8 @@
 #include "assets/SoundCues.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/headless/HeadlessDriver.h"
+#include "backends/sdl/DesktopDevice.h"
+#include "backends/sdl/DesktopLinks.h"
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/Screenshots.h"
 #include "backends/sdl/SdlWindowBackend.h"
@@ -23,7 +25,9 @@
 #include "players/AutoPlayer.h"
 #include "screens/MenuScreen.h"
 #include "services/image/ImageCodec.h"
+#include "services/image/SdlImageFiles.h"
 #include "services/store/SqliteSettingsStore.h"
+#include "services/web/CurlWebClient.h"
 #include "text/Fonts.h"
 
 namespace {
@@ -62,6 +66,12 @@ int playRounds(th::Engine& engine, int rounds) {
 
 int writeAssetSheet(const std::string& file) {
     return th::savePng(th::AssetSheet::compose(), file) ? 0 : fail("could not write " + file);
+}
+
+// Runs without a window are tests and tools: they open no links and stay off the network.
+bool logLinkOnly(const std::string& url) {
+    th::Log::line("Not opening " + url + " in a run without a window");
+    return false;
 }
 
 int screenshotDone(const std::string& error) {
@@ -116,8 +126,24 @@ int main(int argc, char** argv) {
 
     RandomSources random(options.seed);
     th::SystemLocalClock clock;
+    // The web client and the device outlive the engine: screens cancel their requests as they go.
+    std::optional<th::CurlWebClient> web;
+    if (!offscreen) {
+        web.emplace();
+    }
+    th::SdlImageFiles images;
+    th::Engine* running = nullptr;
+    th::DesktopDevice device([&running] { running->requestQuit(); },
+                             offscreen ? logLinkOnly : th::DesktopLinks::open,
+                             th::DesktopLinks::handles);
     th::Engine engine;
+    running = &engine;
     th::Services& services = engine.services();
+    services.setImages(images);
+    services.setDevice(device);
+    if (web) {
+        services.setWeb(*web);
+    }
     services.setRandom(random.gameplay);
     services.setCosmeticRandom(random.cosmetic);
     services.setSettings(*store.store);
