@@ -44,6 +44,11 @@ void AppDataShelf::refresh() {
         apps.resize(kTilesShown);
     }
     row->setActive(!apps.empty());
+    if (raised != nullptr) {
+        Vec3 at = raised->localPosition();
+        at.y = apps.empty() ? 0.0F : raiseBy;
+        raised->setLocalPosition(at);
+    }
     const float first =
         apps.empty() ? 0.0F : -tileSpacing * static_cast<float>(apps.size() - 1) / 2.0F;
     for (std::size_t i = 0; i < apps.size(); ++i) {
@@ -60,6 +65,7 @@ void AppDataShelf::refresh() {
 void AppDataShelf::remapReferences(const ObjectMap& map) {
     map.remapInPlace(tileTemplate);
     map.remapInPlace(row);
+    map.remapInPlace(raised);
 }
 
 }  // namespace th

@@ -19,6 +19,9 @@ class AppDataShelf final : public Cloneable<AppDataShelf> {
     GameObject* tileTemplate = nullptr;  // inactive; carries an AppData
     GameObject* row = nullptr;           // the tiles' parent, shown only with tiles in it
     float tileSpacing = 230.0F;
+    // The question's panel, raised this far while tiles are shown so both fit above the toasts.
+    GameObject* raised = nullptr;
+    float raiseBy = 0.0F;
 
     void refresh();
     [[nodiscard]] const std::vector<GameObject*>& tiles() const { return tiles_; }

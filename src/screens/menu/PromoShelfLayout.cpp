@@ -40,12 +40,14 @@ GameObject& buildTile(MenuKit& kit, GameObject& parent) {
 }  // namespace
 
 void PromoShelfLayout::build(MenuKit& kit, GameObject& questionRoot) {
-    GameObject& shelf = kit.node("PromoShelf", &questionRoot, {0.0F, -375.0F, 0.0F});
+    GameObject& shelf = kit.node("PromoShelf", &questionRoot, {0.0F, -235.0F, 0.0F});
     GameObject& row = kit.node("PromoRow", &shelf, {});
     auto& shelfComponent = shelf.addComponent<AppDataShelf>();
     shelfComponent.tileTemplate = &buildTile(kit, shelf);
     shelfComponent.row = &row;
     shelfComponent.tileSpacing = kTileWidth + 24.0F;
+    shelfComponent.raised = questionRoot.findChild("Dialog");
+    shelfComponent.raiseBy = 125.0F;
     row.setActive(false);
 }
 
