@@ -9,6 +9,7 @@
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/DailyRewards.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -28,6 +29,7 @@ void AppState::reset(SettingsStore& store) {
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
     resetShellState();
+    DailyRewards::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
 }

@@ -18,6 +18,7 @@
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
 #include "screens/menu/ControllerLayout.h"
+#include "screens/menu/DailyRewardPanelLayout.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
@@ -71,9 +72,12 @@ void MenuScreen::build(Engine& engine) {
     BadgeLayout::build(kit, refs);
     buildTopBar(kit, refs);
     buildQuestions(kit, refs);
+    DailyRewardPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile",
-                                   "PlayStake", "CloseSettings", "CloseHowToPlay"});
+    KeyboardFocus::attach(
+        engine,
+        {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake", "CloseSettings",
+         "CloseHowToPlay", "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -84,7 +88,9 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"}}) {
+          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"},
+          Entry{"DailyRewardPanel", "CloseDailyReward"},
+          Entry{"DailyRewardNotice", "CloseDailyRewardNotice"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }
