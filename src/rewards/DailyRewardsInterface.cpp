@@ -87,6 +87,7 @@ void DailyRewardsInterface::InitializeDailyRewardsUI() {
     Log::line("InitializeDailyRewardsUI Reward Count: " + std::to_string(count));
     for (int day = 1; day <= count; ++day) {
         GameObject& tile = engine().instantiate(*dailyRewardTemplate, dailyRewardsGroup);
+        tile.setName(dailyRewardTemplate->name() + std::to_string(day));
         tile.setLocalPosition(tilePosition(day - 1, count));
         tile.setActive(true);
         auto* ui = tile.getComponent<DailyRewardUI>();

@@ -9,6 +9,7 @@
 #include "players/BotStrategy.h"
 #include "table/TableState.h"
 #include "table/TrickRules.h"
+#include "tools/rules/CalendarProbe.h"
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
@@ -152,6 +153,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"calendar", CalendarProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -178,6 +180,8 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"
+           "                          availableReward, lastReward, textTimeDue\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +
