@@ -112,12 +112,11 @@ GameObject& DailyRewardPanelLayout::buildTileTemplate(MenuKit& kit, GameObject& 
     ui.imageReward = &kit.picture("Picture", &tile, {0.0F, -4.0F, 0.0F}, {150.0F, 150.0F}, {});
     ui.textReward = &kit.label("RewardText", &tile, {0.0F, -104.0F, 0.0F}, {250.0F, 50.0F}, "",
                                36.0F, ScreenKit::rgb(0x7a, 0x52, 0x08));
-    const int side = 76;
-    ui.claimedMark =
-        &kit.picture("ClaimedTick", &tile, {86.0F, 90.0F, 0.0F}, {76.0F, 76.0F},
-                     once(
-                         tick, [](int s, int) { return DailyRewardPainter::tick(s); }, side, side))
-             .gameObject();
+    constexpr float kTick = 64.0F;
+    const auto tickPicture = [](int side, int) { return DailyRewardPainter::tick(side); };
+    ui.claimedMark = &kit.picture("ClaimedTick", &tile, {100.0F, 104.0F, 0.0F}, {kTick, kTick},
+                                  once(tick, tickPicture, static_cast<int>(kTick), 0))
+                          .gameObject();
     ui.colorClaim = ScreenKit::rgb(0xff, 0xf1, 0xcc);
     ui.colorUnclaimed = ScreenKit::rgb(0x9a, 0x93, 0xaa);
     for (Image* picture : {ui.imageRewardBackground, ui.imageReward}) {
