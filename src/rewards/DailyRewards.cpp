@@ -63,6 +63,8 @@ void DailyRewards::onEnable() {
 }
 
 void DailyRewards::start() {
+    engine().onApplicationPause.add(this, &DailyRewards::OnApplicationPause);
+    engine().onLocalClockMoved.add(this, &DailyRewards::RefreshTime);
     if (isInitialized) {
         return;
     }
@@ -172,6 +174,9 @@ void DailyRewards::Reset() {
 }
 
 void DailyRewards::OnApplicationPause(bool paused) {
+    if (!isInitialized) {
+        return;
+    }
     if (!paused) {
         RefreshTime();
     }

@@ -26,6 +26,7 @@
 #include "screens/menu/ProfilePanelLayout.h"
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
+#include "screens/menu/WheelPanelLayout.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -71,13 +72,14 @@ void MenuScreen::build(Engine& engine) {
     buildPlayButtons(kit, refs);
     BadgeLayout::build(kit, refs);
     buildTopBar(kit, refs);
+    WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
     DailyRewardPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(
-        engine,
-        {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake", "CloseSettings",
-         "CloseHowToPlay", "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward"});
+    KeyboardFocus::attach(engine,
+                          {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
+                           "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
+                           "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -88,8 +90,8 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"},
-          Entry{"DailyRewardPanel", "CloseDailyReward"},
+          Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
+          Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"DailyRewardPanel", "CloseDailyReward"},
           Entry{"DailyRewardNotice", "CloseDailyRewardNotice"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});

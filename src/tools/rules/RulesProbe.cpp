@@ -13,6 +13,7 @@
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
+#include "tools/rules/WheelProbe.h"
 
 namespace th {
 namespace {
@@ -153,6 +154,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"wheel", WheelProbe::answer},
         {"calendar", CalendarProbe::answer},
     };
     if (!request.is_object()) {
@@ -180,6 +182,8 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
+           "                          restingAngle, prize\n"
            "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"
            "                          availableReward, lastReward, textTimeDue\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
