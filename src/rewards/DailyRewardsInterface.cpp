@@ -207,6 +207,10 @@ void DailyRewardsInterface::OnInitialize(bool error, const std::string& /*errorM
 Sequence DailyRewardsInterface::ShowRewardCorutine(bool showWhenNotAvailable,
                                                    bool isRewardAvailable) {
     co_await wait(kShowDelay);
+    if (covered && covered()) {
+        Log::line("The daily reward waits behind the open panel");
+        co_return;
+    }
     ShowCanvas(showWhenNotAvailable || isRewardAvailable);
 }
 

@@ -2,6 +2,7 @@
 // the notice after a claim.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class DailyRewardsInterface final : public Cloneable<DailyRewardsInterface> {
     int columns = 4;
     Vec2 tileStep{300.0F, 290.0F};
     Vec2 firstTile{};
+
+    // True while another panel covers the screen the calendar opens over: then it does not open
+    // by itself on top of what the player is doing.
+    std::function<bool()> covered;
 
     // After a claim has been stored (or refused by the store): the menu's dots look again.
     Event<> onClaimed;

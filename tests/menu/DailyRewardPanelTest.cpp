@@ -250,5 +250,18 @@ TEST_F(DailyRewardPanelTest, TheMenuOpenedAgainKeepsTheCalendarAndDoesNotOpenItB
     EXPECT_TRUE(on(tile(2) + "/Glow"));
 }
 
+TEST_F(DailyRewardPanelTest, DoesNotOpenByItselfOverAPanelThePlayerHasOpen) {
+    openMenu();
+    tap("Badge");
+    driver.advance(DailyRewardsInterface::kShowDelay + 0.5);
+    EXPECT_FALSE(on("DailyRewardPanel"));
+    tap("CloseProfile");
+    driver.advance(1.0);
+    EXPECT_FALSE(on("DailyRewardPanel")) << "skipped for this run, not put off";
+    EXPECT_TRUE(dot()) << "the dot still says a day waits";
+    tap("DailyRewardIcon");
+    EXPECT_EQ(due(), kClaimText);
+}
+
 }  // namespace
 }  // namespace th::test

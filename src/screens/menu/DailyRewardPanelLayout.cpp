@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/HitTest.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScrollView.h"
@@ -145,6 +146,12 @@ void DailyRewardPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, DailyReward
     icon.onPress.addFor(&panel, [](DailyRewardsInterface& p) { p.OnGiftIconClick(); });
     kit.label("DailyRewardCaption", refs.mainCanvas, {kIconAt.x, kIconAt.y - 76.0F, 0.0F},
               {200.0F, 40.0F}, "Daily Reward", 28.0F, MenuKit::kCream);
+    // The menu is bare when a tap on the gift icon would reach it.
+    Button* gift = &icon;
+    panel.covered = [gift] {
+        const Engine& engine = gift->engine();
+        return HitTest::at(engine.scene(), HitTest::centreOf(gift->gameObject())).control != gift;
+    };
     DailyRewardsInterface* p = &panel;
     RewardDot::attach(kit, icon.gameObject(), [p] { return p->claimableNow(); });
     // The dots look again once the calendar knows its day, and after every claim.
