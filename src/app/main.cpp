@@ -24,6 +24,7 @@
 #include "screens/MenuScreen.h"
 #include "services/image/ImageCodec.h"
 #include "services/store/SqliteSettingsStore.h"
+#include "shell/HouseAdClient.h"
 #include "text/Fonts.h"
 
 namespace {
@@ -124,6 +125,12 @@ int main(int argc, char** argv) {
     services.setClock(clock);
     services.setDataFolder(*folder);
     th::Log::line("Seed: " + std::to_string(random.gameplay.seed()));
+    th::SdlImageDecoder pictures;
+    th::HouseAdClient adverts(engine, pictures, th::HouseAdClient::feedUrl(*store.store));
+    // Unattended runs (scripts, autoplay) keep the stand-in: nobody is there to close an advert.
+    if (!options.headless && options.rounds == 0) {
+        services.setAds(adverts);
+    }
 
     th::DemoScreen::registerWith(engine);
     th::AppState::reset(*store.store);

@@ -1,6 +1,7 @@
 // Returning the shell's class-wide state to what an app starts with.
 #include "shell/ShellState.h"
 
+#include "shell/AdManager.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
 #include "shell/MoveObject.h"
@@ -10,6 +11,7 @@
 namespace th {
 
 void resetShellState() {
+    AdManager::resetClassState();
     CardModel::resetClassState();
     CardSpriteHolder::resetClassState();
     MoveObject::resetClassState();

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "platform/ImageDecoder.h"
 #include "platform/Picture.h"
 
 namespace th {
@@ -22,5 +24,18 @@ inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 // Refusals and decode failures give std::nullopt and one log line naming the file and reason.
 [[nodiscard]] std::optional<Picture> loadImage(const std::string& path, int maxWidth,
                                                int maxHeight);
+
+// The same checks and decoding for bytes already in memory (a download); `name` is for the log.
+[[nodiscard]] std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name, int maxWidth,
+                                                 int maxHeight);
+
+// decodeImage behind the platform's interface, for game code that downloads pictures.
+class SdlImageDecoder final : public ImageDecoder {
+  public:
+    [[nodiscard]] std::optional<Picture> decode(std::span<const std::uint8_t> bytes,
+                                                const std::string& name, int maxWidth,
+                                                int maxHeight) override;
+};
 
 }  // namespace th
