@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/ImageFiles.h"
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
@@ -20,6 +21,7 @@ struct Services::StandIns {
     ScriptedDeviceServices device;
     ScriptedWebClient web;
     ScriptedAdClient ads;
+    NoImageFiles images;
 };
 
 Services::Services()
@@ -30,7 +32,8 @@ Services::Services()
       toast_(&standIns_->toast),
       device_(&standIns_->device),
       web_(&standIns_->web),
-      ads_(&standIns_->ads) {}
+      ads_(&standIns_->ads),
+      images_(&standIns_->images) {}
 
 Services::~Services() = default;
 

@@ -8,6 +8,7 @@ namespace th {
 class AdClient;
 class DataFolder;
 class DeviceServices;
+class ImageFiles;
 class LocalClock;
 class NativeToast;
 class Random;
@@ -61,6 +62,9 @@ class Services {
     void setAds(AdClient& a) { ads_ = &a; }
     // Back to the stand-in, for a client that goes before the engine's objects do.
     void resetAds();
+    // Image decoding and PNG writing; the stand-in decodes nothing.
+    [[nodiscard]] ImageFiles& images() const { return *images_; }
+    void setImages(ImageFiles& i) { images_ = &i; }
     // The stand-in device (offline); the engine makes its quit end the frame loop.
     [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
@@ -74,6 +78,7 @@ class Services {
     DeviceServices* device_;
     WebClient* web_;
     AdClient* ads_;
+    ImageFiles* images_;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

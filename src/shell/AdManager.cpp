@@ -10,6 +10,8 @@
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
+#include "rewards/FortuneWheelManager.h"
+#include "shell/InternetChecker.h"
 
 namespace th {
 namespace {
@@ -24,8 +26,6 @@ constexpr const char* kSpinMessage = "You've Got 1 free Spin";
 
 void AdManager::resetClassState() {
     instance = nullptr;
-    grantSpin = nullptr;
-    connectionAnswer = nullptr;
     delays_ = {};
 }
 
@@ -169,10 +169,8 @@ void AdManager::ShowAd(int i) {
 }
 
 bool AdManager::online() const {
-    if (connectionAnswer) {
-        return connectionAnswer();
-    }
-    return services().device().reachability() != Reachability::NotReachable;
+    // The connectivity check's last answer, the same one the menu's exit step reads.
+    return InternetChecker::isInternetAvailable;
 }
 
 void AdManager::ShowVideoAd() {
@@ -211,9 +209,7 @@ void AdManager::payReward() {
         UserProfileManager::MoveCoins(Constants::AD_REWARD, "reward");
         Log::line(kCoinsMessage);
     } else if (watchForSpin) {
-        if (grantSpin) {
-            grantSpin();
-        }
+        FortuneWheelManager::AvailSpin();
         Log::line(kSpinMessage);
     }
     AchievementInterface::Increment(kVideoQuest);

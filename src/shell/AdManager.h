@@ -58,12 +58,6 @@ class AdManager final : public Cloneable<AdManager> {
     // After the switch moved: the banner goes at once, or is asked for again.
     void applyAdvertsSetting();
 
-    // Where a video watched for a spin sends it; the fortune wheel grants it.
-    inline static std::function<void()> grantSpin;
-    // Whether the device is online when a video is asked for; the device's reachability
-    // unless something better is given.
-    inline static std::function<bool()> connectionAnswer;
-
     // The wait before asking again after a failed load of each kind (2 s, doubling to 5 min).
     [[nodiscard]] static const RetryDelay& retryDelay(AdKind kind) {
         return delays_[static_cast<std::size_t>(kind)];

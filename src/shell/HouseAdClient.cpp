@@ -5,7 +5,7 @@
 
 #include "assets/AdCreativePainter.h"
 #include "platform/Engine.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageFiles.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "shell/AdView.h"
@@ -35,9 +35,8 @@ std::string HouseAdClient::feedUrl(SettingsStore& store) {
     return stored.empty() ? std::string(kDefaultFeedUrl) : stored;
 }
 
-HouseAdClient::HouseAdClient(Engine& engine, ImageDecoder& decoder, std::string feedUrl)
+HouseAdClient::HouseAdClient(Engine& engine, std::string feedUrl)
     : engine_(engine),
-      decoder_(decoder),
       feedUrl_(std::move(feedUrl)),
       self_(std::make_shared<HouseAdClient*>(this)) {}
 
@@ -131,8 +130,9 @@ void HouseAdClient::pictureAnswered(std::size_t index, const WebResponse& respon
     std::optional<Picture> picture;
     if (response.ok()) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-        picture = decoder_.decode(std::span(bytes, response.body.size()), creative.spec.picture,
-                                  kMaxPictureSide, kMaxPictureSide);
+        picture = engine_.services().images().decode(std::span(bytes, response.body.size()),
+                                                     kMaxPictureSide, kMaxPictureSide,
+                                                     creative.spec.picture);
     } else {
         Log::line("Ad picture " + creative.spec.picture + " not loaded: " + response.error);
     }

@@ -19,7 +19,6 @@ namespace th {
 
 class AdView;
 class Engine;
-class ImageDecoder;
 class SettingsStore;
 
 class HouseAdClient final : public AdClient {
@@ -37,7 +36,8 @@ class HouseAdClient final : public AdClient {
         "https://ads.varnok.example/threehands.json";
     [[nodiscard]] static std::string feedUrl(SettingsStore& store);
 
-    HouseAdClient(Engine& engine, ImageDecoder& decoder, std::string feedUrl);
+    // Pictures are decoded through the engine's image service.
+    HouseAdClient(Engine& engine, std::string feedUrl);
     ~HouseAdClient() override;
     HouseAdClient(const HouseAdClient&) = delete;
     HouseAdClient& operator=(const HouseAdClient&) = delete;
@@ -95,7 +95,6 @@ class HouseAdClient final : public AdClient {
     [[nodiscard]] std::function<void(AdEvent::Type)> reporter(AdKind kind);
 
     Engine& engine_;
-    ImageDecoder& decoder_;
     std::string feedUrl_;
     AdEventQueue events_;
     std::array<Slot, 3> slots_;

@@ -2,8 +2,10 @@
 #include "shell/ShellState.h"
 
 #include "shell/AdManager.h"
+#include "shell/AppDataFeed.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
+#include "shell/InternetChecker.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
@@ -12,7 +14,9 @@ namespace th {
 
 void resetShellState() {
     AdManager::resetClassState();
+    AppDataFeed::resetClassState();
     CardModel::resetClassState();
+    InternetChecker::resetClassState();
     CardSpriteHolder::resetClassState();
     MoveObject::resetClassState();
     SceneController::resetClassState();

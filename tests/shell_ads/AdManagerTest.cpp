@@ -14,7 +14,9 @@
 #include "platform/ScriptedAdClient.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/FortuneWheelManager.h"
 #include "rewards/ProgressRecord.h"
+#include "shell/InternetChecker.h"
 #include "shell/ShellState.h"
 
 namespace th {
@@ -35,8 +37,8 @@ class AdManagerTest : public ::testing::Test {
         engine.services().setAds(ads);
         engine.services().setNativeToast(toast);
         engine.services().setDevice(device);
-        device.setReachability(Reachability::ViaLocalNetwork);
-        AdManager::grantSpin = [this] { ++spins; };
+        InternetChecker::isInternetAvailable = true;
+        FortuneWheelManager::isSpinAvailable = false;
         Log::startCapture();
     }
     ~AdManagerTest() override {
@@ -56,13 +58,13 @@ class AdManagerTest : public ::testing::Test {
         }
     }
     int quest() { return ProgressRecord::parse(store.getString("109")).progress; }
+    static int spins() { return FortuneWheelManager::isSpinAvailable ? 1 : 0; }
 
     MemorySettingsStore store;
     ScriptedAdClient ads;
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
     Engine engine;
-    int spins = 0;
 };
 
 TEST_F(AdManagerTest, OpeningInitialisesTheClientAndRequestsEveryKind) {
@@ -84,7 +86,7 @@ TEST_F(AdManagerTest, ACoinVideoWatchedToItsEndPaysOnceAndCountsTheQuest) {
     frames(1);
     EXPECT_EQ(UserProfileManager::Coins(), 6000);
     EXPECT_EQ(quest(), 1);
-    EXPECT_EQ(spins, 0);
+    EXPECT_EQ(spins(), 0);
     const auto ledger = store.ledger(1);
     ASSERT_EQ(ledger.size(), 1U);
     EXPECT_EQ(ledger[0].reason, "reward");
@@ -100,7 +102,7 @@ TEST_F(AdManagerTest, ASpinVideoGrantsOneSpin) {
     m.ShowAd(AdManager::kForSpin);
     ads.finishVideo();
     frames(1);
-    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(spins(), 1);
     EXPECT_EQ(UserProfileManager::Coins(), 5000);
     EXPECT_EQ(quest(), 1);
     EXPECT_EQ(toast.shown().back(), "You've Got 1 free Spin");
@@ -128,7 +130,7 @@ TEST_F(AdManagerTest, ShowAdWithAnotherValueKeepsThePurpose) {
                           Case{{9}, 5000, 0}}) {
         store.setInt(UserProfileManager::COIN, 5000);
         store.setString("109", ProgressRecord{0, false}.toText());
-        spins = 0;
+        FortuneWheelManager::isSpinAvailable = false;
         ads.setAnswer(AdKind::RewardedVideo, Answer::Load);
         AdManager& m = open();
         for (const int i : c.asks) {
@@ -137,7 +139,7 @@ TEST_F(AdManagerTest, ShowAdWithAnotherValueKeepsThePurpose) {
         ads.finishVideo();
         frames(1);
         EXPECT_EQ(UserProfileManager::Coins(), c.coins);
-        EXPECT_EQ(spins, c.spins);
+        EXPECT_EQ(spins(), c.spins);
         EXPECT_EQ(quest(), 1);  // even a video with no purpose counts
         engine.destroy(m.gameObject());
         frames(1);
@@ -145,19 +147,13 @@ TEST_F(AdManagerTest, ShowAdWithAnotherValueKeepsThePurpose) {
 }
 
 TEST_F(AdManagerTest, NoVideoWhileOfflineGivesBothToastsInOrder) {
-    device.setReachability(Reachability::NotReachable);
+    InternetChecker::isInternetAvailable = false;
     AdManager& m = open();
     m.ShowAd(AdManager::kForChips);
     EXPECT_EQ(toast.shown(), (std::vector<std::string>{"No Vidoe Ad Available Please Try Later!",
                                                        "Please Chek Your Internet Connection !"}));
     EXPECT_EQ(UserProfileManager::Coins(), 5000);
     EXPECT_TRUE(m.watchForChips);
-}
-
-TEST_F(AdManagerTest, TheConnectionAnswerGivenOverridesTheDevice) {
-    AdManager::connectionAnswer = [] { return false; };
-    open().ShowVideoAd();
-    EXPECT_EQ(toast.shown().back(), "Please Chek Your Internet Connection !");
 }
 
 TEST_F(AdManagerTest, FailedLoadsAreAskedForAgainAfterAGrowingDelay) {

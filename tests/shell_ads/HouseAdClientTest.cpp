@@ -10,7 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "platform/ImageDecoder.h"
+#include "platform/ImageFiles.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/ScriptedWebClient.h"
@@ -22,10 +22,12 @@ namespace {
 const std::string kFeed = "http://127.0.0.1:8000/feed.json";
 
 // Bytes reading "PNG w" decode to a w×1 picture; anything else is no image.
-class FakeDecoder final : public ImageDecoder {
+class FakeDecoder final : public ImageFiles {
   public:
-    std::optional<Picture> decode(std::span<const std::uint8_t> bytes, const std::string& name, int,
-                                  int) override {
+    std::optional<Picture> load(const std::string&, int, int) override { return std::nullopt; }
+    bool savePng(const Picture&, const std::string&) override { return false; }
+    std::optional<Picture> decode(std::span<const std::uint8_t> bytes, int, int,
+                                  const std::string& name) override {
         const std::string text(bytes.begin(), bytes.end());
         if (!text.starts_with("PNG ")) {
             return std::nullopt;
@@ -42,6 +44,7 @@ class HouseAdClientTest : public ::testing::Test {
   protected:
     HouseAdClientTest() {
         engine.services().setWeb(web);
+        engine.services().setImages(decoder);
         Log::startCapture();
         for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}) {
             (void)client.subscribe(kind, [this](const AdEvent& e) { events.push_back(e); });
@@ -74,7 +77,7 @@ class HouseAdClientTest : public ::testing::Test {
     ScriptedWebClient web;
     FakeDecoder decoder;
     Engine engine;
-    HouseAdClient client{engine, decoder, kFeed};
+    HouseAdClient client{engine, kFeed};
     std::vector<AdEvent> events;
 };
 

@@ -11,13 +11,48 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "services/image/ImageHeader.h"
+#include "services/image/OutputFile.h"
 
 namespace th {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// An SDL stream that appends what is written to `bytes`, so a PNG is encoded in memory and
+// reaches the disk through OutputFile.
+SDL_RWops* memorySink(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is answered: the encoder writes straight through.
+        const auto end = static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) ? end : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
 
 void refuse(const std::string& path, const std::string& reason) {
     Log::warning("Image " + path + " not loaded: " + reason);
@@ -75,34 +110,43 @@ std::optional<Picture> toPicture(SDL_Surface* decoded, const std::string& path) 
 
 }  // namespace
 
-bool savePng(const Picture& picture, const std::string& path) {
+std::vector<std::uint8_t> encodePng(const Picture& picture) {
+    std::vector<std::uint8_t> bytes;
     if (picture.empty() || picture.rgba.size() != static_cast<std::size_t>(picture.width) *
                                                       static_cast<std::size_t>(picture.height) *
                                                       4) {
-        Log::warning("PNG " + path + " not written: the picture has no pixels");
-        return false;
+        return bytes;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::warning("PNG " + path + " not written: " + SDL_GetError());
-        return false;
-    }
-    const std::string partial = path + ".partial";
-    const bool written = IMG_SavePNG(surface, partial.c_str()) == 0;
+    SDL_RWops* sink = surface != nullptr ? memorySink(bytes) : nullptr;
+    const bool written = sink != nullptr && IMG_SavePNG_RW(surface, sink, 1) == 0;
     SDL_FreeSurface(surface);
-    std::error_code error;
-    if (written) {
-        fs::rename(partial, path, error);
+    if (!written) {
+        bytes.clear();
     }
-    if (!written || error) {
-        fs::remove(partial, error);
-        Log::warning("PNG " + path + " not written: " +
-                     (written ? std::string("cannot replace the file") : SDL_GetError()));
-        return false;
+    return bytes;
+}
+
+std::string writePng(const Picture& picture, const std::string& path) {
+    OutputFile file(path);
+    if (!file.error().empty()) {
+        return file.error();
     }
-    return true;
+    const std::vector<std::uint8_t> bytes = encodePng(picture);
+    if (bytes.empty()) {
+        return "cannot write " + quotedForMessage(path) + ": the picture could not be encoded";
+    }
+    return file.write(bytes);
+}
+
+bool savePng(const Picture& picture, const std::string& path) {
+    const std::string error = writePng(picture, path);
+    if (!error.empty()) {
+        Log::warning("PNG not written: " + error);
+    }
+    return error.empty();
 }
 
 std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxHeight) {
@@ -110,26 +154,26 @@ std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxH
     if (!bytes) {
         return std::nullopt;
     }
-    return decodeImage(*bytes, path, maxWidth, maxHeight);
+    return decodeImage(*bytes, maxWidth, maxHeight, path);
 }
 
-std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, const std::string& name,
-                                   int maxWidth, int maxHeight) {
+std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight,
+                                   const std::string& what) {
     if (bytes.size() > maxImageFileBytes) {
-        refuse(name, std::to_string(bytes.size()) + " bytes are over the limit of " +
+        refuse(what, std::to_string(bytes.size()) + " bytes is over the limit of " +
                          std::to_string(maxImageFileBytes));
         return std::nullopt;
     }
     const auto header = ImageHeader::read(bytes);
     if (!header) {
-        refuse(name, "not a PNG or JPEG image");
+        refuse(what, "not a PNG or JPEG image");
         return std::nullopt;
     }
     // No caller may ask for more than a picture can hold, whatever limits it passes.
     const int widest = std::min(maxWidth, Picture::maxSide);
     const int tallest = std::min(maxHeight, Picture::maxSide);
     if (header->width > widest || header->height > tallest) {
-        refuse(name, std::to_string(header->width) + "x" + std::to_string(header->height) +
+        refuse(what, std::to_string(header->width) + "x" + std::to_string(header->height) +
                          " is larger than " + std::to_string(widest) + "x" +
                          std::to_string(tallest));
         return std::nullopt;
@@ -138,23 +182,17 @@ std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, const st
     const char* type = header->format == ImageHeader::Format::Png ? "PNG" : "JPG";
     SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
     if (decoded == nullptr) {
-        refuse(name, std::string("corrupt image data: ") + IMG_GetError());
+        refuse(what, std::string("corrupt image data: ") + IMG_GetError());
         return std::nullopt;
     }
     std::optional<Picture> picture;
     if (decoded->w != header->width || decoded->h != header->height) {
-        refuse(name, "decoded size differs from the header");
+        refuse(what, "decoded size differs from the header");
     } else {
-        picture = toPicture(decoded, name);
+        picture = toPicture(decoded, what);
     }
     SDL_FreeSurface(decoded);
     return picture;
-}
-
-std::optional<Picture> SdlImageDecoder::decode(std::span<const std::uint8_t> bytes,
-                                               const std::string& name, int maxWidth,
-                                               int maxHeight) {
-    return decodeImage(bytes, name, maxWidth, maxHeight);
 }
 
 }  // namespace th

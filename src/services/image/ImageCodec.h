@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
-#include "platform/ImageDecoder.h"
 #include "platform/Picture.h"
 
 namespace th {
@@ -15,8 +15,13 @@ namespace th {
 inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 
 // Writes the picture as a PNG. The file appears whole or not at all (written beside it, then
-// renamed), so a failed save never leaves half a picture where a good one was.
+// renamed), so a failed save never leaves half a picture where a good one was. Only a regular
+// file or a missing name is written (see OutputFile). The error line naming the file, or "".
+[[nodiscard]] std::string writePng(const Picture& picture, const std::string& path);
+// writePng() that logs the error as a warning and answers whether the file was written.
 [[nodiscard]] bool savePng(const Picture& picture, const std::string& path);
+// The PNG bytes of the picture; empty when it has no pixels or cannot be encoded.
+[[nodiscard]] std::vector<std::uint8_t> encodePng(const Picture& picture);
 
 // Reads a PNG or JPEG file. The size of the file and the width and height written in its header
 // are checked first (against the limits given and Picture::maxSide), so an oversized or lying
@@ -25,17 +30,9 @@ inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 [[nodiscard]] std::optional<Picture> loadImage(const std::string& path, int maxWidth,
                                                int maxHeight);
 
-// The same checks and decoding for bytes already in memory (a download); `name` is for the log.
-[[nodiscard]] std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes,
-                                                 const std::string& name, int maxWidth,
-                                                 int maxHeight);
-
-// decodeImage behind the platform's interface, for game code that downloads pictures.
-class SdlImageDecoder final : public ImageDecoder {
-  public:
-    [[nodiscard]] std::optional<Picture> decode(std::span<const std::uint8_t> bytes,
-                                                const std::string& name, int maxWidth,
-                                                int maxHeight) override;
-};
+// The same checks and decoding for bytes already in memory (a download); `what` names them in
+// the log line.
+[[nodiscard]] std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxWidth,
+                                                 int maxHeight, const std::string& what);
 
 }  // namespace th
