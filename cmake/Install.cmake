@@ -87,15 +87,18 @@ configure_file(${data}/${THREEHANDS_APP_ID}.metainfo.xml.in
                ${staged}/${THREEHANDS_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${staged}/${THREEHANDS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The screenshots: the menu once its start-up notices are gone, and a trick on the table.
-# Each run gets an empty data folder of its own, so the pictures show a first start.
+# The screenshots: the menu once the first start's daily reward is taken, and a trick on the
+# table. Each run gets an empty data folder of its own and the same moment, so the pictures
+# come out the same every time.
+set(shot_moment 2026-12-24T10:00:00.0000000+00:00)
 add_custom_target(threehands_screenshots
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${staged}/screenshot-data
   COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}/screenshots
-  COMMAND threehands --screen Menu --at 6 --seed 5 --data-dir ${staged}/screenshot-data/menu
+  COMMAND threehands --screen Menu --seed 5 --now ${shot_moment}
+          --data-dir ${staged}/screenshot-data/menu --script ${data}/screenshots/menu.script
           --screenshot ${staged}/screenshots/menu.png
-  COMMAND threehands --screen Game --at 12 --seed 5 --data-dir ${staged}/screenshot-data/game
-          --screenshot ${staged}/screenshots/game.png
+  COMMAND threehands --screen Game --at 12 --seed 5 --now ${shot_moment}
+          --data-dir ${staged}/screenshot-data/game --screenshot ${staged}/screenshots/game.png
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${staged}/screenshot-data
   DEPENDS threehands
   COMMENT "Screenshots for the AppStream entry" VERBATIM)
