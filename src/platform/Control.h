@@ -16,6 +16,8 @@ class Control : public Component {
     virtual void pointerDown(Vec2 /*position*/) {}
     virtual void drag(Vec2 /*position*/) {}
     virtual void press() {}
+    // Mouse wheel notches over the control; true when it used them.
+    virtual bool wheel(float /*notches*/) { return false; }
 
   protected:
     Control() = default;

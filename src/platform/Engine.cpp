@@ -158,6 +158,9 @@ void Engine::step(double unscaledSeconds) {
     }
     clock_.setInFixedTick(false);
     registry_.update();
+    if (input_.closeRequestedThisFrame() && !closeClaimed_) {
+        quitRequested_ = true;
+    }
     delayed_.runDue();
     runTimedDestroy();
     sequences_.resumeFramePass();
@@ -189,6 +192,25 @@ void Engine::handleEvents() {
             case InputEvent::Type::PointerUp:
                 input_.pointerAt(e.position, false);
                 pointer_->handle(e);
+                break;
+            case InputEvent::Type::PointerHover:
+                input_.hoverAt(e.position);
+                break;
+            case InputEvent::Type::Wheel:
+                input_.wheelAt(e.position, e.amount);
+                pointer_->handle(e);
+                break;
+            case InputEvent::Type::KeyDown:
+            case InputEvent::Type::Enter:
+                if (pointer_->textFocused()) {
+                    pointer_->handle(e);
+                } else {
+                    input_.keyDown(e.type == InputEvent::Type::Enter ? Key::Enter : e.key);
+                }
+                break;
+            case InputEvent::Type::CloseRequested:
+                input_.closeRequested();
+                closeClaimed_ = false;
                 break;
             default:
                 pointer_->handle(e);

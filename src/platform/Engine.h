@@ -27,8 +27,10 @@ class PointerRouter;
 // One frame, step(dt):
 //   1. the clock advances (game time by dt times the rate, capped); input edges reset;
 //   2. start for components that became active since the last frame;
-//   3. queued input events: back key edges, pointer presses and releases on controls, text;
-//   4. fixedUpdate for each fixed tick the game time covers; 5. update;
+//   3. queued input events: back key and key edges (a focused text field takes keys first),
+//      pointer presses and releases on controls, hover, wheel, text, the close button;
+//   4. fixedUpdate for each fixed tick the game time covers; 5. update (then an unclaimed
+//      close quits);
 //   6. delayed calls and delayed destruction that are due;
 //   7. the sequence pass (see Sequence.h); the end-of-frame pass;
 //   8. objects destroyed during the frame go (onDisable, onDestroy, their sequences end);
@@ -98,6 +100,8 @@ class Engine {
     void addMotion(int delta) { motions_ += delta; }
 
     void requestQuit() { quitRequested_ = true; }
+    // A component that asks the player before the window closes takes this frame's close.
+    void claimClose() { closeClaimed_ = true; }
     // A control's object is going away: the pointer and the text focus let go of it.
     void forgetControl(const Control& control);
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
@@ -137,6 +141,7 @@ class Engine {
     int motions_ = 0;
     bool building_ = false;
     bool quitRequested_ = false;
+    bool closeClaimed_ = false;
 };
 
 template <class T>

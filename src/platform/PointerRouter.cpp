@@ -30,6 +30,9 @@ void PointerRouter::handle(const InputEvent& event) {
                 focused_->backspace();
             }
             break;
+        case InputEvent::Type::Wheel:
+            wheel(event);
+            break;
         case InputEvent::Type::Enter:
             if (focused_ != nullptr && focused_->focused()) {
                 focused_->endEdit();
@@ -53,6 +56,17 @@ void PointerRouter::down(const InputEvent& event) {
     pressed_ = hit.control;
     if (pressed_ != nullptr) {
         pressed_->pointerDown(event.position);
+    }
+}
+
+bool PointerRouter::textFocused() const {
+    return focused_ != nullptr && focused_->focused();
+}
+
+void PointerRouter::wheel(const InputEvent& event) {
+    const Hit hit = HitTest::at(scene_, event.position);
+    if (hit.control != nullptr) {
+        hit.control->wheel(event.amount);
     }
 }
 

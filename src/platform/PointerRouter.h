@@ -18,10 +18,13 @@ class PointerRouter {
     void handle(const InputEvent& event);
     // The control that went down is going away: forget it.
     void forget(const Control& control);
+    // A text field has the focus: keys and Enter go to it, not to the game.
+    [[nodiscard]] bool textFocused() const;
 
   private:
     void down(const InputEvent& event);
     void up(const InputEvent& event);
+    void wheel(const InputEvent& event);
 
     const Scene& scene_;
     Control* pressed_ = nullptr;

@@ -93,7 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"screenshot\n", 1, "screenshot needs a file name"},
         FailingScript{"dance\n", 1,
                       "unknown command \"dance\" (commands: tap, back, wait, expect, dump, log, "
-                      "screenshot, type, enter, backspace)"}));
+                      "screenshot, type, enter, backspace, key, hover, wheel, hold, close)"},
+        FailingScript{"key left\n", 1,
+                      "key takes one of Left, Right, Up, Down, Home, End, Delete, Space, Enter, "
+                      "Tab, SelectAll, not \"left\""},
+        FailingScript{"hover\n", 1, "hover needs the name of an object"},
+        FailingScript{"hover Nobody\n", 1, "hover: no object named \"Nobody\""},
+        FailingScript{"wheel Play\n", 1, "wheel needs the name of an object and a number"},
+        FailingScript{"wheel Play up\n", 1, "wheel needs a number after the name, not \"up\""},
+        FailingScript{"wheel Play 1000\n", 1, "wheel takes -100 to 100 notches"},
+        FailingScript{"hold Play -1\n", 1, "hold takes 0 to 3600 seconds"},
+        FailingScript{"hold Hidden 1\n", 1, "hold: \"Hidden\" is inactive"}));
+
+TEST_F(ScriptRunnerTest, KeyHoverWheelHoldAndCloseReachTheEngine) {
+    ASSERT_TRUE(run("key Right\n").ok);
+    EXPECT_TRUE(engine.input().keyPressedThisFrame(Key::Right));
+    ASSERT_TRUE(run("hover \"Main Canvas/Play\"\n").ok);
+    EXPECT_EQ(engine.input().hoverPosition(), (Vec2{0, 0}));
+    ASSERT_TRUE(run("wheel \"Main Canvas/Sound\" -2.5\n").ok);
+    EXPECT_FLOAT_EQ(engine.input().wheelThisFrame(), -2.5F);
+    const double before = engine.time().time();
+    ASSERT_TRUE(run("hold Play 1\n").ok);
+    EXPECT_EQ(counter->presses, 1) << "a hold ends in a press on the same button";
+    EXPECT_NEAR(engine.time().time() - before, 1.0 + 2 / 30.0, 1e-9);
+    ASSERT_TRUE(run("close\n").ok);
+    EXPECT_TRUE(engine.quitRequested()) << "nothing on this screen asks before closing";
+}
 
 TEST_F(ScriptRunnerTest, DumpPrintsTheSceneAsJson) {
     ASSERT_TRUE(run("dump\n").ok);

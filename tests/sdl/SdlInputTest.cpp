@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"InTheBar", 1000, 1000, 1000, 1000, 0, 0, {-960, 960}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(SdlInputTest, DragsMoveOnlyWhileTheButtonIsHeld) {
+TEST(SdlInputTest, DragsMoveOnlyWhileTheButtonIsHeldAndHoverOtherwise) {
     SdlInput input;
     input.setGeometry(1920, 1080, 1920, 1080);
-    EXPECT_EQ(input.translate(mouseMotion(100, 100)).kind, WindowInput::Kind::None);
+    EXPECT_EQ(input.translate(mouseMotion(100, 100)).event.type, InputEvent::Type::PointerHover);
     (void)input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
     const WindowInput move = input.translate(mouseMotion(200, 100));
     ASSERT_EQ(move.kind, WindowInput::Kind::Game);
@@ -88,9 +88,50 @@ TEST(SdlInputTest, DragsMoveOnlyWhileTheButtonIsHeld) {
     EXPECT_FLOAT_EQ(move.event.position.x, 200.0F - 960.0F);
     const WindowInput up = input.translate(mouseButton(SDL_MOUSEBUTTONUP, 200, 100));
     EXPECT_EQ(up.event.type, InputEvent::Type::PointerUp);
-    EXPECT_EQ(input.translate(mouseMotion(300, 100)).kind, WindowInput::Kind::None);
+    EXPECT_EQ(input.translate(mouseMotion(300, 100)).event.type, InputEvent::Type::PointerHover);
+    EXPECT_EQ(input.translate(mouseMotion(300, 100, SDL_TOUCH_MOUSEID)).kind,
+              WindowInput::Kind::None);
     // A release with no press before it (the press was outside the window) is dropped.
     EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONUP, 1, 1)).kind, WindowInput::Kind::None);
+}
+
+TEST(SdlInputTest, GameKeysRepeatWhileHeldAndCtrlAIsSelectAll) {
+    SdlInput input;
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Key key;
+    };
+    for (const Case c :
+         {Case{SDLK_LEFT, 0, Key::Left}, Case{SDLK_RIGHT, 0, Key::Right}, Case{SDLK_UP, 0, Key::Up},
+          Case{SDLK_DOWN, 0, Key::Down}, Case{SDLK_HOME, 0, Key::Home}, Case{SDLK_END, 0, Key::End},
+          Case{SDLK_DELETE, 0, Key::Delete}, Case{SDLK_SPACE, 0, Key::Space},
+          Case{SDLK_TAB, 0, Key::Tab}, Case{SDLK_a, KMOD_LCTRL, Key::SelectAll}}) {
+        SDL_Event e = keyEvent(SDL_KEYDOWN, c.sym, 1);
+        e.key.keysym.mod = c.mod;
+        const WindowInput in = input.translate(e);
+        ASSERT_EQ(in.kind, WindowInput::Kind::Game) << SDL_GetKeyName(c.sym);
+        EXPECT_EQ(in.event.type, InputEvent::Type::KeyDown);
+        EXPECT_EQ(in.event.key, c.key) << SDL_GetKeyName(c.sym);
+    }
+    EXPECT_EQ(input.translate(keyEvent(SDL_KEYDOWN, SDLK_a)).kind, WindowInput::Kind::None)
+        << "a plain letter is text, not a key";
+    EXPECT_EQ(input.translate(keyEvent(SDL_KEYUP, SDLK_LEFT)).kind, WindowInput::Kind::None);
+}
+
+TEST(SdlInputTest, TheCloseButtonAsksAndTheQuitThatFollowsItIsDropped) {
+    SdlInput input;
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    const WindowInput asked = input.translate(close);
+    ASSERT_EQ(asked.kind, WindowInput::Kind::Game);
+    EXPECT_EQ(asked.event.type, InputEvent::Type::CloseRequested);
+    EXPECT_EQ(input.translate(quit).kind, WindowInput::Kind::None);
+    EXPECT_EQ(input.translate(quit).kind, WindowInput::Kind::Quit)
+        << "a quit of its own (a signal) still quits";
 }
 
 TEST(SdlInputTest, OtherButtonsAndMouseCopiesOfTouchesAreIgnored) {

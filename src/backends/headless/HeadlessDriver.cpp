@@ -118,6 +118,64 @@ void HeadlessDriver::enter() {
     frame();
 }
 
+void HeadlessDriver::key(Key k) {
+    engine_.postEvent(InputEvent::keyDown(k));
+    frame();
+}
+
+DriverResult HeadlessDriver::centreOf(std::string_view nameOrPath, Vec2& at) const {
+    const GameObject* o = object(nameOrPath);
+    if (o == nullptr) {
+        return DriverResult::failure("no object named " + quoted(nameOrPath));
+    }
+    if (!o->activeInHierarchy()) {
+        return DriverResult::failure(quoted(nameOrPath) + " is inactive");
+    }
+    if (o->localRect().empty()) {
+        return DriverResult::failure(quoted(nameOrPath) + " has no size on screen");
+    }
+    at = HitTest::centreOf(*o);
+    return DriverResult::success();
+}
+
+DriverResult HeadlessDriver::hover(std::string_view nameOrPath) {
+    Vec2 at{};
+    if (DriverResult found = centreOf(nameOrPath, at); !found) {
+        return found;
+    }
+    engine_.postEvent(InputEvent::pointerHover(at));
+    frame();
+    return DriverResult::success();
+}
+
+DriverResult HeadlessDriver::wheel(std::string_view nameOrPath, float notches) {
+    Vec2 at{};
+    if (DriverResult found = centreOf(nameOrPath, at); !found) {
+        return found;
+    }
+    engine_.postEvent(InputEvent::wheel(at, notches));
+    frame();
+    return DriverResult::success();
+}
+
+DriverResult HeadlessDriver::hold(std::string_view nameOrPath, double seconds) {
+    Vec2 at{};
+    if (DriverResult found = centreOf(nameOrPath, at); !found) {
+        return found;
+    }
+    engine_.postEvent(InputEvent::pointerDown(at));
+    frame();
+    advance(seconds);
+    engine_.postEvent(InputEvent::pointerUp(at));
+    frame();
+    return DriverResult::success();
+}
+
+void HeadlessDriver::closeWindow() {
+    engine_.postEvent(InputEvent::closeRequested());
+    frame();
+}
+
 GameObject* HeadlessDriver::object(std::string_view nameOrPath) const {
     return engine_.findIncludingInactive(nameOrPath);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/InputEvent.h"
 #include "platform/Vec3.h"
 
 namespace th {
@@ -49,6 +50,16 @@ class HeadlessDriver {
     // Typed characters for the focused text input, and Enter.
     void type(std::string_view text);
     void enter();
+    // A key goes down (a focused text field takes it first), then one frame.
+    void key(Key k);
+    // The mouse over the object's centre with no button down, then one frame.
+    [[nodiscard]] DriverResult hover(std::string_view nameOrPath);
+    // Wheel notches over the object's centre (positive away from the player), then one frame.
+    [[nodiscard]] DriverResult wheel(std::string_view nameOrPath, float notches);
+    // The pointer goes down on the object's centre, `seconds` pass, it comes up there.
+    [[nodiscard]] DriverResult hold(std::string_view nameOrPath, double seconds);
+    // The window's close button, then one frame.
+    void closeWindow();
 
     // Queries by name or path (inactive objects included).
     [[nodiscard]] GameObject* object(std::string_view nameOrPath) const;
@@ -61,6 +72,9 @@ class HeadlessDriver {
     [[nodiscard]] const std::vector<std::string>& logLines() const;
 
   private:
+    // The centre of a visible object with a size, or why there is none.
+    [[nodiscard]] DriverResult centreOf(std::string_view nameOrPath, Vec2& at) const;
+
     Engine& engine_;
 };
 

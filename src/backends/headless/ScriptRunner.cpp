@@ -138,8 +138,22 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     if (command == "backspace") {
         return backspace(args);
     }
+    if (command == "key") {
+        return key(args);
+    }
+    if (command == "hover") {
+        return pointerAt("hover", args);
+    }
+    if (command == "wheel" || command == "hold") {
+        return pointerFor(command, args);
+    }
+    if (command == "close") {
+        driver_.closeWindow();
+        return {};
+    }
     return "unknown command " + quoted(command) +
-           " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter, backspace)";
+           " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter, backspace, "
+           "key, hover, wheel, hold, close)";
 }
 
 std::string ScriptRunner::tap(std::string_view args) {
@@ -198,6 +212,55 @@ std::string ScriptRunner::backspace(std::string_view args) {
     }
     driver_.frame();
     return {};
+}
+
+std::string ScriptRunner::key(std::string_view args) {
+    const Key k = keyNamed(args);
+    if (k == Key::None) {
+        return "key takes one of Left, Right, Up, Down, Home, End, Delete, Space, Enter, Tab, "
+               "SelectAll, not " +
+               quoted(args);
+    }
+    driver_.key(k);
+    return {};
+}
+
+std::string ScriptRunner::pointerAt(std::string_view command, std::string_view args) {
+    if (args.empty()) {
+        return std::string(command) + " needs the name of an object";
+    }
+    std::string_view rest;
+    const std::string_view name = takeName(args, rest);
+    const DriverResult r = driver_.hover(args.front() == '"' ? name : args);
+    return r.ok ? std::string() : std::string(command) + ": " + r.error;
+}
+
+// `wheel NAME NOTCHES` and `hold NAME SECONDS`: the name (quoted when it holds spaces), then a
+// number.
+std::string ScriptRunner::pointerFor(std::string_view command, std::string_view args) {
+    const auto lastSpace = args.rfind(' ');
+    if (args.empty() || lastSpace == std::string_view::npos) {
+        return std::string(command) + " needs the name of an object and a number";
+    }
+    std::string_view name = trim(args.substr(0, lastSpace));
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        name = name.substr(1, name.size() - 2);
+    }
+    const std::string_view number = args.substr(lastSpace + 1);
+    double value = 0.0;
+    const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (err != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
+        return std::string(command) + " needs a number after the name, not " + quoted(number);
+    }
+    if (command == "hold" && (value < 0.0 || value > kLongestWait)) {
+        return "hold takes 0 to 3600 seconds";
+    }
+    if (command == "wheel" && std::abs(value) > 100.0) {
+        return "wheel takes -100 to 100 notches";
+    }
+    const DriverResult r = command == "hold" ? driver_.hold(name, value)
+                                             : driver_.wheel(name, static_cast<float>(value));
+    return r.ok ? std::string() : std::string(command) + ": " + r.error;
 }
 
 std::string ScriptRunner::log(std::string_view args) {

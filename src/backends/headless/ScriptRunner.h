@@ -35,6 +35,9 @@ class ScriptRunner {
     [[nodiscard]] std::string wait(std::string_view args);
     [[nodiscard]] std::string expect(std::string_view args);
     [[nodiscard]] std::string backspace(std::string_view args);
+    [[nodiscard]] std::string key(std::string_view args);
+    [[nodiscard]] std::string pointerAt(std::string_view command, std::string_view args);
+    [[nodiscard]] std::string pointerFor(std::string_view command, std::string_view args);
     [[nodiscard]] std::string log(std::string_view args);
     [[nodiscard]] std::string screenshot(std::string_view args);
 

@@ -1,9 +1,11 @@
-// Mouse and the first finger are one pointer; Escape and the phone's back key are the back key.
+// Mouse and the first finger are one pointer; Escape and the phone's back key are the back key;
+// the window's close button asks the game, a quit from elsewhere (a signal) quits.
 #include "backends/sdl/SdlInput.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 namespace th {
 
@@ -15,6 +17,53 @@ WindowInput game(InputEvent e) {
 
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+// A paste is one line of printable text: line breaks and other control bytes are dropped and
+// the length is capped, whatever the clipboard holds.
+constexpr std::size_t kLongestPaste = 1024;
+
+std::string clipboardLine() {
+    char* raw = SDL_GetClipboardText();
+    if (raw == nullptr) {
+        return {};
+    }
+    std::string line;
+    for (const char* p = raw; *p != '\0' && line.size() < kLongestPaste; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x20 && *p != 0x7F) {
+            line.push_back(*p);
+        }
+    }
+    SDL_free(raw);
+    return line;
+}
+
+Key gameKey(SDL_Keycode k, Uint16 modifiers) {
+    const bool ctrl = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (k) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_a:
+            return ctrl ? Key::SelectAll : Key::None;
+        default:
+            return Key::None;
+    }
 }
 
 }  // namespace
@@ -37,7 +86,13 @@ Vec2 SdlInput::fromPoints(float x, float y) const {
 WindowInput SdlInput::translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
+            if (closePending_) {
+                closePending_ = false;
+                return {};
+            }
             return {WindowInput::Kind::Quit, {}};
+        case SDL_MOUSEWHEEL:
+            return wheel(event);
         case SDL_WINDOWEVENT:
             return window(event);
         case SDL_RENDER_DEVICE_RESET:
@@ -70,6 +125,9 @@ WindowInput SdlInput::window(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             return {WindowInput::Kind::Redraw, {}};
+        case SDL_WINDOWEVENT_CLOSE:
+            closePending_ = true;
+            return game(InputEvent::closeRequested());
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A press that was going on when the window lost the mouse is over.
             mouseHeld_ = false;
@@ -82,11 +140,12 @@ WindowInput SdlInput::window(const SDL_Event& event) {
 WindowInput SdlInput::mouse(const SDL_Event& event) {
     // Touches arrive as fingers too; the mouse copies SDL makes of them would press twice.
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return {};
         }
-        return game(InputEvent::pointerMove(
-            fromPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+        const Vec2 at =
+            fromPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        return game(mouseHeld_ ? InputEvent::pointerMove(at) : InputEvent::pointerHover(at));
     }
     const SDL_MouseButtonEvent& b = event.button;
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) {
@@ -148,9 +207,32 @@ WindowInput SdlInput::key(const SDL_Event& event) const {
             return game(InputEvent::enter());
         case SDLK_BACKSPACE:
             return game(InputEvent::backspace());
-        default:
+        case SDLK_v:
+            if ((event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0) {
+                std::string pasted = clipboardLine();
+                return pasted.empty() ? WindowInput{} : game(InputEvent::typed(std::move(pasted)));
+            }
             return {};
+        default: {
+            const Key gk = gameKey(k, event.key.keysym.mod);
+            return gk == Key::None ? WindowInput{} : game(InputEvent::keyDown(gk));
+        }
     }
+}
+
+WindowInput SdlInput::wheel(const SDL_Event& event) const {
+    if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+        return {};
+    }
+    float notches = event.wheel.preciseY;
+    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        notches = -notches;
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    return game(
+        InputEvent::wheel(fromPoints(static_cast<float>(x), static_cast<float>(y)), notches));
 }
 
 }  // namespace th

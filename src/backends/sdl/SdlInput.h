@@ -25,12 +25,15 @@ class SdlInput {
     [[nodiscard]] WindowInput mouse(const SDL_Event& event);
     [[nodiscard]] WindowInput finger(const SDL_Event& event);
     [[nodiscard]] WindowInput key(const SDL_Event& event) const;
+    [[nodiscard]] WindowInput wheel(const SDL_Event& event) const;
     [[nodiscard]] Vec2 fromPoints(float x, float y) const;
 
     Letterbox box_ = Letterbox::fit(1920, 1080);
     float pixelsPerPointX_ = 1.0F;
     float pixelsPerPointY_ = 1.0F;
     bool mouseHeld_ = false;
+    // The close button was pressed: the quit that SDL sends after it is the same request.
+    bool closePending_ = false;
     // The one finger that works the pointer; others are ignored until it lifts.
     std::optional<std::int64_t> finger_;
 };

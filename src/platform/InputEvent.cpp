@@ -1,0 +1,42 @@
+// Key names as scripts write them.
+#include "platform/InputEvent.h"
+
+#include <array>
+#include <utility>
+
+namespace th {
+namespace {
+constexpr std::array<std::pair<Key, std::string_view>, 11> kNames = {{
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+    {Key::Home, "Home"},
+    {Key::End, "End"},
+    {Key::Delete, "Delete"},
+    {Key::Space, "Space"},
+    {Key::Enter, "Enter"},
+    {Key::Tab, "Tab"},
+    {Key::SelectAll, "SelectAll"},
+}};
+}  // namespace
+
+std::string_view keyName(Key key) {
+    for (const auto& [k, name] : kNames) {
+        if (k == key) {
+            return name;
+        }
+    }
+    return "None";
+}
+
+Key keyNamed(std::string_view name) {
+    for (const auto& [k, n] : kNames) {
+        if (n == name) {
+            return k;
+        }
+    }
+    return Key::None;
+}
+
+}  // namespace th
