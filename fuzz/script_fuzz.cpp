@@ -17,7 +17,7 @@
 #include "platform/Toggle.h"
 
 namespace {
-// Enough virtual time for taps and short waits; a longer wait would only repeat frames.
+// Enough virtual time for taps and short waits and holds; longer ones would only repeat frames.
 constexpr double kWaitBudgetSeconds = 10.0;
 // A wait the runner refuses outright never advances the clock.
 constexpr double kRefusedWait = 3600.0;
@@ -60,20 +60,30 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-// The seconds a wait line would advance the clock, read leniently (any number at the front of
-// its argument), so no spelling of a long wait slips past the budget; 0 for other lines.
-double waitSeconds(std::string_view line) {
-    line = trimmed(line);
-    if (line.substr(0, 4) != "wait") {
-        return 0.0;
-    }
-    const std::string_view args = trimmed(line.substr(4));
+double leadingNumber(std::string_view text) {
     double seconds = 0.0;
-    const auto [end, err] = std::from_chars(args.data(), args.data() + args.size(), seconds);
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (err != std::errc{} || !std::isfinite(seconds) || seconds > kRefusedWait) {
         return 0.0;
     }
     return std::max(seconds, 0.0);
+}
+
+// The seconds a line would advance the clock (`wait SECONDS`, `hold NAME SECONDS`), read
+// leniently so no spelling of a long wait slips past the budget; 0 for other lines.
+double clockSeconds(std::string_view line) {
+    line = trimmed(line);
+    const std::string_view command = line.substr(0, line.find_first_of(" \t"));
+    const std::string_view args = trimmed(line.substr(command.size()));
+    if (command == "wait") {
+        return leadingNumber(args);
+    }
+    if (command == "hold") {
+        const auto lastSpace = args.find_last_of(" \t");
+        return lastSpace == std::string_view::npos ? 0.0
+                                                   : leadingNumber(args.substr(lastSpace + 1));
+    }
+    return 0.0;
 }
 }  // namespace
 
@@ -89,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double waited = 0.0;
     const auto lines = th::fuzz::split(th::fuzz::text(data, size), '\n');
     for (std::size_t i = 0; i < std::min(lines.size(), kMaxLines); ++i) {
-        const double seconds = waitSeconds(lines[i]);
+        const double seconds = clockSeconds(lines[i]);
         if (waited + seconds > kWaitBudgetSeconds) {
             continue;
         }
