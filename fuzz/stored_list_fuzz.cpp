@@ -51,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool kept = menu->exitQuestion->activeSelf();
     th::fuzz::check(kept != engine.quitRequested(), "the exit step either asks or quits");
-    const auto json = nlohmann::json::parse(th::fuzz::text(data, size), nullptr, false);
-    th::fuzz::check(!json.is_array() || kept, "a stored JSON array keeps the game open");
+    // The JSON reader stops at a NUL as if the text ended there; the file does not.
+    const std::string_view content = th::fuzz::text(data, size);
+    if (content.find('\0') == std::string_view::npos) {
+        const auto json = nlohmann::json::parse(content, nullptr, false);
+        th::fuzz::check(!json.is_array() || kept, "a stored JSON array keeps the game open");
+    }
     return 0;
 }
