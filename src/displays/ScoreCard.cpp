@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
 #include "shell/SceneController.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kGameScreen = "Game";
 constexpr const char* kMenuScreen = "Menu";
+// What a first launch names the player.
+constexpr const char* kFirstLaunchName = "Guest";
 
 // Entry k of a history list; lists grow together, so a short one is a damaged history.
 int entry(const std::vector<int>& list, int k) {
@@ -58,10 +61,28 @@ std::string ScoreCard::cell(int target, int balance) {
 }
 
 void ScoreCard::start() {
-    setText(playerOne, UserProfileManager::UserName());
-    setText(BotOne, RandomPlayerManager::pOneName);
-    setText(BotTwo, RandomPlayerManager::pTwoName);
+    const std::string player = UserProfileManager::UserName();
+    setText(playerOne, player.empty() ? kFirstLaunchName : player);
+    const auto [one, two] = opponentNames();
+    setText(BotOne, one);
+    setText(BotTwo, two);
     setUpBoard();
+}
+
+std::pair<std::string, std::string> ScoreCard::opponentNames() const {
+    if (!RandomPlayerManager::pOneName.empty() || !RandomPlayerManager::pTwoName.empty()) {
+        return {RandomPlayerManager::pOneName, RandomPlayerManager::pTwoName};
+    }
+    // No table has seated anyone in this run (the card opened first): two names of the kind a
+    // new table draws, from the cosmetic source so the deals stay as seeded. They are not kept:
+    // the next table draws its own.
+    const std::vector<std::string> names =
+        RandomPlayerManager::splitNames(RandomPlayerManager::playerNamesString);
+    Random& random = services().cosmeticRandom();
+    const int count = static_cast<int>(names.size());
+    const std::string one = names[static_cast<std::size_t>(random.range(0, count))];
+    const std::string two = names[static_cast<std::size_t>(random.range(0, count))];
+    return {one, two};
 }
 
 void ScoreCard::setUpBoard() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/Component.h"
 
@@ -42,6 +43,8 @@ class ScoreCard final : public Cloneable<ScoreCard> {
     void start() override;
 
   private:
+    // The names of seats 1 and 2 for the headings.
+    [[nodiscard]] std::pair<std::string, std::string> opponentNames() const;
     void fillRow(int k);
     void fillTotals(const std::array<int, 3>& targets, const std::array<int, 3>& balances);
 };

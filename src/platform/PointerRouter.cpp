@@ -1,8 +1,11 @@
-// Routes pointer and typing events to controls: a press needs down and up on the same control.
+// Routes pointer, key and typing events to controls: a press needs down and up on the same
+// control; keys and text go to the focused field.
 #include "platform/PointerRouter.h"
 
 #include "platform/Control.h"
+#include "platform/GameObject.h"
 #include "platform/HitTest.h"
+#include "platform/Scene.h"
 #include "platform/TextInput.h"
 
 namespace th {
@@ -21,21 +24,26 @@ void PointerRouter::handle(const InputEvent& event) {
             up(event);
             break;
         case InputEvent::Type::Text:
-            if (focused_ != nullptr && focused_->focused()) {
-                focused_->typed(event.text);
+            if (TextInput* input = field()) {
+                input->typed(event.text);
             }
             break;
         case InputEvent::Type::Backspace:
-            if (focused_ != nullptr && focused_->focused()) {
-                focused_->backspace();
+            if (TextInput* input = field()) {
+                input->backspace();
+            }
+            break;
+        case InputEvent::Type::KeyDown:
+            if (TextInput* input = field()) {
+                input->keyDown(event.key);
             }
             break;
         case InputEvent::Type::Wheel:
             wheel(event);
             break;
         case InputEvent::Type::Enter:
-            if (focused_ != nullptr && focused_->focused()) {
-                focused_->endEdit();
+            if (TextInput* input = field()) {
+                input->endEdit();
             }
             focused_ = nullptr;
             break;
@@ -46,12 +54,9 @@ void PointerRouter::handle(const InputEvent& event) {
 
 void PointerRouter::down(const InputEvent& event) {
     const Hit hit = HitTest::at(scene_, event.position);
-    if (focused_ != nullptr && hit.control != focused_) {
-        TextInput* leaving = focused_;
+    if (TextInput* leaving = field(); leaving != nullptr && hit.control != leaving) {
         focused_ = nullptr;
-        if (leaving->focused()) {
-            leaving->endEdit();
-        }
+        leaving->endEdit();
     }
     pressed_ = hit.control;
     if (pressed_ != nullptr) {
@@ -59,8 +64,27 @@ void PointerRouter::down(const InputEvent& event) {
     }
 }
 
-bool PointerRouter::textFocused() const {
-    return focused_ != nullptr && focused_->focused();
+bool PointerRouter::textFocused() {
+    return field() != nullptr;
+}
+
+TextInput* PointerRouter::field() {
+    if (focused_ != nullptr && focused_->focused()) {
+        return focused_;
+    }
+    // Looked for only while typing or pressing keys, never every frame.
+    focused_ = nullptr;
+    scene_.forEach(
+        [this](GameObject& o) {
+            if (focused_ == nullptr) {
+                if (auto* input = o.getComponent<TextInput>();
+                    input != nullptr && input->focused()) {
+                    focused_ = input;
+                }
+            }
+        },
+        false);
+    return focused_;
 }
 
 void PointerRouter::wheel(const InputEvent& event) {

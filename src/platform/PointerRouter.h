@@ -1,4 +1,4 @@
-// Turns pointer and text events into presses, drags and typing on the controls they reach.
+// Turns pointer, key and text events into presses, drags and typing on the controls they reach.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +19,14 @@ class PointerRouter {
     // The control that went down is going away: forget it.
     void forget(const Control& control);
     // A text field has the focus: keys and Enter go to it, not to the game.
-    [[nodiscard]] bool textFocused() const;
+    [[nodiscard]] bool textFocused();
 
   private:
     void down(const InputEvent& event);
     void up(const InputEvent& event);
     void wheel(const InputEvent& event);
+    // The field that has the focus: the one pressed last, or one the game focused by code.
+    [[nodiscard]] TextInput* field();
 
     const Scene& scene_;
     Control* pressed_ = nullptr;

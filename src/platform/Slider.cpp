@@ -43,6 +43,33 @@ float Slider::normalizedValue() const {
     return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0F;
 }
 
+float Slider::wheelStep() const {
+    if (wheelStep_ > 0.0F) {
+        return wheelStep_;
+    }
+    const float share = (max_ - min_) / 20.0F;
+    if (!(share > 0.0F)) {
+        return 1.0F;
+    }
+    // The largest of ... 0.5, 1, 2, 5, 10, 20 ... not above the share, so values stay round.
+    const float decade = std::pow(10.0F, std::floor(std::log10(share)));
+    float step = decade;
+    for (const float m : {2.0F, 5.0F}) {
+        if (decade * m <= share) {
+            step = decade * m;
+        }
+    }
+    return wholeNumbers_ ? std::max(1.0F, step) : step;
+}
+
+bool Slider::wheel(float notches) {
+    if (!interactable() || !isActiveAndEnabled() || notches == 0.0F) {
+        return false;
+    }
+    setValue(value_ + notches * wheelStep());
+    return true;
+}
+
 void Slider::drag(Vec2 position) {
     if (!interactable() || !isActiveAndEnabled()) {
         return;

@@ -21,7 +21,13 @@ class Slider final : public Cloneable<Slider, Control> {
     // 0 at the minimum, 1 at the maximum.
     [[nodiscard]] float normalizedValue() const;
 
+    // How far one wheel notch or arrow key moves the value; 0 (the default) takes a round step
+    // (1, 2 or 5 times a power of ten) of at most a twentieth of the range.
+    void setWheelStep(float step) { wheelStep_ = step < 0.0F ? 0.0F : step; }
+    [[nodiscard]] float wheelStep() const;
+
     void pointerDown(Vec2 position) override { drag(position); }
+    bool wheel(float notches) override;
     void drag(Vec2 position) override;
     void remapReferences(const ObjectMap& map) override { onChange.remap(map); }
 
@@ -31,6 +37,7 @@ class Slider final : public Cloneable<Slider, Control> {
     float min_ = 0.0F;
     float max_ = 1.0F;
     float value_ = 0.0F;
+    float wheelStep_ = 0.0F;
     bool wholeNumbers_ = false;
 };
 

@@ -366,6 +366,19 @@ CardValue BotStrategy::lowestGivableCard(int trumpSuit) const {
     return lowest.isNone() ? lowestCard() : lowest;
 }
 
+std::vector<CardValue> BotStrategy::returnCandidates(int trumpSuit) const {
+    std::vector<CardValue> candidates;
+    for (CardValue c : cards()) {
+        if (isGivable(c, trumpSuit)) {
+            candidates.push_back(c);
+        }
+    }
+    if (candidates.empty() && cardCount() > 0) {
+        candidates.push_back(lowestCard());
+    }
+    return candidates;
+}
+
 CardValue BotStrategy::randomGivableCard(Random& random, int trumpSuit) const {
     std::vector<CardValue> givable;
     for (CardValue c : cards()) {

@@ -56,6 +56,9 @@ class BotStrategy {
     [[nodiscard]] bool hasGivableCard(int trumpSuit) const;
     // The lowest givable card, or the lowest card when nothing is givable.
     [[nodiscard]] CardValue lowestGivableCard(int trumpSuit) const;
+    // The cards an opponent may hand back in an exchange: every givable card, or the lowest
+    // card alone when nothing is givable. Empty only for an empty hand.
+    [[nodiscard]] std::vector<CardValue> returnCandidates(int trumpSuit) const;
     // A uniformly chosen givable card, or the lowest card when nothing is givable.
     [[nodiscard]] CardValue randomGivableCard(Random& random, int trumpSuit) const;
     // Lowest rank, the lower suit on equal ranks; no card for an empty hand.

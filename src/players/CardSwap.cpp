@@ -165,11 +165,16 @@ Sequence CardSwap::SwapCards(int player, int cards) {
     const std::string selectLine = "Select a card from " + name_;
     const std::string giveLine = "Give a card to " + name_;
     int shownPhase = -1;
+    int shownCard = -1;
     while (gaveCards < cards) {
         const int phase = canSelect ? 0 : 1;
         if (phase != shownPhase) {
             setInfo(phase == 0 ? selectLine : giveLine);
             shownPhase = phase;
+        }
+        if (gaveCards != shownCard) {
+            showProgress();
+            shownCard = gaveCards;
         }
         co_await nextFrame();
     }
@@ -236,11 +241,13 @@ Sequence CardSwap::AutoSwapCards(int player, int cards) {
     setPanelSlotsPressable(false);
     canPlay = false;
     gaveCards = 0;
+    showProgress();
     co_await wait(kBotStepSeconds);
     canSelect = true;
     canGive = false;
     Random& random = services().random();
     while (gaveCards < cards) {
+        showProgress();
         setInfo(name_ + " selecting a card from you");
         BotSelectCard(random.range(0, kSlots));
         co_await wait(kBotStepSeconds);
@@ -374,6 +381,13 @@ void CardSwap::setPanelSlotsPressable(bool state) const {
     }
 }
 
+void CardSwap::showProgress() const {
+    if (progress != nullptr) {
+        const int card = std::clamp(gaveCards + 1, 1, std::max(cardstoSwap, 1));
+        progress->setText(std::to_string(card) + " of " + std::to_string(cardstoSwap));
+    }
+}
+
 void CardSwap::setInfo(const std::string& text) const {
     if (info != nullptr) {
         info->setText(text);
@@ -383,6 +397,7 @@ void CardSwap::setInfo(const std::string& text) const {
 void CardSwap::remapReferences(const ObjectMap& map) {
     map.remapInPlace(cardListPanel);
     map.remapInPlace(info);
+    map.remapInPlace(progress);
     for (GameObject*& slot : cardList) {
         map.remapInPlace(slot);
     }

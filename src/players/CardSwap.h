@@ -29,6 +29,7 @@ class CardSwap final : public Cloneable<CardSwap> {
 
     GameObject* cardListPanel = nullptr;
     Label* info = nullptr;                       // the panel's instruction line
+    Label* progress = nullptr;                   // which card of the exchange this is, "1 of 3"
     std::array<GameObject*, kSlots> cardList{};  // panel slots, each an Image, a Card, a Button
     bool canPlay = true;
     bool canSelect = false;
@@ -93,6 +94,8 @@ class CardSwap final : public Cloneable<CardSwap> {
     void showSlot(int i, CardValue value, bool faceUp) const;
     void setPanelSlotsPressable(bool state) const;
     void setInfo(const std::string& text) const;
+    // "k of n": the card being exchanged now, the last one once all are done.
+    void showProgress() const;
     [[nodiscard]] Sequence closePanel();
     [[nodiscard]] int slotOf(CardValue card) const;
     [[nodiscard]] int trump() const;

@@ -12,6 +12,7 @@
 #include "shell/MoveObject.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
+#include "table/TableLabels.h"
 
 namespace th {
 namespace {
@@ -53,6 +54,10 @@ void TrumpSelection::awake() {
         }
     }
     setShown(panel, false);
+    if (trumpName != nullptr) {
+        trumpName->gameObject().setActive(false);
+    }
+    setShown(sevensHigh, false);
 }
 
 bool TrumpSelection::panelShown() const {
@@ -111,6 +116,7 @@ void TrumpSelection::onClick(int suit) {
 
 Sequence TrumpSelection::checkSelectedTrump() {
     co_await showTrumpSuit();
+    announceTrump(false);
     if (GameData::instance->trumpSuit == kDefer) {
         startSequence(automaticTrumpSelector());
     } else {
@@ -124,11 +130,16 @@ Sequence TrumpSelection::showTrumpSuit() {
     if (trumpSuitImage == nullptr) {
         co_return;
     }
+    const int suit = GameData::instance->trumpSuit;
     if (auto* image = trumpSuitImage->getComponent<Image>()) {
-        const int suit = GameData::instance->trumpSuit;
         image->setPicture(suitSprites[static_cast<std::size_t>(suit - 1)]);
         image->setEnabled(true);
     }
+    if (trumpName != nullptr) {
+        trumpName->setText(TableLabels::trumpName(suit));
+        trumpName->gameObject().setActive(true);
+    }
+    setShown(sevensHigh, GameData::instance->sevensAreHigh);
     if (MoveObject::instance == nullptr) {
         co_return;
     }
@@ -154,8 +165,29 @@ Sequence TrumpSelection::automaticTrumpSelector() {
     }
     GameData::instance->trumpSuit = first.rank > second.rank ? first.suit : second.suit;
     co_await showTrumpSuit();
+    announceTrump(true);
     co_await wait(kDeferPauseSeconds);
     GameData::instance->startBeginPlay();
+}
+
+void TrumpSelection::announceTrump(bool byNextTwoCards) {
+    GameData* table = GameData::instance;
+    if (table == nullptr || table->messageText == nullptr) {
+        return;
+    }
+    std::string line = TableLabels::trumpMessage(table->trumpSuit, byNextTwoCards);
+    table->messageText->setText(line);
+    table->showMessage(true);
+    startSequence(hideAnnouncement(std::move(line)));
+}
+
+Sequence TrumpSelection::hideAnnouncement(std::string line) {
+    co_await wait(kAnnounceSeconds);
+    // A later line ("Illegal Move", the next announcement) keeps the label.
+    GameData* table = GameData::instance;
+    if (table != nullptr && table->messageText != nullptr && table->messageText->text() == line) {
+        table->showMessage(false);
+    }
 }
 
 void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
@@ -174,6 +206,8 @@ void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
 void TrumpSelection::remapReferences(const ObjectMap& map) {
     map.remapInPlace(panel);
     map.remapInPlace(trumpSuitImage);
+    trumpName = map.remap(trumpName);
+    map.remapInPlace(sevensHigh);
     for (GameObject*& button : suiteSymbols) {
         map.remapInPlace(button);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Picture.h"
@@ -11,6 +12,7 @@ namespace th {
 
 class Bot;
 class GameObject;
+class Label;
 
 // Sits on the table controller's object next to GameData and Dealer. The value 5 in trumpSuit
 // means the chooser deferred: the next two cards of the deck decide.
@@ -23,6 +25,11 @@ class TrumpSelection final : public Cloneable<TrumpSelection> {
     int trumpSelectorID = 0;                    // the seat with the target of 5
     GameObject* trumpSuitImage = nullptr;       // the trump symbol on the table, with an Image
     std::array<GameObject*, 5> suiteSymbols{};  // the panel's buttons for 1..5; null once removed
+    Label* trumpName = nullptr;                 // the suit's name beside the symbol
+    GameObject* sevensHigh = nullptr;  // "Sevens high" beside the symbol, shown by the rule
+
+    // How long the table's line says which suit is trump.
+    static constexpr double kAnnounceSeconds = 2.0;
 
     // After the first five cards: the seat with target 5 names trump.
     void trumpSelection();
@@ -48,6 +55,9 @@ class TrumpSelection final : public Cloneable<TrumpSelection> {
     // raised instead, or no opponent holds the seat.
     [[nodiscard]] Bot* opponentToChoose();
     void showSelectingMessage(const Bot& bot) const;
+    // Says on the table's line which suit is trump, for a moment.
+    void announceTrump(bool byNextTwoCards);
+    Sequence hideAnnouncement(std::string line);
 };
 
 }  // namespace th

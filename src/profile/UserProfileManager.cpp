@@ -147,6 +147,9 @@ void UserProfileManager::OnClickNameEdit() {
     if (nameInput != nullptr) {
         nameInput->setActive(true);
     }
+    if (nameField != nullptr) {
+        nameField->focus();
+    }
 }
 
 void UserProfileManager::EditName() {
@@ -162,6 +165,21 @@ void UserProfileManager::EditName() {
         nameText->gameObject().setActive(true);
     }
     UpdateProfile();
+}
+
+void UserProfileManager::CancelNameEdit() {
+    if (!editingName()) {
+        return;
+    }
+    // Hidden first, so the field loses the focus without ending the edit through Enter's path.
+    nameInput->setActive(false);
+    if (nameText != nullptr) {
+        nameText->gameObject().setActive(true);
+    }
+}
+
+bool UserProfileManager::editingName() const {
+    return nameInput != nullptr && nameInput->activeInHierarchy();
 }
 
 void UserProfileManager::remapReferences(const ObjectMap& map) {

@@ -32,6 +32,8 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     static constexpr std::string_view FIRST_LAUNCH = "isFirstGameLaunch";
     static constexpr std::string_view AUDIO = "Audio";
     static constexpr int FIRST_BACKGROUND = 12;
+    // The most characters the name field takes.
+    static constexpr int kNameLimit = 24;
 
     // The profile manager of the current screen.
     inline static UserProfileManager* instance = nullptr;
@@ -74,10 +76,14 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
 
     // Refreshes the profile labels and pictures from the store.
     void UpdateProfile();
-    // The name label gives way to the field, which starts from the stored name.
+    // The name label gives way to the field, which starts from the stored name and takes the
+    // keys at once, the caret at the end.
     void OnClickNameEdit();
-    // Takes the text as it stands: no trimming, no limit, and an empty name is a name.
+    // Takes the text as it stands: no trimming, and an empty name is a name.
     void EditName();
+    // The back key while editing: the field closes and the stored name stays.
+    void CancelNameEdit();
+    [[nodiscard]] bool editingName() const;
 
     void remapReferences(const ObjectMap& map) override;
 

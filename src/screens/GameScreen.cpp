@@ -6,13 +6,17 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/AutoPlayer.h"
+#include "players/CardSwap.h"
 #include "players/RandomPlayerManager.h"
+#include "players/TrumpSelection.h"
+#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "screens/ScreenKit.h"
 #include "screens/game/DealerLayout.h"
 #include "screens/game/SeatLayout.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "screens/game/TableArt.h"
+#include "screens/game/TableKeys.h"
 #include "screens/game/TableLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
@@ -85,6 +89,20 @@ void addMotion(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     motion.players = refs.chipSpots;
 }
 
+// The keyboard's highlight lies over the table's other objects and catches no pointer.
+void addKeys(ScreenKit& kit, GameObject& manager, const TableRefs& refs, TrumpSelection& trump,
+             CardSwap& swap) {
+    TableKeys& keys = manager.addComponent<TableKeys>();
+    keys.user = refs.seats[2]->getComponent<User>();
+    keys.trump = &trump;
+    keys.swap = &swap;
+    Image& frame = kit.picture("Key Highlight", refs.mainCanvas, {}, {150.0F, 200.0F},
+                               TableArt::keyHighlight());
+    frame.setRaycastTarget(false);
+    frame.gameObject().setActive(false);
+    keys.highlight = &frame.gameObject();
+}
+
 GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     GameData& table = manager.addComponent<GameData>();
     table.cardTemplate = kit.engine().resources().load(GameScreen::kCardTemplate);
@@ -106,8 +124,10 @@ void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& re
     for (int suit = 1; suit <= 5; ++suit) {
         symbols[static_cast<std::size_t>(suit - 1)] = TableArt::suitSymbol(suit);
     }
-    TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
-    SwapPanelLayout::build(manager, *refs.mainCanvas);
+    TrumpSelection& trump =
+        TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
+    CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas);
+    addKeys(kit, manager, refs, trump, swap);
     manager.addComponent<RandomPlayerManager>().avatarCount = TableArt::avatarCount();
     if (AutoPlayer::enabled) {
         manager.addComponent<AutoPlayer>();
@@ -130,6 +150,7 @@ void GameScreen::build(Engine& engine) {
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
     addShell(kit, refs);
+    TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
     manager.addComponent<UserProfileManager>();

@@ -2,6 +2,8 @@
 #include "screens/MenuScreen.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "assets/ArtCatalog.h"
 #include "assets/FaceLayout.h"
@@ -10,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
 #include "profile/CustomeTableManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/menu/AvatarPicture.h"
@@ -31,6 +34,20 @@
 namespace th {
 namespace {
 constexpr float kTopBar = 462.0F;
+constexpr int kSettingsOrder = 400;
+constexpr int kRulesOrder = 410;
+
+// Behind a sliding panel while it is in, so nothing on the menu can be worked past it.
+GameObject& blocker(MenuKit& kit, const std::string& name, int sortingOrder) {
+    GameObject& root = kit.overlay(name, sortingOrder);
+    root.getComponent<Image>()->setPicture(MenuArt::dimmer(110));
+    root.setActive(false);
+    return root;
+}
+
+Button& buttonNamed(Engine& engine, std::string_view name) {
+    return *engine.findIncludingInactive(name)->getComponent<Button>();
+}
 }  // namespace
 
 void MenuScreen::registerWith(Engine& engine) {
@@ -54,6 +71,23 @@ void MenuScreen::build(Engine& engine) {
     BadgeLayout::build(kit, refs);
     buildTopBar(kit, refs);
     buildQuestions(kit, refs);
+    buildPanels(engine, refs);
+    KeyboardFocus::attach(engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile",
+                                   "PlayStake", "CloseSettings", "CloseHowToPlay"});
+}
+
+void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
+    struct Entry {
+        const char* shownWhileOpen;
+        const char* close;
+    };
+    for (const Entry& e :
+         {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
+          Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
+          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"}}) {
+        refs.menu->panels.push_back(
+            {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
+    }
 }
 
 void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
@@ -98,7 +132,8 @@ void MenuScreen::buildPlayButtons(MenuKit& kit, MenuRefs& refs) {
     own.onPress.add([panel] { panel->setActive(true); });
 
     Setting& rules = HowToPlayPanelLayout::build(kit, nullptr);
-    rules.gameObject().setSortingOrder(410);
+    rules.gameObject().setSortingOrder(kRulesOrder);
+    rules.blocker = &blocker(kit, "HowToPlayBlocker", kRulesOrder - 1);
     Button& help = kit.button("HowToPlay", refs.mainCanvas, {0.0F, -478.0F, 0.0F}, {300.0F, 80.0F},
                               MenuArt::Face::Grey, "How to play", 36.0F);
     help.onPress.addFor(&rules, [](Setting& s) { s.TogglePanel(true); });
@@ -114,7 +149,8 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     icon.onPress.addFor(&manager, [](SoundManager& s) { s.changeStatus(); });
 
     Settings& settings = SettingsPanelLayout::build(kit, nullptr);
-    settings.gameObject().setSortingOrder(400);
+    settings.gameObject().setSortingOrder(kSettingsOrder);
+    settings.blocker = &blocker(kit, "SettingsBlocker", kSettingsOrder - 1);
     Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {770.0F, kTopBar, 0.0F},
                                   112.0F, ArtCatalog::icon(MenuIcon::Settings));
     open.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(true); });

@@ -1,4 +1,5 @@
-// The "Menu" screen: the player's badge, Play, the private table, settings and exit.
+// The "Menu" screen: the player's badge, Play, the private table, settings and exit, and the
+// keyboard's way through them.
 #pragma once
 
 namespace th {
@@ -20,6 +21,8 @@ class MenuScreen {
     static void buildPlayButtons(MenuKit& kit, MenuRefs& refs);
     static void buildTopBar(MenuKit& kit, MenuRefs& refs);
     static void buildQuestions(MenuKit& kit, MenuRefs& refs);
+    // The panels the back key closes, topmost first.
+    static void buildPanels(Engine& engine, MenuRefs& refs);
 };
 
 }  // namespace th

@@ -11,20 +11,31 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
 
 namespace th {
 namespace {
 
 constexpr float kPanelWidth = 1400.0F;
-constexpr float kPanelHeight = 900.0F;
+constexpr float kPanelHeight = 1020.0F;
+constexpr float kPanelY = 10.0F;
 constexpr float kRoundColumnX = -600.0F;
 constexpr std::array<float, 3> kSeatColumnX{-505.0F, -115.0F, 275.0F};  // left edges
 constexpr float kSeatColumnWidth = 390.0F;
 constexpr float kTab = 120.0F;
-constexpr float kFirstRowY = 220.0F;
+// Heights inside the panel, top to bottom; nine rounds of rows fit above the totals.
+constexpr float kTitleY = 445.0F;
+constexpr float kTitleRuleY = 395.0F;
+constexpr float kHeadingsY = 355.0F;
+constexpr float kFirstRowY = 270.0F;
 constexpr float kRowSpacing = 54.0F;
-constexpr float kTotalsY = -300.0F;
+constexpr float kTotalsRuleY = -215.0F;
+constexpr float kTotalsY = -262.0F;
+constexpr float kNoticeY = -335.0F;
+// The buttons stand inside the panel, on its canvas, below the notice.
+constexpr float kButtonY = kPanelY - 435.0F;
+constexpr Vec2 kButtonSize{440.0F, 110.0F};
 
 constexpr Color kGold{0.98F, 0.82F, 0.38F, 1.0F};
 constexpr Color kPale{0.78F, 0.80F, 0.84F, 1.0F};
@@ -104,17 +115,17 @@ void addLineLabels(Engine& e, GameObject& line, float fontSize, Color colour) {
 }
 
 GameObject& addPanel(Engine& e, GameObject& canvas) {
-    GameObject& panel = box(e, &canvas, "Panel", {kPanelWidth, kPanelHeight}, {0, 40, 0});
+    GameObject& panel = box(e, &canvas, "Panel", {kPanelWidth, kPanelHeight}, {0, kPanelY, 0});
     addFill(panel, roundedBox(700, 450, 28), {0.04F, 0.05F, 0.08F, 0.82F});
-    addText(e, panel, "Title", {900, 90}, {0, 385, 0}, 64, kGold, TextAlignment::Center)
+    addText(e, panel, "Title", {900, 90}, {0, kTitleY, 0}, 64, kGold, TextAlignment::Center)
         .setText("Score Card");
-    GameObject& rule = box(e, &panel, "Title Rule", {kPanelWidth - 120, 3}, {0, 335, 0});
+    GameObject& rule = box(e, &panel, "Title Rule", {kPanelWidth - 120, 3}, {0, kTitleRuleY, 0});
     addFill(rule, nullptr, {kGold.r, kGold.g, kGold.b, 0.6F});
     return panel;
 }
 
 void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
-    GameObject& names = box(e, &panel, "Names", {kPanelWidth, 60}, {0, 300, 0});
+    GameObject& names = box(e, &panel, "Names", {kPanelWidth, 60}, {0, kHeadingsY, 0});
     addText(e, names, "Round Heading", {140, 50}, {kRoundColumnX, -25, 0}, 30, kPale,
             TextAlignment::Center)
         .setText("Round");
@@ -139,7 +150,7 @@ GameObject& addRowTemplate(Engine& e, GameObject& content) {
 }
 
 void addTotals(Engine& e, GameObject& panel) {
-    GameObject& rule = box(e, &panel, "Totals Rule", {kPanelWidth - 120, 3}, {0, -255, 0});
+    GameObject& rule = box(e, &panel, "Totals Rule", {kPanelWidth - 120, 3}, {0, kTotalsRuleY, 0});
     addFill(rule, nullptr, {kGold.r, kGold.g, kGold.b, 0.6F});
     GameObject& totals = box(e, &panel, "Totals", {kPanelWidth - 80, 60}, {0, kTotalsY, 0});
     totals.setTag(ScoreCard::kTotalTag);
@@ -151,7 +162,7 @@ void addTotals(Engine& e, GameObject& panel) {
 }
 
 GameObject& addNotice(Engine& e, GameObject& panel) {
-    GameObject& notice = box(e, &panel, "Notice", {900, 56}, {0, -375, 0});
+    GameObject& notice = box(e, &panel, "Notice", {900, 56}, {0, kNoticeY, 0});
     addFill(notice, roundedBox(450, 28, 12), {0.55F, 0.08F, 0.08F, 0.9F});
     addText(e, notice, "Notice Text", {880, 50}, {}, 30, Color::white(), TextAlignment::Center)
         .setText("Not enough coins for the next round");
@@ -161,7 +172,7 @@ GameObject& addNotice(Engine& e, GameObject& panel) {
 
 Button& addButton(Engine& e, GameObject& canvas, const char* name, const char* caption, Vec3 at,
                   Color colour) {
-    GameObject& o = box(e, &canvas, name, {440, 110}, at);
+    GameObject& o = box(e, &canvas, name, kButtonSize, at);
     Image& face = o.addComponent<Image>();
     face.setPicture(roundedBox(220, 55, 24));
     face.setColor(colour);
@@ -188,12 +199,13 @@ void buildScorecardScreen(Engine& e) {
     addTotals(e, panel);
     card.notice = &addNotice(e, panel);
 
-    addButton(e, canvas, "Leave Button", "Leave Table", {-300, -475, 0},
+    addButton(e, canvas, "Leave Button", "Leave Table", {-300, kButtonY, 0},
               {0.62F, 0.16F, 0.14F, 1.0F})
         .onPress.addFor(&card, [](ScoreCard& c) { c.onClick(0); });
-    addButton(e, canvas, "Next Round Button", "Next Round", {300, -475, 0},
+    addButton(e, canvas, "Next Round Button", "Next Round", {300, kButtonY, 0},
               {0.13F, 0.55F, 0.25F, 1.0F})
         .onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
+    KeyboardFocus::attach(e, {"Next Round Button"});
 }
 
 }  // namespace th

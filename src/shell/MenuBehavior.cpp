@@ -1,11 +1,13 @@
 // Menu buttons and the back key on the menu.
 #include "shell/MenuBehavior.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <istream>
 #include <string>
 
+#include "platform/Button.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
@@ -50,7 +52,7 @@ void MenuBehavior::awake() {
 }
 
 void MenuBehavior::update() {
-    if (engine().input().backReleasedThisFrame()) {
+    if (engine().input().backReleasedThisFrame() && !backClosesSomething()) {
         ++exitCount;
         showToast(engine(), "Press Agnain To Exit");
         if (!isInvoking(kDisableDoubleClick)) {
@@ -62,6 +64,38 @@ void MenuBehavior::update() {
         cancelInvoke(kDisableDoubleClick);
         DoExit();
     }
+}
+
+bool MenuBehavior::backClosesSomething() {
+    if (UserProfileManager* profile = UserProfileManager::instance;
+        profile != nullptr && profile->editingName()) {
+        profile->CancelNameEdit();
+        return true;
+    }
+    if (const Panel* top = topmostPanel()) {
+        top->close->press();
+        return true;
+    }
+    return false;
+}
+
+const MenuBehavior::Panel* MenuBehavior::topmostPanel() const {
+    const std::vector<GameObject*>& order = engine().scene().rootsInDrawOrder();
+    const Panel* top = nullptr;
+    std::size_t topAt = 0;
+    for (const Panel& panel : panels) {
+        if (panel.shownWhileOpen == nullptr || panel.close == nullptr ||
+            !panel.shownWhileOpen->activeInHierarchy()) {
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(
+            std::find(order.begin(), order.end(), &panel.shownWhileOpen->root()) - order.begin());
+        if (top == nullptr || at >= topAt) {
+            top = &panel;
+            topAt = at;
+        }
+    }
+    return top;
 }
 
 void MenuBehavior::onClick(int choice) {
@@ -159,6 +193,10 @@ bool MenuBehavior::storedListPresent() const {
 void MenuBehavior::remapReferences(const ObjectMap& map) {
     map.remapInPlace(notice);
     map.remapInPlace(exitQuestion);
+    for (Panel& panel : panels) {
+        map.remapInPlace(panel.shownWhileOpen);
+        map.remapInPlace(panel.close);
+    }
 }
 
 }  // namespace th

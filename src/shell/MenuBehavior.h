@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 
 namespace th {
 
+class Button;
 class Engine;
 class GameObject;
 
@@ -23,6 +25,14 @@ class MenuBehavior final : public Cloneable<MenuBehavior> {
     GameObject* notice = nullptr;        // shown when the coins are too few to play
     GameObject* exitQuestion = nullptr;  // "leave the game?" with Yes and No
     int exitCount = 0;
+
+    // A panel over the menu: open while `shownWhileOpen` is shown (it stops the pointer on
+    // what is beneath); the back key presses `close` on the topmost one.
+    struct Panel {
+        GameObject* shownWhileOpen = nullptr;
+        Button* close = nullptr;
+    };
+    std::vector<Panel> panels;
 
     void onClick(int choice);
     void DoExit();
@@ -41,6 +51,10 @@ class MenuBehavior final : public Cloneable<MenuBehavior> {
     void update() override;
 
   private:
+    // The back key goes to the name being edited, then to the topmost open panel; true when
+    // one of them took it.
+    bool backClosesSomething();
+    [[nodiscard]] const Panel* topmostPanel() const;
     void refuse();
     void showExitQuestion();
     [[nodiscard]] bool storedListPresent() const;

@@ -3,6 +3,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Toggle.h"
@@ -57,10 +58,18 @@ void Settings::TogglePanel(bool state) {
     if (animator != nullptr) {
         animator->setBool(SlideIn, state);
     }
+    if (blocker != nullptr) {
+        blocker->setActive(state);
+    }
+}
+
+bool Settings::isOpen() const {
+    return animator != nullptr && animator->getBool(SlideIn);
 }
 
 void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(animator);
+    map.remapInPlace(blocker);
     map.remapInPlace(sevensToggle);
     map.remapInPlace(audioToggle);
 }

@@ -8,6 +8,7 @@
 namespace th {
 
 class Animator;
+class GameObject;
 class Toggle;
 
 class Settings final : public Cloneable<Settings> {
@@ -17,6 +18,8 @@ class Settings final : public Cloneable<Settings> {
     static constexpr std::string_view AUDIO = "Audio";
 
     Animator* animator = nullptr;
+    // Shown while the panel is in: it stops the pointer on everything beneath the panel.
+    GameObject* blocker = nullptr;
     int sevensAreHigh = 0;
     Toggle* sevensToggle = nullptr;
     Toggle* audioToggle = nullptr;
@@ -26,6 +29,7 @@ class Settings final : public Cloneable<Settings> {
     void toggleSettings();
     void toggleAudio();
     void TogglePanel(bool state);
+    [[nodiscard]] bool isOpen() const;
 
     void remapReferences(const ObjectMap& map) override;
 

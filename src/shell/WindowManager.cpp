@@ -10,9 +10,29 @@
 namespace th {
 
 void WindowManager::update() {
-    if (engine().input().backPressedThisFrame()) {
+    const InputState& input = engine().input();
+    if (input.closeRequestedThisFrame() && !questionShown()) {
+        // Asked like the back key; a second close while the question is up closes the window.
+        engine().claimClose();
+        DoQuit();
+        return;
+    }
+    if (input.backPressedThisFrame()) {
+        backAnswersNo_ = questionShown();
         DoQuit();
     }
+    if (input.backReleasedThisFrame() && backAnswersNo_) {
+        backAnswersNo_ = false;
+        DoConfirmQuitNo();
+        return;
+    }
+    if (questionShown() && input.keyPressedThisFrame(Key::Enter)) {
+        DoConfirmQuitYes();
+    }
+}
+
+bool WindowManager::questionShown() const {
+    return QuitCanvas != nullptr && QuitCanvas->interactable();
 }
 
 void WindowManager::DoQuit() {
@@ -21,6 +41,7 @@ void WindowManager::DoQuit() {
 }
 
 void WindowManager::DoConfirmQuitNo() {
+    backAnswersNo_ = false;
     engine().time().setTimeScale(1.0);
     showQuestion(false);
 }

@@ -1,4 +1,5 @@
-// The quit question on the table: the back key freezes the game and asks whether to leave.
+// The quit question on the table: the back key or the window's close button freezes the game and
+// asks whether to leave; Enter answers Yes, the back key pressed again No.
 #pragma once
 
 #include "platform/Component.h"
@@ -14,6 +15,7 @@ class WindowManager final : public Cloneable<WindowManager> {
     void DoQuit();
     void DoConfirmQuitYes();
     void DoConfirmQuitNo();
+    [[nodiscard]] bool questionShown() const;
 
     void remapReferences(const ObjectMap& map) override { map.remapInPlace(QuitCanvas); }
 
@@ -23,6 +25,9 @@ class WindowManager final : public Cloneable<WindowManager> {
 
   private:
     void showQuestion(bool shown);
+
+    // The back key went down while the question was already up; its release answers No.
+    bool backAnswersNo_ = false;
 };
 
 }  // namespace th

@@ -1,6 +1,7 @@
 // The score card's rows, colour tags and totals, and its two ways out, on the real layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/Rect.h"
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/ScorecardScreen.h"
@@ -109,10 +111,26 @@ class ScoreCardTest : public ::testing::Test {
         return found;
     }
 
+    // Where an object is drawn on the canvas (none of the card's objects turns or scales).
+    static Rect canvasRect(const GameObject& o) {
+        const Rect local = o.localRect();
+        const Vec3 at = o.worldPosition();
+        return {at.x + local.left, at.y + local.bottom, at.x + local.right, at.y + local.top};
+    }
+
     MemorySettingsStore store;
     Engine engine;
     HeadlessDriver driver{engine};
 };
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
+           inner.top <= outer.top;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return !a.intersect(b).empty();
+}
 
 TEST(ScoreCardCellTest, BalancesAreRedBelowZeroAndGreenOtherwise) {
     struct Case {
@@ -176,6 +194,52 @@ TEST_F(ScoreCardTest, RowsInRoundOrderAndTotalsColouredByTheirSum) {
         GameObject& rowsObject = *engine.find("Scorecard Canvas/Panel/Rows");
         EXPECT_GT(rowsObject.child(1).worldPosition().y, rowsObject.child(2).worldPosition().y);
     }
+}
+
+TEST_F(ScoreCardTest, ButtonsStandInsideThePanelBelowTheRowsTotalsAndNotice) {
+    // A game of nine rounds fills the card.
+    for (int k = 0; k < 9; ++k) {
+        play({{{2, 3, 5}, {1, 0, -1}}});
+    }
+    open();
+    GameObject* noticeObject = driver.object("Notice");
+    ASSERT_NE(noticeObject, nullptr);
+    noticeObject->setActive(true);
+    const Rect panel = canvasRect(*driver.object("Scorecard Canvas/Panel"));
+    const Rect screen{-960.0F, -540.0F, 960.0F, 540.0F};
+    EXPECT_TRUE(inside(panel, screen));
+    GameObject& rowsObject = *engine.find("Scorecard Canvas/Panel/Rows");
+    ASSERT_EQ(rowsObject.childCount(), 10U) << "the template and nine rows";
+    const Rect lastRow = canvasRect(rowsObject.child(9));
+    const Rect totals = canvasRect(*driver.object("Scorecard Canvas/Panel/Totals"));
+    const Rect notice = canvasRect(*noticeObject);
+    EXPECT_GT(lastRow.bottom, totals.top) << "the ninth round stands above the totals";
+    for (const char* name : {"Leave Button", "Next Round Button"}) {
+        SCOPED_TRACE(name);
+        const GameObject* buttonObject = driver.object(std::string("Scorecard Canvas/") + name);
+        ASSERT_NE(buttonObject, nullptr);
+        const Rect button = canvasRect(*buttonObject);
+        EXPECT_TRUE(inside(button, panel)) << "button " << button.bottom << ".." << button.top
+                                           << ", panel " << panel.bottom << ".." << panel.top;
+        EXPECT_FALSE(overlap(button, totals));
+        EXPECT_FALSE(overlap(button, notice));
+    }
+}
+
+TEST_F(ScoreCardTest, OpenedBeforeAnyTableItStillNamesEverySeat) {
+    // Straight from the command line on a fresh folder: no table has seated anyone yet.
+    RandomPlayerManager::pOneName.clear();
+    RandomPlayerManager::pTwoName.clear();
+    store.setString("UeserName", "");
+    open();
+    const auto names = RandomPlayerManager::splitNames(RandomPlayerManager::playerNamesString);
+    for (const char* heading : {"Bot One Name", "Bot Two Name"}) {
+        const std::string shown = driver.labelText(heading).value_or("");
+        EXPECT_NE(std::find(names.begin(), names.end(), shown), names.end())
+            << heading << " shows '" << shown << "', not a name a table draws";
+    }
+    EXPECT_EQ(driver.labelText("Player Name"), "Guest");
+    EXPECT_TRUE(RandomPlayerManager::pOneName.empty()) << "the next table draws its own";
 }
 
 TEST_F(ScoreCardTest, NextRoundIsRefusedWhenTheCoinsDoNotCoverTheStake) {

@@ -125,6 +125,33 @@ TEST_F(CardSwapTest, ThePlayerPullsTwoCardsAndGivesTwoBack) {
     EXPECT_FALSE(swap().canPlay) << "the round sequence opens the hand after its last exchange";
 }
 
+TEST_F(CardSwapTest, ThePanelSaysWhichCardOfTheExchangeThisIs) {
+    giveBot(1, kOpponentCards);
+    const SequenceHandle exchange = start(swap().StartCardSwap(0, 3));
+    EXPECT_EQ(label("SwapProgress"), "1 of 3");
+    for (int card = 1; card <= 3; ++card) {
+        SCOPED_TRACE(testing::Message() << "card " << card);
+        EXPECT_EQ(label("SwapProgress"), std::to_string(card) + " of 3");
+        ASSERT_TRUE(driver->tap(SwapPanelLayout::slotName(2)).ok);
+        EXPECT_EQ(label("SwapProgress"), std::to_string(card) + " of 3")
+            << "the pulled card is still this one until it is paid for";
+        ASSERT_TRUE(driver->tap(HandRowLayout::slotName(card)).ok);
+        driver->advance(card < 3 ? 1.3 : 0.1);  // the cards are dealt out again
+    }
+    EXPECT_EQ(info(), "Done");
+    EXPECT_EQ(label("SwapProgress"), "3 of 3") << "the last card, not a fourth";
+    ASSERT_TRUE(runUntil([&] { return !running(exchange); }, 1.5, "the panel closes"));
+
+    // An opponent's pulls are counted the same way, on its own steps.
+    giveBot(2, kOpponentCards);
+    start(swap().AutoSwapCards(1, 2));
+    EXPECT_EQ(label("SwapProgress"), "1 of 2") << "not the count of the exchange before";
+    ASSERT_TRUE(runUntil([&] { return info() == std::string(kOpponentTwo) + " giving you a card"; },
+                         4.0, "the first return"));
+    ASSERT_TRUE(runUntil([&] { return label("SwapProgress") == "2 of 2"; }, 1.7,
+                         "the count of the second pull"));
+}
+
 TEST_F(CardSwapTest, WithoutTheMoverTheSpreadLeavesEveryCardOnItsSlot) {
     giveBot(1, kOpponentCards);
     MoveObject* const mover = MoveObject::instance;

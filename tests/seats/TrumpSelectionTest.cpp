@@ -79,6 +79,50 @@ TEST_F(TrumpSelectionTest, ThePlayersButtonNamesTrumpAndMovesThatSuitsAchievemen
     }
 }
 
+TEST_F(TrumpSelectionTest, TheTableSaysWhichSuitIsTrumpAndKeepsItsNameBesideTheSymbol) {
+    struct Case {
+        bool sevensHigh;
+        bool playerChooses;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.sevensHigh ? "sevens high, an opponent names trump" : "the player names");
+        store.setInt("SevensAreHigh", c.sevensHigh ? 1 : 0);
+        dealFive(c.playerChooses ? kPlayerNamesTrump : kSeatOneNamesTrump, kFirstDeal);
+        EXPECT_FALSE(shown("TrumpName")) << "nothing is named before the choice";
+        trump().trumpSelection();
+        if (c.playerChooses) {
+            ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(3)).ok);
+        }
+        const std::string suit = c.playerChooses ? "Hearts" : "Diamonds";
+        ASSERT_TRUE(runUntil([&] { return shown("Message"); }, 1.0, "the trump line"));
+        EXPECT_EQ(label("Message"), "Trump: " + suit);
+        EXPECT_TRUE(shown("TrumpName"));
+        EXPECT_EQ(label("TrumpName"), suit);
+        EXPECT_EQ(shown("SevensHigh"), c.sevensHigh);
+        EXPECT_EQ(label("SevensHigh"), "Sevens high");
+        driver->advance(TrumpSelection::kAnnounceSeconds + 0.1);
+        EXPECT_FALSE(shown("Message")) << "the line shows for a moment";
+        EXPECT_TRUE(shown("TrumpName")) << "the name stays beside the symbol";
+        expectPlayBegins();
+    }
+}
+
+TEST_F(TrumpSelectionTest, AfterADeferralTheLineSaysTheNextTwoCardsDecided) {
+    std::vector<CardValue> deck = kFirstDeal;
+    deck.insert(deck.end(), {{2, 12}, {4, 13}});
+    dealFive(kPlayerNamesTrump, deck);
+    trump().trumpSelection();
+    ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(5)).ok);
+    ASSERT_TRUE(runUntil([&] { return shown("Message"); }, 1.0, "the deferral's line"));
+    EXPECT_EQ(label("Message"), "Trump: next two cards");
+    EXPECT_EQ(label("TrumpName"), "Next two cards");
+    ASSERT_TRUE(runUntil([] { return table().trumpSuit == 4; }, 5.0, "the King decides"));
+    ASSERT_TRUE(runUntil([&] { return label("Message") == "Trump: Spades (next two cards)"; }, 1.0,
+                         "the deferral's result"));
+    EXPECT_TRUE(shown("Message"));
+    EXPECT_EQ(label("TrumpName"), "Spades");
+}
+
 TEST_F(TrumpSelectionTest, AnOpponentNamesTrumpByItsRuleAndNoAchievementMoves) {
     dealFive(kSeatOneNamesTrump, kFirstDeal);
     trump().trumpSelection();

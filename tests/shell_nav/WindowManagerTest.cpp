@@ -1,4 +1,5 @@
-// The table's quit question: the frozen clock while it is up, and what Yes and No leave behind.
+// The table's quit question: the frozen clock while it is up, what Yes and No leave behind, and
+// the keys and the window's close button that answer and ask it.
 #include "shell/WindowManager.h"
 
 #include "NavFixture.h"
@@ -42,6 +43,10 @@ class WindowManagerTest : public NavFixture {
         window = engine.find("Table")->getComponent<WindowManager>();
         quit = engine.find("Table/QuitCanvas")->getComponent<OpacityGroup>();
         ticker = engine.find("Table")->getComponent<Ticker>();
+    }
+    void post(InputEvent e) {
+        engine.postEvent(std::move(e));
+        frames(1);
     }
     void pressBack() {
         engine.postEvent(InputEvent::backDown());
@@ -105,6 +110,38 @@ TEST_F(WindowManagerTest, YesResetsTheGameSetUpAndLeavesForTheMenu) {
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
     frames(1);
     EXPECT_EQ(engine.screens().currentName(), "Menu");
+}
+
+TEST_F(WindowManagerTest, EnterAnswersYesAndTheBackKeyAgainAnswersNo) {
+    post(InputEvent::keyDown(Key::Enter));
+    EXPECT_EQ(engine.screens().currentName(), "Game") << "Enter means nothing with no question";
+    pressBack();
+    releaseBack();  // the release of the press that asked answers nothing
+    EXPECT_TRUE(questionShown());
+    pressBack();
+    EXPECT_TRUE(questionShown()) << "still up on the press";
+    releaseBack();
+    EXPECT_TRUE(questionHidden());
+    EXPECT_EQ(engine.time().timeScale(), 1.0);
+
+    pressBack();
+    releaseBack();
+    post(InputEvent::keyDown(Key::Enter));
+    EXPECT_EQ(TableState::Round, 3);
+    frames(1);
+    EXPECT_EQ(engine.screens().currentName(), "Menu");
+}
+
+TEST_F(WindowManagerTest, TheWindowsCloseButtonAsksFirstAndASecondCloseQuits) {
+    post(InputEvent::closeRequested());
+    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_TRUE(questionShown());
+    EXPECT_EQ(engine.time().timeScale(), 0.0);
+    window->DoConfirmQuitNo();
+    post(InputEvent::closeRequested());
+    EXPECT_FALSE(engine.quitRequested()) << "asked again after No";
+    post(InputEvent::closeRequested());
+    EXPECT_TRUE(engine.quitRequested()) << "closed while the question was up";
 }
 
 }  // namespace

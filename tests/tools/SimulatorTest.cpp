@@ -183,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"a card lost in the exchange",
                  [](RoundRecord& r) { r.handsAtPlay[1][0] = r.handsAtPlay[0][0]; },
                  "after the exchange"},
+        Breakage{"cards moved in a round with nothing to settle",
+                 [](RoundRecord& r) { std::swap(r.handsAtPlay[0][0], r.handsAtPlay[1][0]); },
+                 "cards moved with no pull"},
         Breakage{"a carry left over",
                  [](RoundRecord& r) {
                      r.countsAfterExchange = {1, -1, 0};
@@ -214,6 +217,58 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "targets"},
         Breakage{"no trump", [](RoundRecord& r) { r.trumpSuit = 5; }, "not a suit"}));
+
+// A round whose exchange has an opponent pull from the player, so its replay can be broken.
+RoundRecord roundWithAnOpponentsPull() {
+    SeededRandom random(8);
+    RoundSimulator simulator(random, false, 3);
+    for (int round = 0; round < 100; ++round) {
+        RoundRecord record = simulator.playRound();
+        if (!record.exchanges.empty() && record.exchanges.front().giver == 3) {
+            return record;
+        }
+    }
+    ADD_FAILURE() << "no opponent pulled from the player in 100 rounds";
+    return {};
+}
+
+class BrokenExchange : public SimulatorTest, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(BrokenExchange, IsCaughtByTheChecker) {
+    RoundRecord round = roundWithAnOpponentsPull();
+    ASSERT_FALSE(round.exchanges.empty());
+    ASSERT_FALSE(InvariantChecker::check(round));
+    GetParam().breakIt(round);
+    const auto fault = InvariantChecker::check(round);
+    ASSERT_TRUE(fault) << GetParam().what;
+    EXPECT_NE(fault->find(GetParam().reported), std::string::npos) << *fault;
+}
+
+// The opponents' own exchange moving a card, as the simulator once did: the hands at play no
+// longer follow from the deal and the recorded pulls.
+void swapBetweenOpponents(RoundRecord& r) {
+    std::swap(r.handsAtPlay[0][0], r.handsAtPlay[1][0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenExchange,
+    ::testing::Values(
+        Breakage{"the opponents exchange a card between themselves", swapBetweenOpponents,
+                 "no exchange gave it"},
+        Breakage{"a pull the carries do not call for",
+                 [](RoundRecord& r) { r.exchanges.push_back(r.exchanges.front()); },
+                 "where the carries call for"},
+        Breakage{"the player pulls where an opponent was to",
+                 [](RoundRecord& r) {
+                     std::swap(r.exchanges.front().puller, r.exchanges.front().giver);
+                 },
+                 "was to pull from seat"},
+        Breakage{"a pulled card the player did not hold",
+                 [](RoundRecord& r) { r.exchanges.front().pulled = r.exchanges.front().given; },
+                 "did not hold the pulled card"},
+        Breakage{"a return the opponent did not hold",
+                 [](RoundRecord& r) { r.exchanges.front().given = r.exchanges.front().pulled; },
+                 "not one the puller may give"}));
 
 }  // namespace
 }  // namespace th

@@ -52,6 +52,21 @@ TEST(RulesBinary, AnswersEachLineAndGoesOnAfterABadOne) {
     EXPECT_EQ(r.out, "{\"winner\":3}\n{\"error\":\"malformed JSON\"}\n{\"cards\":[[1,8]]}\n");
 }
 
+TEST(RulesBinary, SurvivesHugeNulAndDeeplyNestedLinesAndAnswersTheNextOne) {
+    const std::string good = R"({"op":"legalMoves","hand":[[1,8]],"trick":[]})";
+    std::string input = std::string(200000, '[') + "\n";
+    input += std::string(R"({"op":"deck","sevensHigh":true})") + '\0' + "junk\n";
+    input += std::string(30000, '[') + "\n";
+    input += good;  // the last line has no line break
+    const auto r = run(THREEHANDS_RULES_BINARY, "", input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"error\":\"line too long: more than 65536 bytes\"}\n"
+              "{\"error\":\"the line holds a NUL byte\"}\n"
+              "{\"error\":\"nested deeper than 16 levels\"}\n"
+              "{\"cards\":[[1,8]]}\n");
+}
+
 TEST(RulesBinary, HelpAndBadArguments) {
     const auto help = run(THREEHANDS_RULES_BINARY, "--help", "");
     EXPECT_EQ(help.status, 0);

@@ -40,6 +40,13 @@ CardSwap& SwapPanelLayout::build(GameObject& holder, GameObject& parent) {
     swap.info->setFontSize(38.0F);
     swap.info->setColor(kInfoColour);
 
+    GameObject& count = engine.createObject("SwapProgress", &panel);
+    count.setLocalPosition({0.0F, -135.0F, 0.0F});
+    count.setSize({400.0F, 44.0F});
+    swap.progress = &count.addComponent<Label>();
+    swap.progress->setFontSize(30.0F);
+    swap.progress->setColor(kInfoColour);
+
     for (int k = 0; k < kSlots; ++k) {
         GameObject& slot = engine.createObject(slotName(k), &panel);
         slot.setLocalPosition({(static_cast<float>(k) - 4.5F) * kSlotSpacing, -30.0F, 0.0F});

@@ -128,6 +128,14 @@ PictureRef TableArt::turnGlow() {
     return art;
 }
 
+PictureRef TableArt::keyHighlight() {
+    static const PictureRef art = make(160, 212, "key highlight", [](Canvas& c) {
+        c.roundedFrame(2, 2, 156, 208, 18, 9, Paint(hexColour(0xffd23f, 110)));
+        c.roundedFrame(6, 6, 148, 200, 14, 5, Paint(hexColour(0xffe066, 255)));
+    });
+    return art;
+}
+
 PictureRef TableArt::soundIcon(bool on) {
     return ArtCatalog::icon(on ? MenuIcon::SoundOn : MenuIcon::SoundOff);
 }

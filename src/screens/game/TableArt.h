@@ -32,6 +32,8 @@ class TableArt {
     [[nodiscard]] static PictureRef bubble();
     // The glow around a seat whose turn it is.
     [[nodiscard]] static PictureRef turnGlow();
+    // A gold frame drawn round what the keyboard would press.
+    [[nodiscard]] static PictureRef keyHighlight();
     [[nodiscard]] static PictureRef soundIcon(bool on);
 };
 

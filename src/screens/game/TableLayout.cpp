@@ -1,4 +1,5 @@
-// The table's middle: felt, the three trick places, the pot, the trump symbol, the round counter.
+// The table's middle: felt, the pot, the trump symbol, the round counter; then the cards in play
+// and the message line, drawn over the seats.
 #include "screens/game/TableLayout.h"
 
 #include "platform/Engine.h"
@@ -35,8 +36,12 @@ void TableLayout::build(ScreenKit& kit, TableRefs& refs) {
     cloth.gameObject().setTag(SceneController::TableTag);
     buildPot(kit, refs);
     buildTrumpSymbol(kit, refs);
+    buildRoundCounter(kit, refs);
+}
+
+void TableLayout::buildCardsInPlay(ScreenKit& kit, TableRefs& refs) {
     buildTrickPlaces(kit, refs);
-    buildLabels(kit, refs);
+    buildMessageLine(kit, refs);
 }
 
 void TableLayout::buildTrickPlaces(ScreenKit& kit, TableRefs& refs) {
@@ -65,11 +70,14 @@ void TableLayout::buildTrumpSymbol(ScreenKit& kit, TableRefs& refs) {
     refs.trumpAnchor = &kit.node("Table Middle", refs.mainCanvas, kTableMiddle);
 }
 
-void TableLayout::buildLabels(ScreenKit& kit, TableRefs& refs) {
+void TableLayout::buildRoundCounter(ScreenKit& kit, TableRefs& refs) {
     kit.picture("Round Plate", refs.mainCanvas, {-800.0F, 480.0F, 0.0F}, {230.0F, 64.0F},
                 TableArt::plate());
     refs.roundText = &kit.label("Round Text", refs.mainCanvas, {-800.0F, 480.0F, 0.0F},
                                 {230.0F, 64.0F}, "Round 1/3", 32.0F, Color::white());
+}
+
+void TableLayout::buildMessageLine(ScreenKit& kit, TableRefs& refs) {
     Label& message = kit.label("Message Text", refs.mainCanvas, {0.0F, 120.0F, 0.0F},
                                {900.0F, 120.0F}, "", 44.0F, ScreenKit::rgb(255, 236, 160));
     message.gameObject().setActive(false);

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/TrumpSelection.h"
+#include "table/TableLabels.h"
 
 namespace th {
 namespace {
@@ -42,6 +43,18 @@ void addDeferCaption(Engine& engine, GameObject& button) {
     label.setFontSize(22.0F);
     label.setColor(kTitleColour);
     label.setWrap(false);
+}
+
+// A line of text under the trump symbol, moving with it.
+Label& addSymbolLine(Engine& engine, GameObject& symbol, const char* name, float y, float size) {
+    GameObject& line = engine.createObject(name, &symbol);
+    line.setLocalPosition({0.0F, y, 0.0F});
+    line.setSize({220.0F, size * 1.4F});
+    Label& label = line.addComponent<Label>();
+    label.setFontSize(size);
+    label.setColor(kTitleColour);
+    label.setWrap(false);
+    return label;
 }
 
 }  // namespace
@@ -80,6 +93,10 @@ TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& tabl
     picture.setRaycastTarget(false);
     picture.setEnabled(false);
     selection.trumpSuitImage = &symbol;
+    selection.trumpName = &addSymbolLine(engine, symbol, "TrumpName", -64.0F, 28.0F);
+    Label& sevens = addSymbolLine(engine, symbol, "SevensHigh", -96.0F, 22.0F);
+    sevens.setText(TableLabels::kSevensHigh);
+    selection.sevensHigh = &sevens.gameObject();
     return selection;
 }
 

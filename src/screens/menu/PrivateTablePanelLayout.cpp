@@ -12,6 +12,7 @@
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RoundChoice.h"
 #include "screens/menu/SliderKnob.h"
+#include "screens/menu/StepperWheel.h"
 #include "shell/MenuBehavior.h"
 
 namespace th {
@@ -41,15 +42,18 @@ void PrivateTablePanelLayout::buildStepper(MenuKit& kit, MenuRefs& refs, GameObj
               MenuKit::kCream);
     kit.label("QuickHint", &dialog, {kLeft, 160.0F, 0.0F}, {600.0F, 50.0F},
               "Stake per round, rounds as before", 32.0F, MenuKit::kMuted);
-    kit.picture("CoinPlate", &dialog, {kLeft, 40.0F, 0.0F}, {260.0F, 110.0F},
-                MenuArt::badge(260, 110));
-    table.coinText = &kit.label("CoinText", &dialog, {kLeft, 40.0F, 0.0F}, {240.0F, 90.0F}, "",
-                                60.0F, Color::white());
-    Button& minus = kit.button("Minus", &dialog, {kLeft - 220.0F, 40.0F, 0.0F}, {110.0F, 110.0F},
+    // The wheel over the plate or either button steps the bet.
+    GameObject& row = kit.node("Stepper", &dialog, {kLeft, 40.0F, 0.0F}, {560.0F, 120.0F});
+    row.addComponent<StepperWheel>().table = &table;
+    kit.picture("CoinPlate", &row, {}, {260.0F, 110.0F}, MenuArt::badge(260, 110));
+    table.coinText = &kit.label("CoinText", &row, {}, {240.0F, 90.0F}, "", 60.0F, Color::white());
+    Button& minus = kit.button("Minus", &row, {-220.0F, 0.0F, 0.0F}, {110.0F, 110.0F},
                                MenuArt::Face::Red, "-", 72.0F);
+    minus.setRepeats(true);
     minus.onPress.addFor(&table, [](CustomeTableManager& t) { t.IncrDecrChip(-1); });
-    Button& plus = kit.button("Plus", &dialog, {kLeft + 220.0F, 40.0F, 0.0F}, {110.0F, 110.0F},
+    Button& plus = kit.button("Plus", &row, {220.0F, 0.0F, 0.0F}, {110.0F, 110.0F},
                               MenuArt::Face::Green, "+", 72.0F);
+    plus.setRepeats(true);
     plus.onPress.addFor(&table, [](CustomeTableManager& t) { t.IncrDecrChip(1); });
     Button& reset = kit.button("Reset", &dialog, {kLeft, -100.0F, 0.0F}, {220.0F, 84.0F},
                                MenuArt::Face::Grey, "Reset", 38.0F);

@@ -14,8 +14,13 @@
 
 namespace th {
 namespace {
-constexpr float kColumn = 170.0F;
 constexpr float kNameRow = 150.0F;
+// The name row runs from beside the picture to the dialog's right edge: name, gap, button.
+constexpr float kNameWidth = 500.0F;
+constexpr float kNameX = -170.0F + kNameWidth / 2.0F;
+constexpr float kButtonWidth = 150.0F;
+constexpr float kButtonX = 505.0F - kButtonWidth / 2.0F;
+constexpr float kNameFont = 48.0F;
 }  // namespace
 
 void ProfilePanelLayout::build(MenuKit& kit, MenuRefs& refs) {
@@ -33,25 +38,30 @@ void ProfilePanelLayout::build(MenuKit& kit, MenuRefs& refs) {
 }
 
 void ProfilePanelLayout::buildNameEditor(MenuKit& kit, MenuRefs& refs, GameObject& dialog) {
-    Label& name = kit.label("NameText", &dialog, {kColumn, kNameRow, 0.0F}, {520.0F, 80.0F}, "",
-                            58.0F, MenuKit::kCream, TextAlignment::Left);
+    // The name and the field end short of their button, so a long name never runs under it.
+    Label& name = kit.label("NameText", &dialog, {kNameX, kNameRow, 0.0F}, {kNameWidth, 80.0F}, "",
+                            kNameFont, MenuKit::kCream, TextAlignment::Left);
+    name.setWrap(false);
     UserProfileManager& profile = *refs.profile;
     profile.nameText = &name;
-    Button& edit = kit.button("EditName", &dialog, {450.0F, kNameRow, 0.0F}, {150.0F, 80.0F},
-                              MenuArt::Face::Grey, "Edit", 36.0F);
+    // On the name, so it goes with it while the field is open.
+    Button& edit = kit.button("EditName", &name.gameObject(), {kButtonX - kNameX, 0.0F, 0.0F},
+                              {kButtonWidth, 80.0F}, MenuArt::Face::Grey, "Edit", 36.0F);
     edit.onPress.addFor(&profile, [](UserProfileManager& p) { p.OnClickNameEdit(); });
 
-    GameObject& input = kit.node("NameInput", &dialog, {kColumn, kNameRow, 0.0F});
-    GameObject& fieldObject = kit.node("Field", &input, {0.0F, 0.0F, 0.0F}, {520.0F, 88.0F});
-    fieldObject.addComponent<Image>().setPicture(MenuArt::badge(520, 88));
+    GameObject& input = kit.node("NameInput", &dialog, {kNameX, kNameRow, 0.0F});
+    GameObject& fieldObject = kit.node("Field", &input, {}, {kNameWidth, 88.0F});
+    fieldObject.addComponent<Image>().setPicture(MenuArt::badge(static_cast<int>(kNameWidth), 88));
     auto& field = fieldObject.addComponent<TextInput>();
-    Label& typed = kit.label("Typed", &fieldObject, {}, {490.0F, 80.0F}, "", 48.0F, MenuKit::kCream,
-                             TextAlignment::Left);
+    field.setCharacterLimit(UserProfileManager::kNameLimit);
+    Label& typed = kit.label("Typed", &fieldObject, {}, {kNameWidth - 36.0F, 80.0F}, "", kNameFont,
+                             MenuKit::kCream, TextAlignment::Left);
+    typed.setWrap(false);
     auto& mirror = refs.manager->addComponent<InputMirror>();
     mirror.input = &field;
     mirror.label = &typed;
-    Button& confirm = kit.button("ConfirmName", &input, {280.0F, 0.0F, 0.0F}, {150.0F, 80.0F},
-                                 MenuArt::Face::Green, "OK", 36.0F);
+    Button& confirm = kit.button("ConfirmName", &input, {kButtonX - kNameX, 0.0F, 0.0F},
+                                 {kButtonWidth, 80.0F}, MenuArt::Face::Green, "OK", 36.0F);
     confirm.onPress.addFor(&profile, [](UserProfileManager& p) { p.EditName(); });
     field.onEndEdit.addFor(&profile,
                            [](UserProfileManager& p, const std::string&) { p.EditName(); });
@@ -67,7 +77,7 @@ void ProfilePanelLayout::buildStatistics(MenuKit& kit, MenuRefs& refs, GameObjec
     for (std::size_t i = 0; i < 4; ++i) {
         const float y = 50.0F - 72.0F * static_cast<float>(i);
         *rows[i] =
-            &kit.label(names[i], &dialog, {kColumn + 60.0F, y, 0.0F}, {640.0F, 60.0F}, "", 42.0F,
+            &kit.label(names[i], &dialog, {-170.0F + 320.0F, y, 0.0F}, {640.0F, 60.0F}, "", 42.0F,
                        i == 0 ? MenuKit::kGold : MenuKit::kMuted, TextAlignment::Left);
     }
 }

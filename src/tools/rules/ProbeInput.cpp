@@ -2,10 +2,48 @@
 #include "tools/rules/ProbeInput.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "table/TableState.h"
+#include "tools/rules/ProbeJson.h"
 
 namespace th {
+namespace {
+
+// A whole number as the request wrote it, and its value when it lies in the range asked for.
+struct Whole {
+    bool whole = false;
+    std::optional<int> value;
+    std::string text;
+};
+
+Whole wholeIn(const ProbeInput::Json& v, int minimum, int maximum) {
+    Whole out;
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        out = {true, std::nullopt, std::to_string(n)};
+        if (maximum >= 0 && n >= static_cast<std::uint64_t>(std::max(minimum, 0)) &&
+            n <= static_cast<std::uint64_t>(maximum)) {
+            out.value = static_cast<int>(n);
+        }
+    } else if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        out = {true, std::nullopt, std::to_string(n)};
+        if (n >= minimum && n <= maximum) {
+            out.value = static_cast<int>(n);
+        }
+    } else if (ProbeJson::isHugeWhole(v)) {
+        out = {true, std::nullopt, ProbeJson::hugeWholeText(v)};
+    }
+    return out;
+}
+
+bool isWhole(const ProbeInput::Json& v) {
+    return v.is_number_integer() || ProbeJson::isHugeWhole(v);
+}
+
+}  // namespace
 
 const ProbeInput::Json& ProbeInput::field(const Json& request, const char* name) {
     auto it = request.find(name);
@@ -16,15 +54,14 @@ const ProbeInput::Json& ProbeInput::field(const Json& request, const char* name)
 }
 
 int ProbeInput::integer(const Json& request, const char* name, int minimum, int maximum) {
-    const Json& value = field(request, name);
-    if (!value.is_number_integer()) {
+    const Whole n = wholeIn(field(request, name), minimum, maximum);
+    if (!n.whole) {
         throw ProbeError(std::string(name) + " must be an integer");
     }
-    const auto n = value.get<long long>();
-    if (n < minimum || n > maximum) {
-        throw ProbeError(std::string(name) + " out of range: " + std::to_string(n));
+    if (!n.value) {
+        throw ProbeError(std::string(name) + " out of range: " + n.text);
     }
-    return static_cast<int>(n);
+    return *n.value;
 }
 
 bool ProbeInput::boolean(const Json& request, const char* name) {
@@ -36,18 +73,18 @@ bool ProbeInput::boolean(const Json& request, const char* name) {
 }
 
 CardValue ProbeInput::card(const Json& value, const std::string& where) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
-        !value[1].is_number_integer()) {
+    if (!value.is_array() || value.size() != 2 || !isWhole(value[0]) || !isWhole(value[1])) {
         throw ProbeError(where + ": a card must be [suit, rank]");
     }
-    const auto suit = value[0].get<long long>();
-    const auto rank = value[1].get<long long>();
-    if (suit < 1 || suit > 4) {
-        throw ProbeError(where + ": suit out of range: " + value.dump());
+    const Whole suit = wholeIn(value[0], 1, 4);
+    const Whole rank = wholeIn(value[1], 7, 16);
+    const std::string shown = "[" + suit.text + "," + rank.text + "]";
+    if (!suit.value) {
+        throw ProbeError(where + ": suit out of range: " + shown);
     }
-    const CardValue c{static_cast<int>(suit), static_cast<int>(std::clamp(rank, -1LL, 99LL))};
+    const CardValue c{*suit.value, rank.value.value_or(0)};
     if (!isRealCard(c)) {
-        throw ProbeError(where + ": rank out of range: " + value.dump());
+        throw ProbeError(where + ": rank out of range: " + shown);
     }
     return c;
 }
@@ -71,14 +108,14 @@ std::vector<Move> ProbeInput::trick(const Json& request, const char* name) {
     }
     std::vector<Move> moves;
     for (const Json& entry : list) {
-        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_integer()) {
+        if (!entry.is_array() || entry.size() != 2 || !isWhole(entry[0])) {
             throw ProbeError(std::string(name) + ": a move must be [seat, [suit, rank]]");
         }
-        const auto seat = entry[0].get<long long>();
-        if (seat < 1 || seat > 3) {
-            throw ProbeError(std::string(name) + ": seat out of range: " + entry[0].dump());
+        const Whole seat = wholeIn(entry[0], 1, 3);
+        if (!seat.value) {
+            throw ProbeError(std::string(name) + ": seat out of range: " + seat.text);
         }
-        const int pID = static_cast<int>(seat);
+        const int pID = *seat.value;
         if (!moves.empty() && TableState::nextPlayer(moves.back().playerID) != pID) {
             throw ProbeError(std::string(name) + ": seat " + std::to_string(pID) +
                              " plays out of turn");
@@ -99,11 +136,14 @@ std::array<std::vector<int>, 3> ProbeInput::noCards(const Json& request, const c
             throw ProbeError(std::string(name) + " must hold three lists of suits, one per seat");
         }
         for (const Json& suit : list[seat]) {
-            if (!suit.is_number_integer() || suit.get<long long>() < 1 ||
-                suit.get<long long>() > 4) {
-                throw ProbeError(std::string(name) + ": suit out of range: " + suit.dump());
+            const Whole n = wholeIn(suit, 1, 4);
+            if (!n.whole) {
+                throw ProbeError(std::string(name) + ": a suit must be an integer");
             }
-            out[seat].push_back(suit.get<int>());
+            if (!n.value) {
+                throw ProbeError(std::string(name) + ": suit out of range: " + n.text);
+            }
+            out[seat].push_back(*n.value);
         }
     }
     return out;

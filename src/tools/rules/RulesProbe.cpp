@@ -5,10 +5,13 @@
 #include <map>
 
 #include "cards/Deck.h"
+#include "platform/QuotedText.h"
 #include "players/BotStrategy.h"
 #include "table/TableState.h"
 #include "table/TrickRules.h"
 #include "tools/rules/ProbeInput.h"
+#include "tools/rules/ProbeJson.h"
+#include "tools/rules/ProbeLine.h"
 
 namespace th {
 namespace {
@@ -100,6 +103,9 @@ Json botPlay(const Json& request) {
     const auto trick = In::trick(request, "trick");
     const auto remaining = In::cards(request, "remaining");
     requireOpenTrick(trick);
+    if (hand.empty()) {
+        throw ProbeError("hand: no card to play");
+    }
     if (hand.size() > 10) {
         throw ProbeError("hand: at most 10 cards, got " + std::to_string(hand.size()));
     }
@@ -136,7 +142,9 @@ Json deck(const Json& request) {
     return {{"cards", cardList(Deck::buildOrder(In::boolean(request, "sevensHigh")))}};
 }
 
-Json answer(const Json& request) {
+}  // namespace
+
+RulesProbe::Json RulesProbe::answer(const Json& request) {
     static const std::map<std::string, std::function<Json(const Json&)>, std::less<>> ops{
         {"trickWinner", trickWinner},
         {"chooseTrumpSuit", chooseTrumpSuit},
@@ -145,34 +153,18 @@ Json answer(const Json& request) {
         {"legalMoves", legalMoves},
         {"deck", deck},
     };
+    if (!request.is_object()) {
+        throw ProbeError("a request must be a JSON object");
+    }
     const Json& op = In::field(request, "op");
     if (!op.is_string()) {
         throw ProbeError("op must be a string");
     }
-    auto it = ops.find(op.get<std::string>());
+    auto it = ops.find(op.get_ref<const std::string&>());
     if (it == ops.end()) {
-        throw ProbeError("unknown op: " + op.get<std::string>());
+        throw ProbeError("unknown op: " + escapedForMessage(op.get_ref<const std::string&>()));
     }
     return it->second(request);
-}
-
-}  // namespace
-
-std::string RulesProbe::handleLine(std::string_view line) {
-    const Json request = Json::parse(line, nullptr, false);
-    if (request.is_discarded()) {
-        return Json{{"error", "malformed JSON"}}.dump();
-    }
-    if (!request.is_object()) {
-        return Json{{"error", "a request must be a JSON object"}}.dump();
-    }
-    try {
-        return answer(request).dump();
-    } catch (const ProbeError& e) {
-        return Json{{"error", e.what()}}.dump();
-    } catch (const Json::exception& e) {
-        return Json{{"error", std::string("bad request: ") + e.what()}}.dump();
-    }
 }
 
 std::string RulesProbe::usage() {
@@ -186,7 +178,13 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
-           "A bad line is answered with {\"error\": \"...\"} and the next line is read.\n";
+           "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
+           "may hold at most " +
+           std::to_string(kMaxLineBytes / 1024) +
+           " KiB and no NUL byte; objects and lists nest at most " +
+           std::to_string(ProbeJson::kMaxNesting) +
+           "\n"
+           "deep, and no field may appear twice.\n";
 }
 
 }  // namespace th

@@ -1,9 +1,11 @@
 // threehands-rules: the rules probe, one JSON request and one JSON answer a line.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "platform/Log.h"
+#include "tools/rules/ProbeLine.h"
 #include "tools/rules/RulesProbe.h"
 
 int main(int argc, char** argv) {
@@ -18,11 +20,16 @@ int main(int argc, char** argv) {
     }
     th::Log::setEnabled(false);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+    for (th::LineRead read = th::readLine(std::cin, line); read != th::LineRead::End;
+         read = th::readLine(std::cin, line)) {
+        std::string answer;
+        try {
+            answer = read == th::LineRead::TooLong ? th::tooLongAnswer() : th::answerLine(line);
+        } catch (const std::exception&) {
+            // A fault of ours must not end the session: the next line still gets its answer.
+            answer = R"({"error":"internal error"})";
         }
-        std::cout << th::RulesProbe::handleLine(line) << '\n' << std::flush;
+        std::cout << answer << '\n' << std::flush;
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <numeric>
 
 #include "cards/Deck.h"
+#include "players/BotStrategy.h"
+#include "table/SwapPlan.h"
 #include "table/TrickRules.h"
 
 namespace th {
@@ -60,10 +62,65 @@ bool removeFrom(std::vector<CardValue>& hand, CardValue card) {
     return true;
 }
 
+BotStrategy holding(const std::vector<CardValue>& hand) {
+    BotStrategy seat;
+    for (CardValue c : hand) {
+        seat.add(c);
+    }
+    return seat;
+}
+
+std::string describe(const CardExchange& e) {
+    return "seat " + std::to_string(e.puller) + " pulling [" + std::to_string(e.pulled.suit) + "," +
+           std::to_string(e.pulled.rank) + "] from seat " + std::to_string(e.giver) + " for [" +
+           std::to_string(e.given.suit) + "," + std::to_string(e.given.rank) + "]";
+}
+
+// The pulls the carries call for, one entry a card; the opponents' own exchange moves none.
+std::vector<std::pair<int, int>> plannedPulls(const std::array<int, 3>& carries) {
+    std::vector<std::pair<int, int>> pulls;
+    for (const SwapPlan::Step& step : SwapPlan::plan(carries)) {
+        for (int i = 0; i < step.cards && !step.betweenBots(); ++i) {
+            pulls.emplace_back(step.puller, step.giver);
+        }
+    }
+    return pulls;
+}
+
+std::optional<std::string> replayOne(const CardExchange& e,
+                                     std::array<std::vector<CardValue>, 3>& hands, int trump) {
+    auto& puller = hands[static_cast<std::size_t>(e.puller - 1)];
+    auto& giver = hands[static_cast<std::size_t>(e.giver - 1)];
+    if (std::find(giver.begin(), giver.end(), e.pulled) == giver.end()) {
+        return describe(e) + ": the giver did not hold the pulled card";
+    }
+    const auto candidates = holding(puller).returnCandidates(trump);
+    if (std::find(candidates.begin(), candidates.end(), e.given) == candidates.end()) {
+        return describe(e) + ": the card handed back is not one the puller may give";
+    }
+    removeFrom(puller, e.given);
+    removeFrom(giver, e.pulled);
+    puller.push_back(e.pulled);
+    giver.push_back(e.given);
+    return std::nullopt;
+}
+
+bool sameCards(std::vector<CardValue> a, std::vector<CardValue> b) {
+    const auto order = [](CardValue x, CardValue y) {
+        return x.suit != y.suit ? x.suit < y.suit : x.rank < y.rank;
+    };
+    std::sort(a.begin(), a.end(), order);
+    std::sort(b.begin(), b.end(), order);
+    return a == b;
+}
+
 }  // namespace
 
 std::optional<std::string> InvariantChecker::check(const RoundRecord& round) {
     if (auto fault = checkSetUp(round)) {
+        return fault;
+    }
+    if (auto fault = checkExchange(round)) {
         return fault;
     }
     if (auto fault = checkPlays(round)) {
@@ -89,6 +146,37 @@ std::optional<std::string> InvariantChecker::checkSetUp(const RoundRecord& round
     }
     if (round.countsAfterExchange != std::array<int, 3>{0, 0, 0}) {
         return "the exchange left carries unsettled";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::checkExchange(const RoundRecord& round) {
+    const auto pulls = plannedPulls(round.carries);
+    if (pulls.size() != round.exchanges.size()) {
+        return "the exchange moved " + std::to_string(round.exchanges.size()) +
+               " cards where the carries call for " + std::to_string(pulls.size());
+    }
+    if (pulls.empty()) {
+        return round.handsAtPlay == round.dealt
+                   ? std::nullopt
+                   : std::optional<std::string>("after the exchange: cards moved with no pull");
+    }
+    auto hands = round.dealt;
+    for (std::size_t i = 0; i < pulls.size(); ++i) {
+        const CardExchange& e = round.exchanges[i];
+        if (std::pair{e.puller, e.giver} != pulls[i]) {
+            return describe(e) + " where seat " + std::to_string(pulls[i].first) +
+                   " was to pull from seat " + std::to_string(pulls[i].second);
+        }
+        if (auto fault = replayOne(e, hands, round.trumpSuit)) {
+            return fault;
+        }
+    }
+    for (std::size_t seat = 0; seat < hands.size(); ++seat) {
+        if (!sameCards(hands[seat], round.handsAtPlay[seat])) {
+            return "after the exchange: seat " + std::to_string(seat + 1) +
+                   " holds cards that no exchange gave it";
+        }
     }
     return std::nullopt;
 }

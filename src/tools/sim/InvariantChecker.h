@@ -15,6 +15,8 @@ class InvariantChecker {
 
   private:
     static std::optional<std::string> checkSetUp(const RoundRecord& round);
+    // Replays the exchange from the deal: the planned pulls only, each return by the rule.
+    static std::optional<std::string> checkExchange(const RoundRecord& round);
     static std::optional<std::string> checkPlays(const RoundRecord& round);
     static std::optional<std::string> checkScores(const RoundRecord& round);
 };

@@ -9,6 +9,15 @@
 
 namespace th {
 
+// One card pulled in the exchange before the first trick, and the card handed back for it.
+struct CardExchange {
+    int puller = 0;  // seat 1..3
+    int giver = 0;   // seat 1..3
+    CardValue pulled;
+    CardValue given;
+    friend bool operator==(const CardExchange&, const CardExchange&) = default;
+};
+
 struct RoundRecord {
     bool sevensHigh = false;
     int trumpSuit = 0;
@@ -16,7 +25,9 @@ struct RoundRecord {
     // The hands after the full deal, and after the exchange when the first trick starts.
     std::array<std::vector<CardValue>, 3> dealt;
     std::array<std::vector<CardValue>, 3> handsAtPlay;
-    // The counts once the exchange has settled the carries.
+    // The carries the exchange settles, the cards it moved in order, and the counts after it.
+    std::array<int, 3> carries{};
+    std::vector<CardExchange> exchanges;
     std::array<int, 3> countsAfterExchange{};
     // Every card in the order played.
     std::vector<Move> plays;

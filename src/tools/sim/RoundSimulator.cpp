@@ -45,31 +45,6 @@ int RoundSimulator::chooseTrump(Deck& deck, Seats& seats) {
     return first.rank > second.rank ? first.suit : second.suit;
 }
 
-void RoundSimulator::pullCards(const SwapPlan::Step& step, Seats& seats, int trumpSuit) {
-    BotStrategy& puller = seat(seats, step.puller);
-    BotStrategy& giver = seat(seats, step.giver);
-    for (int i = 0; i < step.cards; ++i) {
-        const auto offered = giver.cards();
-        if (offered.empty()) {
-            return;
-        }
-        const CardValue pulled =
-            offered[static_cast<std::size_t>(random_.range(0, static_cast<int>(offered.size())))];
-        const CardValue given = puller.lowestGivableCard(trumpSuit);
-        puller.removeCard(given);
-        puller.add(pulled);
-        giver.removeCard(pulled);
-        giver.add(given);
-    }
-}
-
-void RoundSimulator::exchange(Seats& seats, int trumpSuit) {
-    for (const SwapPlan::Step& step : SwapPlan::plan(TableState::tricksTaken)) {
-        pullCards(step, seats, trumpSuit);
-        SwapPlan::settle(step, TableState::tricksTaken);
-    }
-}
-
 void RoundSimulator::playTricks(TableState& table, Seats& seats, RoundRecord& record) {
     const int maxPlays = Deck::kCardCount;
     for (int played = 0; played < maxPlays && !TableState::isTerminal(); ++played) {
@@ -109,7 +84,8 @@ RoundRecord RoundSimulator::playRound() {
 
     table.playerToMove = TableState::getPlayerID(5);
     table.currentTrick.clear();
-    exchange(seats, table.trumpSuit);
+    record.carries = TableState::tricksTaken;
+    record.exchanges = SimExchange(random_, table.trumpSuit).run(TableState::tricksTaken, seats);
     record.handsAtPlay = handsOf(seats);
     record.countsAfterExchange = TableState::tricksTaken;
 

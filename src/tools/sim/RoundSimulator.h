@@ -5,10 +5,9 @@
 
 #include "cards/Deck.h"
 #include "platform/Random.h"
-#include "players/BotStrategy.h"
-#include "table/SwapPlan.h"
 #include "table/TableState.h"
 #include "tools/sim/RoundRecord.h"
+#include "tools/sim/SimExchange.h"
 
 namespace th {
 
@@ -20,12 +19,10 @@ class RoundSimulator {
     RoundRecord playRound();
 
   private:
-    using Seats = std::array<BotStrategy, TableState::kSeats>;
+    using Seats = SimSeats;
 
     void deal(Deck& deck, Seats& seats, int perSeat);
     int chooseTrump(Deck& deck, Seats& seats);
-    void exchange(Seats& seats, int trumpSuit);
-    void pullCards(const SwapPlan::Step& step, Seats& seats, int trumpSuit);
     void playTricks(TableState& table, Seats& seats, RoundRecord& record);
     static std::array<std::vector<CardValue>, TableState::kSeats> handsOf(const Seats& seats);
 
