@@ -1,4 +1,5 @@
-// One settings-store write (its own flushed commit) and one read, on a file in a temp folder.
+// One settings-store write (its own flushed commit), one read, and a round's end with and without
+// its transaction, on a file in a temp folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -63,5 +64,51 @@ void settingsStoreGetInt(benchmark::State& state) {
     }
 }
 BENCHMARK(settingsStoreGetInt);
+
+// The writes of a won round's end: matches, coins with its ledger row, coins won, wins, the four
+// streak counters. Separately they cost one flushed commit each; the game puts them in one.
+void roundEndWrites(th::SqliteSettingsStore& store, int round) {
+    store.setInt("match", round);
+    store.setInt("coins", 10000 + round);
+    store.appendLedger("payout", 1500, 10000 + round);
+    store.setInt("winCoin", 1500 * round);
+    store.setInt("win", round);
+    for (const char* streak : {"3roundOff", "6roundOff", "9roundOff", "D3round"}) {
+        store.setInt(streak, round);
+    }
+}
+
+void settingsStoreRoundEndSeparateCommits(benchmark::State& state) {
+    BenchStore store;
+    if (store.get() == nullptr) {
+        state.SkipWithError("cannot open a store in the temp folder");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        roundEndWrites(*store.get(), ++round);
+    }
+    state.counters["commits/round"] =
+        benchmark::Counter(static_cast<double>(store.get()->commitCount()) / round);
+}
+BENCHMARK(settingsStoreRoundEndSeparateCommits);
+
+void settingsStoreRoundEndOneTransaction(benchmark::State& state) {
+    BenchStore store;
+    if (store.get() == nullptr) {
+        state.SkipWithError("cannot open a store in the temp folder");
+        return;
+    }
+    int round = 0;
+    const long before = store.get()->commitCount();
+    for (auto _ : state) {
+        th::SettingsStore::Transaction transaction(*store.get());
+        roundEndWrites(*store.get(), ++round);
+        transaction.commit();
+    }
+    state.counters["commits/round"] =
+        benchmark::Counter(static_cast<double>(store.get()->commitCount() - before) / round);
+}
+BENCHMARK(settingsStoreRoundEndOneTransaction);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "screens/ScorecardScreen.h"
 #include "shell/MessageTemplate.h"
 #include "shell/ShellState.h"
+#include "shell/StoreFailureNotice.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -33,6 +34,9 @@ void AppState::reset(SettingsStore& store) {
 
 void AppState::registerScreens(Engine& engine) {
     addMessageTemplate(engine.resources());
+    if (engine.services().hasSettings()) {
+        StoreFailureNotice::attach(engine);
+    }
     MenuScreen::registerWith(engine);
     GameScreen::registerScreen(engine);
     engine.screens().registerScreen("Scorecard", [](Engine& e) {

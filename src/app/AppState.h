@@ -11,7 +11,8 @@ class AppState {
     // What an app starts with: fresh table, history, opponents, shell and profile state, the
     // profile bound to the store.
     static void reset(SettingsStore& store);
-    // The menu, the table and the score card, and the toast's template; the menu opens first.
+    // The menu, the table and the score card, the toast's template and the notice of a failed
+    // save; the menu opens first.
     static void registerScreens(Engine& engine);
     static constexpr const char* kFirstScreen = "Menu";
 };

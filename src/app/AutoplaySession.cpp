@@ -1,10 +1,14 @@
-// The unattended run: wait for each score card, tap on to the next round, stop when coins run out.
+// The unattended run: wait for each score card, tap on to the next round, stop when coins run out
+// or progress can no longer be saved.
 #include "app/AutoplaySession.h"
 
 #include "backends/headless/HeadlessDriver.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
 #include "screens/GameScreen.h"
+#include "screens/MenuScreen.h"
+#include "shell/MenuBehavior.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -19,24 +23,58 @@ void fillTotals(AutoplayReport& report) {
     report.coinsWon = UserProfileManager::WinCoin();
 }
 
+bool storeFailed() {
+    return UserProfileManager::store().lastFailure().kind != StoreFailure::None;
+}
+
+std::string storeFailure() {
+    const StoreFailureReport& failure = UserProfileManager::store().lastFailure();
+    return "progress cannot be saved: " + std::string(SettingsStore::reasonText(failure.kind)) +
+           " (" + failure.action + ": " + failure.detail + ")";
+}
+
+// The menu turned Play down and stays: there is no table to wait for.
+bool refusedOnMenu(Engine& engine) {
+    return engine.screens().currentName() == MenuScreen::kName && !engine.screens().loadPending();
+}
+
 }  // namespace
 
-bool AutoplaySession::waitForScreen(HeadlessDriver& driver, const char* name) {
+AutoplaySession::Wait AutoplaySession::waitForScreen(HeadlessDriver& driver, const char* name) {
     Engine& engine = driver.engine();
-    return driver.runUntil(
-        [&engine, name] {
-            return engine.screens().currentName() == name && !engine.screens().loadPending();
-        },
-        kRoundLimitSeconds);
+    const auto arrived = [&engine, name] {
+        return engine.screens().currentName() == name && !engine.screens().loadPending();
+    };
+    driver.runUntil([&] { return arrived() || storeFailed() || refusedOnMenu(engine); },
+                    kRoundLimitSeconds);
+    if (storeFailed()) {
+        return Wait::StoreFailed;
+    }
+    if (arrived()) {
+        return Wait::Arrived;
+    }
+    return refusedOnMenu(engine) ? Wait::RefusedOnMenu : Wait::TimedOut;
+}
+
+std::string AutoplaySession::notStarted(int round) {
+    return "round " + std::to_string(round) + " could not start: the menu asks for more than " +
+           std::to_string(MenuBehavior::kMinimumCoins) + " coins and the player has " +
+           std::to_string(UserProfileManager::Coins());
 }
 
 AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
     AutoplayReport report;
+    const auto stop = [&report](std::string why) {
+        report.failed = true;
+        report.stopped = std::move(why);
+    };
     while (report.rounds < rounds) {
-        if (!waitForScreen(driver, kScoreCard)) {
-            report.failed = true;
-            report.stopped = "round " + std::to_string(report.rounds + 1) +
-                             " did not reach the score card";
+        const Wait table = waitForScreen(driver, kScoreCard);
+        if (table != Wait::Arrived) {
+            stop(table == Wait::StoreFailed     ? storeFailure()
+                 : table == Wait::RefusedOnMenu ? notStarted(report.rounds + 1)
+                                                : "round " + std::to_string(report.rounds + 1) +
+                                                      " did not reach the score card");
             break;
         }
         ++report.rounds;
@@ -45,21 +83,25 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
         }
         const int coins = UserProfileManager::Coins();
         if (coins < GameData::BetChips) {
-            report.stopped = "stopped after " + std::to_string(report.rounds) + " rounds: " +
-                             std::to_string(coins) + " coins do not cover the stake of " +
+            report.stopped = "stopped after " + std::to_string(report.rounds) +
+                             " rounds: " + std::to_string(coins) +
+                             " coins do not cover the stake of " +
                              std::to_string(GameData::BetChips);
             break;
         }
         if (const DriverResult tapped = driver.tap(kNextRoundButton); !tapped) {
-            report.failed = true;
-            report.stopped = "could not go on to the next round: " + tapped.error;
+            stop("could not go on to the next round: " + tapped.error);
             break;
         }
-        if (!waitForScreen(driver, GameScreen::kName)) {
-            report.failed = true;
-            report.stopped = "the next table did not open";
+        const Wait next = waitForScreen(driver, GameScreen::kName);
+        if (next != Wait::Arrived) {
+            stop(next == Wait::StoreFailed ? storeFailure() : "the next table did not open");
             break;
         }
+    }
+    // A failure at the last round's end is still a failure.
+    if (!report.failed && storeFailed()) {
+        stop(storeFailure());
     }
     fillTotals(report);
     return report;
@@ -67,8 +109,8 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
 
 std::string AutoplaySession::summary(const AutoplayReport& report) {
     return "rounds " + std::to_string(report.rounds) + ", coins " + std::to_string(report.coins) +
-           ", matches " + std::to_string(report.matches) + ", wins " +
-           std::to_string(report.wins) + ", coins won " + std::to_string(report.coinsWon);
+           ", matches " + std::to_string(report.matches) + ", wins " + std::to_string(report.wins) +
+           ", coins won " + std::to_string(report.coinsWon);
 }
 
 }  // namespace th

@@ -8,14 +8,15 @@ namespace th {
 class HeadlessDriver;
 
 struct AutoplayReport {
-    int rounds = 0;    // rounds that reached the score card
+    int rounds = 0;  // rounds that reached the score card
     int coins = 0;
     int matches = 0;
     int wins = 0;
     int coinsWon = 0;
     // Why the run ended before its rounds were played; empty when they all were.
     std::string stopped;
-    bool failed = false;  // a round never reached the score card
+    // A round never reached the score card, could not start, or progress could not be saved.
+    bool failed = false;
 };
 
 class AutoplaySession {
@@ -30,7 +31,9 @@ class AutoplaySession {
     [[nodiscard]] static std::string summary(const AutoplayReport& report);
 
   private:
-    [[nodiscard]] static bool waitForScreen(HeadlessDriver& driver, const char* name);
+    enum class Wait { Arrived, StoreFailed, RefusedOnMenu, TimedOut };
+    [[nodiscard]] static Wait waitForScreen(HeadlessDriver& driver, const char* name);
+    [[nodiscard]] static std::string notStarted(int round);
 };
 
 }  // namespace th

@@ -1,7 +1,21 @@
 // In-memory settings: the same typed-key rules as the file store, without a file.
 #include "platform/MemorySettingsStore.h"
 
+#include <chrono>
+#include <ctime>
+
 namespace th {
+namespace {
+std::string utcNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+}  // namespace
 
 int MemorySettingsStore::getInt(std::string_view key) {
     const auto found = values_.find(key);
@@ -13,7 +27,10 @@ int MemorySettingsStore::getInt(std::string_view key) {
 }
 
 void MemorySettingsStore::setInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
+    if (writeAllowed(key)) {
+        values_.insert_or_assign(std::string(key), value);
+        committed();
+    }
 }
 
 std::string MemorySettingsStore::getString(std::string_view key) {
@@ -26,7 +43,10 @@ std::string MemorySettingsStore::getString(std::string_view key) {
 }
 
 void MemorySettingsStore::setString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
+    if (writeAllowed(key)) {
+        values_.insert_or_assign(std::string(key), std::string(value));
+        committed();
+    }
 }
 
 bool MemorySettingsStore::hasKey(std::string_view key) {
@@ -34,10 +54,81 @@ bool MemorySettingsStore::hasKey(std::string_view key) {
 }
 
 void MemorySettingsStore::deleteKey(std::string_view key) {
+    if (!writeAllowed(key)) {
+        return;
+    }
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
     }
+    committed();
+}
+
+StoredValue MemorySettingsStore::getRaw(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return {};
+    }
+    if (const int* number = std::get_if<int>(&found->second)) {
+        return {StoredValue::Kind::Integer, *number, {}};
+    }
+    return {StoredValue::Kind::Text, 0, std::get<std::string>(found->second)};
+}
+
+void MemorySettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
+    if (writeAllowed("ledger")) {
+        ledger_.push_back({utcNow(), std::string(reason), amount, balance});
+        committed();
+    }
+}
+
+std::vector<LedgerEntry> MemorySettingsStore::ledger(std::size_t count) {
+    const std::size_t first = ledger_.size() > count ? ledger_.size() - count : 0;
+    return {ledger_.begin() + static_cast<std::ptrdiff_t>(first), ledger_.end()};
+}
+
+void MemorySettingsStore::failWrites(StoreFailure kind, int okWrites) {
+    failure_ = kind;
+    okWrites_ = okWrites;
+}
+
+bool MemorySettingsStore::writeAllowed(std::string_view key) {
+    if (writesSpoiled()) {
+        return false;
+    }
+    if (failure_ == StoreFailure::None) {
+        return true;
+    }
+    if (okWrites_ > 0) {
+        --okWrites_;
+        return true;
+    }
+    reportFailure(failure_, "write \"" + std::string(key) + "\"", "injected failure");
+    return false;
+}
+
+void MemorySettingsStore::committed() {
+    if (!inTransaction()) {
+        ++commits_;
+    }
+}
+
+bool MemorySettingsStore::beginBatch() {
+    savedValues_ = values_;
+    savedLedgerSize_ = ledger_.size();
+    return true;
+}
+
+bool MemorySettingsStore::commitBatch() {
+    ++commits_;
+    savedValues_.clear();
+    return true;
+}
+
+void MemorySettingsStore::rollbackBatch() {
+    values_ = std::move(savedValues_);
+    savedValues_.clear();
+    ledger_.resize(savedLedgerSize_);
 }
 
 }  // namespace th

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/SettingsStore.h"
 
@@ -18,10 +19,35 @@ class MemorySettingsStore final : public SettingsStore {
     void setString(std::string_view key, std::string_view value) override;
     [[nodiscard]] bool hasKey(std::string_view key) override;
     void deleteKey(std::string_view key) override;
+    [[nodiscard]] StoredValue getRaw(std::string_view key) override;
+    void appendLedger(std::string_view reason, int amount, int balance) override;
+    [[nodiscard]] std::vector<LedgerEntry> ledger(std::size_t count) override;
+    [[nodiscard]] long commitCount() const override { return commits_; }
+
+    // Test hook: after `okWrites` more writes succeed, every write fails with `kind` (None
+    // lets writes through again). A failing write changes nothing.
+    void failWrites(StoreFailure kind, int okWrites = 0);
+
+  protected:
+    bool beginBatch() override;
+    bool commitBatch() override;
+    void rollbackBatch() override;
 
   private:
+    using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+    // False (and reported) when the injected failure is due.
+    [[nodiscard]] bool writeAllowed(std::string_view key);
+    void committed();
+
     // std::less<> lets lookups take a string_view without building a string.
-    std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+    Values values_;
+    std::vector<LedgerEntry> ledger_;
+    Values savedValues_;
+    std::size_t savedLedgerSize_ = 0;
+    long commits_ = 0;
+    StoreFailure failure_ = StoreFailure::None;
+    int okWrites_ = 0;
 };
 
 }  // namespace th

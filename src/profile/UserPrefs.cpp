@@ -1,14 +1,25 @@
 // The theme selections, read from and written to the store as they are.
 #include "profile/UserPrefs.h"
 
+#include <climits>
+#include <string_view>
+
 #include "cards/Constants.h"
 #include "platform/SettingsStore.h"
+#include "profile/StoredValues.h"
 #include "profile/UserProfileManager.h"
 
 namespace th {
+namespace {
+// Whether the id is in its list is for the picture sets to say; a value of another type reads
+// as 0 with a warning.
+int read(std::string_view key) {
+    return StoredValues::readInt(UserProfileManager::store(), key, INT_MIN, INT_MAX, 0);
+}
+}  // namespace
 
 int UserPrefs::CardFace() {
-    return UserProfileManager::store().getInt(Constants::cardFace);
+    return read(Constants::cardFace);
 }
 
 void UserPrefs::CardFace(int value) {
@@ -16,7 +27,7 @@ void UserPrefs::CardFace(int value) {
 }
 
 int UserPrefs::CardBack() {
-    return UserProfileManager::store().getInt(Constants::cardBack);
+    return read(Constants::cardBack);
 }
 
 void UserPrefs::CardBack(int value) {
@@ -24,7 +35,7 @@ void UserPrefs::CardBack(int value) {
 }
 
 int UserPrefs::Background() {
-    return UserProfileManager::store().getInt(Constants::background);
+    return read(Constants::background);
 }
 
 void UserPrefs::Background(int value) {
@@ -32,7 +43,7 @@ void UserPrefs::Background(int value) {
 }
 
 int UserPrefs::Tabel() {
-    return UserProfileManager::store().getInt(Constants::table);
+    return read(Constants::table);
 }
 
 void UserPrefs::Tabel(int value) {

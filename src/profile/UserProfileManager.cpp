@@ -1,6 +1,8 @@
 // The profile's stored values, the first-launch set-up, the profile labels and name editing.
 #include "profile/UserProfileManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "cards/Constants.h"
@@ -10,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextInput.h"
+#include "profile/StoredValues.h"
 #include "profile/UserPrefs.h"
 
 namespace th {
@@ -22,50 +25,101 @@ SettingsStore& UserProfileManager::store() {
 }
 
 int UserProfileManager::Coins() {
-    // A balance edited below 0 outside the game still reads as 0.
-    const int stored = store().getInt(COIN);
-    _coins = stored < 0 ? 0 : stored;
+    _coins = readCoins();
     return _coins;
 }
 
 void UserProfileManager::Coins(int value) {
+    writeCoins(value, "set");
+}
+
+int UserProfileManager::MoveCoins(int amount, std::string_view reason) {
+    return writeCoins(StoredValues::saturatingAdd(Coins(), amount), reason);
+}
+
+int UserProfileManager::readCoins() {
+    const StoredValue stored = store().getRaw(COIN);
+    switch (stored.kind) {
+        case StoredValue::Kind::Absent:
+            return 0;
+        case StoredValue::Kind::Integer:
+            // A balance edited below 0 or past int outside the game reads as the nearer end.
+            return StoredValues::clamp(stored.integer, 0, INT_MAX);
+        case StoredValue::Kind::Text:
+        case StoredValue::Kind::Other:
+            break;
+    }
+    return rescueCoins(stored.text);
+}
+
+int UserProfileManager::rescueCoins(const std::string& raw) {
+    // The row is kept as it was, so whatever it meant can still be recovered by hand.
+    if (!store().hasKey(BROKEN_COINS)) {
+        store().setString(BROKEN_COINS, raw);
+    }
+    long long number = 0;
+    std::string from;
+    int coins = 0;
+    if (StoredValues::parseWhole(raw, number)) {
+        coins = StoredValues::clamp(number, 0, INT_MAX);
+        from = "its number";
+    } else if (const auto last = store().ledger(1); !last.empty()) {
+        coins = std::max(0, last.back().balance);
+        from = "the ledger's last balance";
+    } else {
+        from = "nothing (no ledger)";
+    }
+    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds text \"" +
+                                     StoredValues::cleanName(raw) + "\"; kept it as \"" +
+                                     std::string(BROKEN_COINS) + "\" and read " +
+                                     std::to_string(coins) + " from " + from);
+    return coins;
+}
+
+int UserProfileManager::writeCoins(int value, std::string_view reason) {
+    SettingsStore::Transaction transaction(store());
+    const int before = Coins();
     _coins = value < 0 ? 0 : value;
     store().setInt(COIN, _coins);
+    // Both ends lie in [0, INT_MAX], so the difference fits.
+    store().appendLedger(reason, _coins - before, _coins);
+    transaction.commit();
     Log::line("Set Coin:" + std::to_string(_coins));
+    return _coins;
 }
 
 int UserProfileManager::TotalMatches() {
-    _match = store().getInt(MATCH);
+    _match = StoredValues::readInt(store(), MATCH, 0, StoredValues::kMaxCount, 0);
     return _match;
 }
 
 void UserProfileManager::TotalMatches(int value) {
-    _match = value;
-    store().setInt(MATCH, value);
+    _match = StoredValues::clamp(value, 0, StoredValues::kMaxCount);
+    store().setInt(MATCH, _match);
 }
 
 int UserProfileManager::MatchWin() {
-    _win = store().getInt(WIN);
+    _win = StoredValues::readInt(store(), WIN, 0, StoredValues::kMaxCount, 0);
     return _win;
 }
 
 void UserProfileManager::MatchWin(int value) {
-    _win = value;
-    store().setInt(WIN, value);
+    _win = StoredValues::clamp(value, 0, StoredValues::kMaxCount);
+    store().setInt(WIN, _win);
 }
 
 int UserProfileManager::WinCoin() {
-    _winCoin = store().getInt(WINCOIN);
+    _winCoin = StoredValues::readInt(store(), WINCOIN, 0, INT_MAX, 0);
     return _winCoin;
 }
 
 void UserProfileManager::WinCoin(int value) {
-    _winCoin = value;
-    store().setInt(WINCOIN, value);
+    _winCoin = value < 0 ? 0 : value;
+    store().setInt(WINCOIN, _winCoin);
 }
 
 std::string UserProfileManager::UserName() {
-    _userName = store().getString(USERNAME);
+    _userName = StoredValues::readName(store(), USERNAME, "Guest");
     return _userName;
 }
 
@@ -74,10 +128,29 @@ void UserProfileManager::UserName(const std::string& value) {
     store().setString(USERNAME, value);
 }
 
+int UserProfileManager::Dp() {
+    return StoredValues::readId(store(), DP, 0, kGalleryPicture, 0);
+}
+
+bool UserProfileManager::firstLaunchDone() {
+    const StoredValue flag = store().getRaw(FIRST_LAUNCH);
+    if (flag.kind == StoredValue::Kind::Integer) {
+        return flag.integer != 0;
+    }
+    if (flag.kind == StoredValue::Kind::Absent) {
+        return false;
+    }
+    // A damaged flag must not start the profile over and wipe the coins.
+    StoredValues::warnOnce(FIRST_LAUNCH,
+                           "settings store: \"isFirstGameLaunch\" holds a value of the wrong "
+                           "type; the profile counts as set up");
+    return true;
+}
+
 void UserProfileManager::awake() {
     instance = this;
     Log::line("Coin : " + std::to_string(Coins()));
-    isFirstGameLaunch = store().getInt(FIRST_LAUNCH);
+    isFirstGameLaunch = firstLaunchDone() ? 1 : 0;
     if (isFirstGameLaunch != 0) {
         // The getters fill the cached copies.
         static_cast<void>(Coins());
@@ -95,14 +168,17 @@ void UserProfileManager::awake() {
 }
 
 void UserProfileManager::initialiseFirstLaunch() {
+    // All or nothing: a half-made profile would never be set up again.
+    SettingsStore::Transaction transaction(store());
     store().setInt(FIRST_LAUNCH, 1);
-    Coins(Constants::INIT_CHIPS);
+    writeCoins(Constants::INIT_CHIPS, "start");
     TotalMatches(0);
     MatchWin(0);
     WinCoin(0);
     UserName(_userName);
     store().setInt(AUDIO, 1);
     UserPrefs::Background(FIRST_BACKGROUND);
+    transaction.commit();
 }
 
 namespace {
@@ -114,7 +190,7 @@ void show(Label* label, const std::string& text) {
 }  // namespace
 
 void UserProfileManager::UpdateProfile() {
-    setDp(store().getInt("DP"));
+    setDp(Dp());
     const std::string name = UserName();
     const std::string coins = std::to_string(Coins());
     show(nameText, name);
@@ -207,6 +283,7 @@ void UserProfileManager::resetClassState() {
     _winCoin = 0;
     _userName = "Guest";
     store_ = nullptr;
+    StoredValues::resetWarnings();
 }
 
 }  // namespace th

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Picture.h"
+#include "profile/StoredValues.h"
 
 namespace th {
 
@@ -31,9 +32,14 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     static constexpr std::string_view USERNAME = "UeserName";
     static constexpr std::string_view FIRST_LAUNCH = "isFirstGameLaunch";
     static constexpr std::string_view AUDIO = "Audio";
+    static constexpr std::string_view DP = "DP";
+    // Where an unreadable coin balance is kept, untouched, when it is found.
+    static constexpr std::string_view BROKEN_COINS = "coins.broken";
     static constexpr int FIRST_BACKGROUND = 12;
-    // The most characters the name field takes.
-    static constexpr int kNameLimit = 24;
+    // The most characters the name field takes, and a stored name is read back as.
+    static constexpr int kNameLimit = static_cast<int>(StoredValues::kMaxNameLength);
+    // "DP" 0 to 3 is a built-in avatar, 4 the gallery picture.
+    static constexpr int kGalleryPicture = 4;
 
     // The profile manager of the current screen.
     inline static UserProfileManager* instance = nullptr;
@@ -45,17 +51,26 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     inline static int _winCoin = 0;
     inline static std::string _userName = "Guest";
 
-    // The balance never goes below 0: a larger charge leaves 0.
+    // The balance never goes below 0: a larger charge leaves 0. Every change of it is a ledger
+    // row in the same transaction; a text balance is kept as "coins.broken" and read as the
+    // number it spells, else as the ledger's last balance.
     [[nodiscard]] static int Coins();
     static void Coins(int value);
+    // Pays (amount > 0) or charges, saturating at the ends; the ledger row names the reason
+    // ("stake", "payout", "tip", "reward", ...). Returns the new balance.
+    static int MoveCoins(int amount, std::string_view reason);
+    // Matches and wins read and write within 0..StoredValues::kMaxCount, coins won 0..INT_MAX.
     [[nodiscard]] static int TotalMatches();
     static void TotalMatches(int value);
     [[nodiscard]] static int MatchWin();
     static void MatchWin(int value);
     [[nodiscard]] static int WinCoin();
     static void WinCoin(int value);
+    // Read cleaned and cut to 24 characters (see StoredValues::cleanName); written as given.
     [[nodiscard]] static std::string UserName();
     static void UserName(const std::string& value);
+    // The stored "DP", or 0 when it is not a picture of the list.
+    [[nodiscard]] static int Dp();
 
     // Labels the layout may set; UpdateProfile fills those that are.
     Label* nameText = nullptr;
@@ -101,6 +116,10 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
 
   private:
     static void initialiseFirstLaunch();
+    [[nodiscard]] static bool firstLaunchDone();
+    [[nodiscard]] static int readCoins();
+    [[nodiscard]] static int rescueCoins(const std::string& raw);
+    static int writeCoins(int value, std::string_view reason);
     void setDp(int i);
     inline static SettingsStore* store_ = nullptr;
 };

@@ -116,7 +116,7 @@ void Dealer::showTip() {
 
 void Dealer::tipDealer() {
     startMessage("Thank you " + UserProfileManager::UserName() + " !", kGreetingSeconds);
-    UserProfileManager::Coins(UserProfileManager::Coins() - tip);
+    UserProfileManager::MoveCoins(-tip, "tip");
     if (GameData::instance != nullptr) {
         if (User* seat = GameData::instance->user()) {
             seat->updateUser();

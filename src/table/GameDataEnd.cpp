@@ -1,13 +1,13 @@
 // The table controller's end of a round: scores, the payout, streaks and the way to the score card.
-#include <algorithm>
 #include <array>
-#include <limits>
+#include <climits>
 #include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SettingsStore.h"
 #include "players/User.h"
+#include "profile/StoredValues.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
@@ -32,19 +32,21 @@ constexpr std::array<Streak, 4> kStreaks{{
 }};
 
 // A payout onto a balance near the top of int stops there instead of wrapping below zero.
-int plus(int balance, int amount) {
-    const long long sum = static_cast<long long>(balance) + amount;
-    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+void pay(int amount) {
+    UserProfileManager::MoveCoins(amount, "payout");
+    UserProfileManager::WinCoin(StoredValues::saturatingAdd(UserProfileManager::WinCoin(), amount));
 }
 
-void pay(int amount) {
-    UserProfileManager::Coins(plus(UserProfileManager::Coins(), amount));
-    UserProfileManager::WinCoin(plus(UserProfileManager::WinCoin(), amount));
+int streakOf(SettingsStore& store, const Streak& streak) {
+    return StoredValues::readInt(store, streak.key, 0, INT_MAX, 0);
 }
 
 }  // namespace
 
 void GameData::endGame() {
+    // The round's counters, payout, streaks and achievements are saved together or not at all,
+    // in one flush of the store.
+    SettingsStore::Transaction transaction(UserProfileManager::store());
     UserProfileManager::TotalMatches(UserProfileManager::TotalMatches() + 1);
     const std::array<int, kSeats> scores = settleRoundScores();
     for (std::size_t i = 0; i < kSeats; ++i) {
@@ -53,6 +55,7 @@ void GameData::endGame() {
         }
     }
     settleOutcome(roundWinner(scores), scores[2]);
+    transaction.commit();
     if (User* seat = user()) {
         seat->updateUser();
     }
@@ -116,14 +119,14 @@ void GameData::IncreamentAchievement() {
     }
     SettingsStore& store = UserProfileManager::store();
     for (const Streak& streak : kStreaks) {
-        store.setInt(streak.key, store.getInt(streak.key) + 1);
+        store.setInt(streak.key, StoredValues::saturatingAdd(streakOf(store, streak), 1));
     }
 }
 
 void GameData::DecrementAchievement() {
     SettingsStore& store = UserProfileManager::store();
     for (const Streak& streak : kStreaks) {
-        if (store.getInt(streak.key) >= streak.limit) {
+        if (streakOf(store, streak) >= streak.limit) {
             store.setInt(streak.key, streak.limit);
         } else {
             store.setInt(streak.key, 0);

@@ -51,7 +51,7 @@ Sequence GameData::gameProcess() {
 }
 
 Sequence GameData::CollectChips(int betChips) {
-    UserProfileManager::Coins(UserProfileManager::Coins() - betChips);
+    UserProfileManager::MoveCoins(-betChips, "stake");
     if (MoveObject* chips = MoveObject::instance) {
         startSequence(chips->ShowCollectAnimation(1, BetChips, false));
         startSequence(chips->ShowCollectAnimation(2, BetChips, false));

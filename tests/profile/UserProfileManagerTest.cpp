@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/TextInput.h"
+#include "profile/StoredValues.h"
 #include "profile/UserPrefs.h"
 #include "profile/UserProfileManager.h"
 
@@ -216,9 +217,11 @@ TEST_P(NameEditTest, ConfirmingStoresTheTextAsItStandsAndClosesTheEditor) {
     manager->nameField->setText(GetParam());
     manager->EditName();
     EXPECT_EQ(store.getString("UeserName"), GetParam());
-    EXPECT_EQ(UserProfileManager::_userName, GetParam());
-    EXPECT_EQ(manager->nameText->text(), GetParam());
-    EXPECT_EQ(manager->MainCanvas_UserName->text(), GetParam());
+    // The store keeps every character; what is read back and shown is cut to 24.
+    const std::string shown = std::string(GetParam()).substr(0, StoredValues::kMaxNameLength);
+    EXPECT_EQ(UserProfileManager::_userName, shown);
+    EXPECT_EQ(manager->nameText->text(), shown);
+    EXPECT_EQ(manager->MainCanvas_UserName->text(), shown);
     EXPECT_TRUE(labelShown());
     EXPECT_FALSE(editorShown());
 }

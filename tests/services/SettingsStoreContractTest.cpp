@@ -104,6 +104,98 @@ TEST_P(SettingsStoreContract, KeysWithQuotesAndSqlAreStoredLiterally) {
     EXPECT_TRUE(store_->hasKey("ab"));
 }
 
+TEST_P(SettingsStoreContract, ACommittedTransactionKeepsAllItsWrites) {
+    store_->setInt("coins", 10000);
+    SettingsStore::Transaction transaction(*store_);
+    store_->setInt("coins", 9500);
+    store_->appendLedger("stake", -500, 9500);
+    store_->setInt("match", 1);
+    // Reads inside the transaction see its own writes.
+    EXPECT_EQ(store_->getInt("coins"), 9500);
+    EXPECT_TRUE(transaction.commit());
+    EXPECT_EQ(store_->getInt("coins"), 9500);
+    EXPECT_EQ(store_->getInt("match"), 1);
+    const auto ledger = store_->ledger(10);
+    ASSERT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(ledger[0].reason, "stake");
+    EXPECT_EQ(ledger[0].amount, -500);
+    EXPECT_EQ(ledger[0].balance, 9500);
+    EXPECT_FALSE(ledger[0].time.empty());
+}
+
+// Left without commit, at any depth, the whole outer transaction is undone: values and ledger.
+TEST_P(SettingsStoreContract, AnUncommittedScopeUndoesTheWholeTransaction) {
+    store_->setInt("coins", 10000);
+    store_->appendLedger("start", 10000, 10000);
+    for (const bool innerCommits : {false, true}) {
+        {
+            SettingsStore::Transaction outer(*store_);
+            store_->setInt("coins", 9500);
+            store_->appendLedger("stake", -500, 9500);
+            {
+                SettingsStore::Transaction inner(*store_);
+                store_->setString("UeserName", "Mara");
+                store_->deleteKey("coins");
+                if (innerCommits) {
+                    EXPECT_TRUE(inner.commit());
+                }
+            }
+            EXPECT_TRUE(store_->inTransaction());
+            if (!innerCommits) {
+                EXPECT_FALSE(outer.commit()) << "an inner scope was left uncommitted";
+            }
+        }
+        EXPECT_FALSE(store_->inTransaction());
+        EXPECT_EQ(store_->getInt("coins"), 10000);
+        EXPECT_FALSE(store_->hasKey("UeserName"));
+        EXPECT_EQ(store_->ledger(10).size(), 1U);
+    }
+}
+
+TEST_P(SettingsStoreContract, ATransactionIsOneCommitAndALoneWriteIsOne) {
+    const long before = store_->commitCount();
+    store_->setInt("coins", 1);
+    EXPECT_EQ(store_->commitCount(), before + 1);
+    {
+        SettingsStore::Transaction outer(*store_);
+        for (int i = 0; i < 7; ++i) {
+            SettingsStore::Transaction inner(*store_);
+            store_->setInt("key" + std::to_string(i), i);
+            store_->appendLedger("payout", i, i);
+            inner.commit();
+        }
+        EXPECT_EQ(store_->commitCount(), before + 1);
+        outer.commit();
+    }
+    EXPECT_EQ(store_->commitCount(), before + 2);
+    EXPECT_EQ(store_->lastFailure().kind, StoreFailure::None);
+}
+
+TEST_P(SettingsStoreContract, TheLedgerGivesItsLatestEntriesOldestFirst) {
+    EXPECT_TRUE(store_->ledger(5).empty());
+    for (int i = 1; i <= 6; ++i) {
+        store_->appendLedger(i % 2 == 0 ? "payout" : "stake", i, 100 * i);
+    }
+    const auto last = store_->ledger(3);
+    ASSERT_EQ(last.size(), 3U);
+    EXPECT_EQ(last[0].amount, 4);
+    EXPECT_EQ(last[2].amount, 6);
+    EXPECT_EQ(last[2].balance, 600);
+    EXPECT_EQ(store_->ledger(100).size(), 6U);
+}
+
+TEST_P(SettingsStoreContract, RawReadsTellTheTypeStored) {
+    store_->setInt("coins", -7);
+    store_->setString("match", "12");
+    const StoredValue number = store_->getRaw("coins");
+    EXPECT_EQ(number.kind, StoredValue::Kind::Integer);
+    EXPECT_EQ(number.integer, -7);
+    const StoredValue text = store_->getRaw("match");
+    EXPECT_EQ(text.kind, StoredValue::Kind::Text);
+    EXPECT_EQ(text.text, "12");
+    EXPECT_EQ(store_->getRaw("win").kind, StoredValue::Kind::Absent);
+}
+
 std::unique_ptr<SettingsStore> makeMemory(const std::filesystem::path&) {
     return std::make_unique<MemorySettingsStore>();
 }

@@ -20,6 +20,21 @@ constexpr std::string_view selectValue = "SELECT value FROM settings WHERE key =
 constexpr std::string_view upsertValue =
     "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)";
 constexpr std::string_view eraseValue = "DELETE FROM settings WHERE key = ?1";
+// Every coin movement with the balance it left, written in the transaction that moves the coins.
+constexpr std::string_view createLedger =
+    "CREATE TABLE IF NOT EXISTS ledger(id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
+    "reason TEXT NOT NULL, amount INTEGER NOT NULL, balance INTEGER NOT NULL)";
+constexpr std::string_view insertLedgerRow =
+    "INSERT INTO ledger(time, reason, amount, balance) "
+    "VALUES(strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), ?1, ?2, ?3)";
+constexpr std::string_view selectLedgerRows =
+    "SELECT time, reason, amount, balance FROM "
+    "(SELECT * FROM ledger ORDER BY id DESC LIMIT ?1) ORDER BY id";
+
+int countCommit(void* commits) {
+    ++*static_cast<long*>(commits);
+    return 0;  // 0 lets the commit go on
+}
 
 // The first column of the single row a pragma answers with, or the error code.
 int pragmaAnswer(sqlite3* db, std::string_view sql, std::string& answer) {
@@ -48,7 +63,11 @@ SqliteSettingsStore::SqliteSettingsStore(Connection db)
     : db_(std::move(db)),
       select_(db_.get(), selectValue),
       upsert_(db_.get(), upsertValue),
-      erase_(db_.get(), eraseValue) {}
+      erase_(db_.get(), eraseValue),
+      insertLedger_(db_.get(), insertLedgerRow),
+      selectLedger_(db_.get(), selectLedgerRows) {
+    sqlite3_commit_hook(db_.get(), countCommit, &commits_);
+}
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
@@ -116,7 +135,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(Connection d
     }
     // FULL makes each commit survive a power cut as well as a crash; writes are few and small.
     for (const std::string_view sql :
-         {std::string_view("PRAGMA synchronous=FULL"), createTable,
+         {std::string_view("PRAGMA synchronous=FULL"), createTable, createLedger,
           std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
         if (const int code = run(db.get(), sql); code != SQLITE_OK) {
             return failure(code, db.get(), "set-up");
@@ -147,7 +166,8 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::failure(int code, sqlite3* db,
 }
 
 bool SqliteSettingsStore::statementsReady() const {
-    return select_.prepared() && upsert_.prepared() && erase_.prepared();
+    return select_.prepared() && upsert_.prepared() && erase_.prepared() &&
+           insertLedger_.prepared() && selectLedger_.prepared();
 }
 
 bool SqliteSettingsStore::findRow(std::string_view key) {
@@ -155,7 +175,7 @@ bool SqliteSettingsStore::findRow(std::string_view key) {
     select_.bindText(1, key);
     const int code = select_.step();
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        warn("read", key);
+        fail("read \"" + std::string(key) + "\"");
     }
     return code == SQLITE_ROW;
 }
@@ -210,15 +230,20 @@ void SqliteSettingsStore::deleteKey(std::string_view key) {
 }
 
 void SqliteSettingsStore::runWrite(SqliteStatement& statement, std::string_view key) {
+    if (writesSpoiled()) {
+        statement.reset();
+        return;
+    }
     if (statement.step() != SQLITE_DONE) {
-        warn("write", key);
+        fail("write \"" + std::string(key) + "\"");
     }
     statement.reset();
 }
 
-void SqliteSettingsStore::warn(std::string_view action, std::string_view key) const {
-    Log::warning("settings store: cannot " + std::string(action) + " \"" + std::string(key) +
-                 "\": " + sqlite3_errmsg(db_.get()));
+void SqliteSettingsStore::fail(std::string_view action) {
+    sqlite3* db = db_.get();
+    reportFailure(classify(sqlite3_extended_errcode(db), sqlite3_system_errno(db)),
+                  std::string(action), sqlite3_errmsg(db));
 }
 
 }  // namespace th

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/SettingsStore.h"
 #include "services/store/SqliteStatement.h"
@@ -14,9 +15,10 @@ struct sqlite3;
 
 namespace th {
 
-// One connection holds the file exclusively for the whole run; every write is its own commit,
-// flushed before it returns. A write or read that fails logs a warning and the game goes on:
-// a failed read gives the absent value.
+// One connection holds the file exclusively for the whole run; a write outside a transaction is
+// its own commit, flushed before it returns, and a transaction is one flushed commit. A write or
+// read that fails is reported (see SettingsStore::setFailureListener) and gives the absent value;
+// coin movements go to the ledger table of the same file.
 class SqliteSettingsStore final : public SettingsStore {
   public:
     static constexpr std::string_view fileName = "settings.sqlite3";
@@ -45,6 +47,22 @@ class SqliteSettingsStore final : public SettingsStore {
     void setString(std::string_view key, std::string_view value) override;
     [[nodiscard]] bool hasKey(std::string_view key) override;
     void deleteKey(std::string_view key) override;
+    [[nodiscard]] StoredValue getRaw(std::string_view key) override;
+    void appendLedger(std::string_view reason, int amount, int balance) override;
+    [[nodiscard]] std::vector<LedgerEntry> ledger(std::size_t count) override;
+    [[nodiscard]] long commitCount() const override { return commits_; }
+
+    // The kind of failure behind an SQLite result code and the system's errno.
+    [[nodiscard]] static StoreFailure classify(int code, int systemErrno);
+    // Caps the file at this many pages; a write past it fails as a full disk would.
+    bool limitPages(long long pages);
+    // From now on every write is refused as read-only, as on a store whose medium turned so.
+    bool refuseWrites();
+
+  protected:
+    bool beginBatch() override;
+    bool commitBatch() override;
+    void rollbackBatch() override;
 
   private:
     struct Closer {
@@ -68,13 +86,17 @@ class SqliteSettingsStore final : public SettingsStore {
     // Steps the lookup for key; true when a row is there to read.
     [[nodiscard]] bool findRow(std::string_view key);
     void runWrite(SqliteStatement& statement, std::string_view key);
-    void warn(std::string_view action, std::string_view key) const;
+    void fail(std::string_view action);
+    bool runControl(std::string_view sql, std::string_view action);
 
     // Declared first so the statements are finalized before the connection closes.
     Connection db_;
     SqliteStatement select_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
+    SqliteStatement insertLedger_;
+    SqliteStatement selectLedger_;
+    long commits_ = 0;
 };
 
 }  // namespace th
