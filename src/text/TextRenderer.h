@@ -6,8 +6,9 @@
 //   Picture cell = TextRenderer::render("5\t3\t<#ff0000>-2</color>", style);
 //
 // Text is UTF-8 with `<#rrggbb>…</color>` colour tags, `\t` tab stops and `\n` line breaks.
-// With no usable font on the machine every label comes out empty (a 0×0 picture, a zero size)
-// and one line says why in the log.
+// Text past the layout's bounds (TextLayout::maxGlyphs, maxLines, maxSide) is cut with "…", so
+// even a megabyte of text gives a small picture. With no usable font on the machine every label
+// comes out empty (a 0×0 picture, a zero size) and one line says why in the log.
 #pragma once
 
 #include <string_view>

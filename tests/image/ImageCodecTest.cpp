@@ -110,6 +110,22 @@ TEST_F(ImageCodecTest, OversizeImagesAreRefusedBeforeDecoding) {
     EXPECT_FALSE(loadImage(file("bomb.png"), 8192, 8192).has_value());
 }
 
+TEST_F(ImageCodecTest, HeaderClaimsPastThePictureCapAreRefusedWhateverTheCallerAllows) {
+    ASSERT_TRUE(savePng(pattern(30, 20), file("small.png")));
+    std::vector<char> bytes = bytesOf(file("small.png"));
+    const auto putBigEndian = [&](std::size_t at, std::uint32_t v) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            bytes[at + k] = static_cast<char>(v >> (24 - 8 * k));
+        }
+    };
+    putBigEndian(16, 100000);  // IHDR width
+    putBigEndian(20, 100000);  // IHDR height
+    write(file("claims.png"), bytes);
+    EXPECT_FALSE(loadImage(file("claims.png"), 100000, 100000).has_value());
+    EXPECT_TRUE(Log::capturedContains("100000x100000 is larger than 16384x16384"));
+    EXPECT_FALSE(Log::capturedContains("corrupt"));  // refused on the claim, never decoded
+}
+
 TEST_F(ImageCodecTest, FilesOverTheByteLimitAreNotRead) {
     const std::string big = file("big.png");
     {

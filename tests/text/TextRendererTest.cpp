@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "text/Font.h"
 #include "text/Fonts.h"
+#include "text/TextLayout.h"
 
 namespace th {
 namespace {
@@ -187,6 +189,67 @@ TEST_F(TextRendererTest, DrawIntoBlendsOverAndClips) {
     EXPECT_EQ(inkOf(target, redInk, 0, 39).count, 0);
     EXPECT_EQ(target.pixel(5, 5)[2], 255);
     EXPECT_EQ(target.pixel(5, 5)[3], 255);
+}
+
+// A player name typed a megabyte long, in every shape a label can take: the picture stays
+// within the label bounds, the text ends in an ellipsis, and measure still matches render.
+TEST_F(TextRendererTest, MegabyteLabelsRenderBoundedAndCut) {
+    const std::string megabyte(1U << 20, 'W');
+    std::string lines;
+    for (int i = 0; i < 100000; ++i) {
+        lines += "row\n";
+    }
+    std::string tagged;
+    while (tagged.size() < (1U << 20)) {
+        tagged += "<#ff0000>e\xCC\x81</color>\t";  // an accent, a tag and a tab per letter
+    }
+    LabelStyle wrapped = style(34);
+    wrapped.wrapWidth = 400;
+    LabelStyle huge = style(Font::maxSizePx);
+    LabelStyle boxed = style(34);
+    boxed.boxWidth = 300;
+    boxed.boxHeight = 60;
+    struct Case {
+        const char* name;
+        const std::string& text;
+        LabelStyle s;
+    };
+    const Case cases[] = {
+        {"one line", megabyte, style(34)},    {"wrapped", megabyte, wrapped},
+        {"huge letters", megabyte, huge},     {"many lines", lines, style(34)},
+        {"tags and tabs", tagged, style(34)}, {"boxed", megabyte, boxed},
+    };
+    for (const Case& c : cases) {
+        const TextSize size = TextRenderer::measure(c.text, c.s);
+        const Picture p = TextRenderer::render(c.text, c.s);
+        EXPECT_EQ(p.width, size.width) << c.name;
+        EXPECT_EQ(p.height, size.height) << c.name;
+        EXPECT_GT(p.width, 0) << c.name;
+        EXPECT_LE(p.width, TextLayout::maxSide) << c.name;
+        EXPECT_LE(p.height, TextLayout::maxSide) << c.name;
+        EXPECT_LE(size.lines, TextLayout::maxLines) << c.name;
+        if (c.s.wrapWidth > 0) {
+            EXPECT_LE(size.width, c.s.wrapWidth) << c.name;
+        }
+        EXPECT_GT(inkOf(p, anyInk).count, 0) << c.name;
+    }
+}
+
+TEST_F(TextRendererTest, CutTextEndsInAnEllipsisWithinTheLine) {
+    Font* font = Fonts::get(false);
+    ASSERT_NE(font, nullptr);
+    const std::string longName(100000, 'a');
+    LabelStyle s = style(24);
+    s.wrapWidth = 200;
+    const TextLayout layout(*font, longName, s);
+    EXPECT_TRUE(layout.cut());
+    ASSERT_FALSE(layout.glyphs().empty());
+    EXPECT_EQ(layout.glyphs().back().glyph, &font->glyph(U'\u2026', 24));
+    EXPECT_LE(layout.size().width, 200);
+    // Short text is laid out whole.
+    const TextLayout whole(*font, "Guest", s);
+    EXPECT_FALSE(whole.cut());
+    EXPECT_EQ(whole.glyphs().size(), 5U);
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ std::optional<Picture> toPicture(SDL_Surface* decoded, const std::string& path) 
         return std::nullopt;
     }
     Picture picture(rgba->w, rgba->h, fs::path(path).filename().string());
+    if (picture.empty() || rgba->pitch < rgba->w * 4) {
+        SDL_FreeSurface(rgba);
+        refuse(path, "decoded pixels do not fit a picture");
+        return std::nullopt;
+    }
     SDL_LockSurface(rgba);
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
@@ -110,10 +115,13 @@ std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxH
         refuse(path, "not a PNG or JPEG image");
         return std::nullopt;
     }
-    if (header->width > maxWidth || header->height > maxHeight) {
+    // No caller may ask for more than a picture can hold, whatever limits it passes.
+    const int widest = std::min(maxWidth, Picture::maxSide);
+    const int tallest = std::min(maxHeight, Picture::maxSide);
+    if (header->width > widest || header->height > tallest) {
         refuse(path, std::to_string(header->width) + "x" + std::to_string(header->height) +
-                         " is larger than " + std::to_string(maxWidth) + "x" +
-                         std::to_string(maxHeight));
+                         " is larger than " + std::to_string(widest) + "x" +
+                         std::to_string(tallest));
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

@@ -17,7 +17,8 @@ inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 [[nodiscard]] bool savePng(const Picture& picture, const std::string& path);
 
 // Reads a PNG or JPEG file. The size of the file and the width and height written in its header
-// are checked first, so an oversized or lying image is refused before it can claim memory.
+// are checked first (against the limits given and Picture::maxSide), so an oversized or lying
+// image is refused before it can claim memory.
 // Refusals and decode failures give std::nullopt and one log line naming the file and reason.
 [[nodiscard]] std::optional<Picture> loadImage(const std::string& path, int maxWidth,
                                                int maxHeight);
