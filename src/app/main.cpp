@@ -8,8 +8,10 @@
 #include "app/CommandLine.h"
 #include "app/DemoScreen.h"
 #include "app/ScoreCardAutoNext.h"
+#include "app/ThrowawayStore.h"
 #include "assets/AssetSheet.h"
 #include "assets/SoundCues.h"
+#include "assets/WindowIconPainter.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/headless/HeadlessDriver.h"
 #include "backends/sdl/DisplayCheck.h"
@@ -25,6 +27,12 @@
 #include "services/image/ImageCodec.h"
 #include "services/store/SqliteSettingsStore.h"
 #include "text/Fonts.h"
+
+// SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
+// process; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -61,7 +69,8 @@ int playRounds(th::Engine& engine, int rounds) {
 }
 
 int writeAssetSheet(const std::string& file) {
-    return th::savePng(th::AssetSheet::compose(), file) ? 0 : fail("could not write " + file);
+    const std::string error = th::writePng(th::AssetSheet::compose(), file);
+    return error.empty() ? 0 : fail(error);
 }
 
 int screenshotDone(const std::string& error) {
@@ -89,6 +98,10 @@ int main(int argc, char** argv) {
         std::cout << th::CommandLine::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << th::CommandLine::versionText() << '\n';
+        return 0;
+    }
     if (!options.font.empty()) {
         th::Fonts::setOverride(options.font);
     }
@@ -96,22 +109,40 @@ int main(int argc, char** argv) {
         return writeAssetSheet(options.assetSheet);
     }
     const bool offscreen = options.headless || !options.screenshot.empty() || options.rounds > 0;
-    if (!offscreen && !th::DisplayCheck::named()) {
+    if (!offscreen && !th::DisplayCheck::available()) {
         std::cerr << th::DisplayCheck::kNoDisplay << '\n';
         return 1;
     }
+    // From here on a window run also tells a player who started it from the desktop.
+    const auto stop = [offscreen](const std::string& message) {
+        const int status = fail(message);
+        // The box waits for its OK: the terminal has the line already.
+        if (!offscreen) {
+            th::SdlWindowBackend::tellUser(message);
+        }
+        return status;
+    };
 
     std::string error;
     std::optional<th::DataFolder> folder = th::DataFolder::locate(options.dataDir, error);
     if (!folder) {
-        return fail(error);
+        return stop(error);
+    }
+    // A picture of the player's own folder must not spend their coins: it runs on a copy.
+    std::optional<th::ThrowawayStore> copy;
+    if (!options.screenshot.empty() && !options.dataDir) {
+        copy = th::ThrowawayStore::copyOf(folder->root(), error);
+        if (!copy) {
+            return fail(error);
+        }
+        folder.emplace(copy->folder());
     }
     if (auto made = folder->ensureExists()) {
-        return fail(*made);
+        return stop(*made);
     }
     th::SqliteSettingsStore::OpenResult store = th::SqliteSettingsStore::open(folder->root());
     if (!store.store) {
-        return fail(store.error);
+        return stop(store.error);
     }
 
     RandomSources random(options.seed);
@@ -131,7 +162,7 @@ int main(int argc, char** argv) {
     th::AutoPlayer::enabled = options.autoplay;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     if (!engine.openFirstScreen(options.screen)) {
-        return fail("there is no screen named '" + options.screen + "'");
+        return stop("there is no screen named '" + options.screen + "'");
     }
     if (options.rounds > 0) {
         return playRounds(engine, options.rounds);
@@ -149,6 +180,7 @@ int main(int argc, char** argv) {
                    ? status
                    : screenshotDone(shots.writeAt(options.screenshot, at));
     }
-    th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate);
+    th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate,
+                                th::WindowIconPainter::paint());
     return window.run(engine);
 }

@@ -29,6 +29,7 @@ class PointerRouter;
 //   2. start for components that became active since the last frame;
 //   3. queued input events: back key and key edges (a focused text field takes keys first),
 //      pointer presses and releases on controls, hover, wheel, text, the close button;
+//      then the answers of finished web requests;
 //   4. fixedUpdate for each fixed tick the game time covers; 5. update (then an unclaimed
 //      close quits);
 //   6. delayed calls and delayed destruction that are due;

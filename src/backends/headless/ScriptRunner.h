@@ -1,6 +1,7 @@
 // Runs a headless script: one command a line (tap, back, wait, expect, dump, log, screenshot).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -20,6 +21,9 @@ class ScriptRunner {
   public:
     // Writes a picture of the current frame to the file; returns an error text or "".
     using ScreenshotHook = std::function<std::string(const std::string& file)>;
+
+    // No command comes near this; a longer line is refused without being held whole.
+    static constexpr std::size_t kLongestLine = 64 * 1024;
 
     ScriptRunner(HeadlessDriver& driver, std::ostream& out);
 

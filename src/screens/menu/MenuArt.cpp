@@ -132,4 +132,15 @@ PictureRef MenuArt::glow(int width, int height) {
                   });
 }
 
+PictureRef MenuArt::dot() {
+    constexpr int kSide = 40;
+    return cached({9, kSide, kSide, 0}, kSide, kSide, "reward dot",
+                  [](Canvas& c, float w, float h) {
+                      c.circle(w / 2, h / 2, w / 2 - 1, Paint(hexColour(0xffffff)));
+                      c.circle(w / 2, h / 2, w / 2 - 5,
+                               Paint::radial({w / 2.6F, h / 2.6F}, w / 2, hexColour(0xff6a55),
+                                             hexColour(0xc81e1e)));
+                  });
+}
+
 }  // namespace th

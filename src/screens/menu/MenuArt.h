@@ -25,6 +25,8 @@ class MenuArt {
     [[nodiscard]] static PictureRef sliderKnob();
     // A strip of light behind the menu's title.
     [[nodiscard]] static PictureRef glow(int width, int height);
+    // The red dot on an icon while a reward waits behind it.
+    [[nodiscard]] static PictureRef dot();
 };
 
 }  // namespace th
