@@ -9,6 +9,7 @@
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -27,6 +28,7 @@ void AppState::reset(SettingsStore& store) {
     AutoPlayer::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
+    FortuneWheelManager::resetClassState();
     resetShellState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);

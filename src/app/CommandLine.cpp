@@ -11,6 +11,7 @@
 
 #include "app/AppState.h"
 #include "app/BuildInfo.h"
+#include "platform/DateTimeText.h"
 #include "platform/QuotedText.h"
 
 namespace th {
@@ -44,6 +45,15 @@ std::string parseRounds(Options& o, const std::string& v) {
                "'";
     }
     o.rounds = rounds;
+    return {};
+}
+
+std::string parseNow(Options& o, const std::string& v) {
+    o.now = DateTimeText::parse(v);
+    if (!o.now) {
+        return "--now needs a local time such as 2026-12-24T10:00:00.0000000+01:00, not '" +
+               escapedForMessage(v) + "'";
+    }
     return {};
 }
 
@@ -157,6 +167,8 @@ const std::vector<OptionRow>& rows() {
         {"--asset-sheet", "", "FILE", "write all the game's pictures, labelled, to a PNG and exit",
          fileOption(&Options::assetSheet, "--asset-sheet")},
         {"--font", "", "FILE", "letter every label with this TrueType font", parseFont},
+        {"--now", "", "TIME",
+         "the device's local time at start, as 2026-12-24T10:00:00.0000000+01:00", parseNow},
     };
     return table;
 }

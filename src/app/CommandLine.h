@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LocalClock.h"
+
 namespace th {
 
 struct Options {
@@ -26,6 +28,8 @@ struct Options {
     std::optional<double> screenshotAt;
     // A PNG of all the generated art, then exit.
     std::string assetSheet;
+    // The device's local time at start (the daily rewards read it); it runs on from there.
+    std::optional<LocalDateTime> now;
     // The TrueType font for every label instead of the default; checked to be a readable file.
     std::string font;
 };

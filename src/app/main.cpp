@@ -17,6 +17,7 @@
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/Screenshots.h"
 #include "backends/sdl/SdlWindowBackend.h"
+#include "platform/AdjustableLocalClock.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/LocalClock.h"
@@ -85,6 +86,11 @@ std::vector<std::vector<std::int16_t>> soundClips() {
     return clips;
 }
 
+th::Ticks virtualTicks(const th::Engine& engine) {
+    return std::chrono::duration_cast<th::Ticks>(
+        std::chrono::duration<double>(engine.time().unscaledTime()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,8 +152,21 @@ int main(int argc, char** argv) {
     }
 
     RandomSources random(options.seed);
-    th::SystemLocalClock clock;
+    // Without a window the device's time runs with the run's virtual time, so a seeded run
+    // with --now replays its days exactly.
+    th::SystemLocalClock system;
+    const th::LocalDateTime started = system.now();
+    th::Engine* running = nullptr;
+    th::AdjustableLocalClock clock(
+        offscreen ? th::AdjustableLocalClock::Source([&running, started] {
+            return running == nullptr ? started : started.plus(virtualTicks(*running));
+        })
+                  : th::AdjustableLocalClock::Source([&system] { return system.now(); }));
+    if (options.now) {
+        clock.setNow(*options.now);
+    }
     th::Engine engine;
+    running = &engine;
     th::Services& services = engine.services();
     services.setRandom(random.gameplay);
     services.setCosmeticRandom(random.cosmetic);

@@ -142,6 +142,15 @@ void Engine::postEvent(InputEvent event) {
     events_.push_back(std::move(event));
 }
 
+void Engine::setInBackground(bool background) {
+    if (background == inBackground_) {
+        return;
+    }
+    inBackground_ = background;
+    onApplicationPause.invoke(background);
+    markVisualChange();
+}
+
 void Engine::forgetControl(const Control& control) {
     pointer_->forget(control);
 }

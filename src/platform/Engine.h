@@ -9,6 +9,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/DelayedCalls.h"
+#include "platform/Event.h"
 #include "platform/GameClock.h"
 #include "platform/InputEvent.h"
 #include "platform/InputState.h"
@@ -100,6 +101,14 @@ class Engine {
     [[nodiscard]] double secondsUntilNextEvent() const;
     void addMotion(int delta) { motions_ += delta; }
 
+    // The app goes to the background (true) and comes back (false), like a phone app that is
+    // switched away from; a back end steps no frames in between.
+    Event<bool> onApplicationPause;
+    void setInBackground(bool background);
+    [[nodiscard]] bool inBackground() const { return inBackground_; }
+    // The device's clock jumped (set or moved by hand): day rules should look again.
+    Event<> onLocalClockMoved;
+
     void requestQuit() { quitRequested_ = true; }
     // A component that asks the player before the window closes takes this frame's close.
     void claimClose() { closeClaimed_ = true; }
@@ -143,6 +152,7 @@ class Engine {
     bool building_ = false;
     bool quitRequested_ = false;
     bool closeClaimed_ = false;
+    bool inBackground_ = false;
 };
 
 template <class T>

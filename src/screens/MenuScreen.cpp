@@ -25,6 +25,7 @@
 #include "screens/menu/ProfilePanelLayout.h"
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
+#include "screens/menu/WheelPanelLayout.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -70,10 +71,12 @@ void MenuScreen::build(Engine& engine) {
     buildPlayButtons(kit, refs);
     BadgeLayout::build(kit, refs);
     buildTopBar(kit, refs);
+    WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile",
-                                   "PlayStake", "CloseSettings", "CloseHowToPlay"});
+    KeyboardFocus::attach(engine,
+                          {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
+                           "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -84,7 +87,8 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"}}) {
+          Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
+          Entry{"ExitQuestion", "ExitQuestionNo"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }

@@ -72,10 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--font", "/"}, "--font: '/' is not a regular file"},
         BadLine{{"--font", ""}, "--font needs a file name"}, BadLine{{"-x"}, "unknown option '-x'"},
         BadLine{{"--version=2"}, "--version takes no value"},
+        BadLine{{"--now", "2026-12-24 10:00"},
+                "--now needs a local time such as 2026-12-24T10:00:00.0000000+01:00, not "
+                "'2026-12-24 10:00'"},
+        BadLine{{"--now", "2026-02-30T10:00:00.0000000+00:00"},
+                "--now needs a local time such as 2026-12-24T10:00:00.0000000+01:00, not "
+                "'2026-02-30T10:00:00.0000000+00:00'"},
         // Outside text is shown escaped: a terminal never gets raw control bytes.
         BadLine{{"--seed", "1\x1b[2J"},
                 "--seed needs a whole number from 0 to 18446744073709551615, not '1\\x1b[2J'"},
         BadLine{{"stray\x07"}, "unexpected argument 'stray\\x07'"}));
+
+TEST(CommandLineNow, TakesTheRoundTripTextWithItsZone) {
+    const CommandLine::Result r =
+        CommandLine::parse({"--now", "2026-12-24T09:59:00.0000000+05:30"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    ASSERT_TRUE(r.options.now.has_value());
+    EXPECT_EQ(r.options.now->day, 24);
+    EXPECT_EQ(r.options.now->hour, 9);
+    EXPECT_EQ(r.options.now->minute, 59);
+    EXPECT_EQ(r.options.now->offsetMinutes, 330);
+}
 
 class FontFileTest : public ::testing::Test {
   protected:

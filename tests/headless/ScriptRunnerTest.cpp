@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "DriverFixture.h"
+#include "platform/AdjustableLocalClock.h"
 
 namespace th::test {
 namespace {
@@ -96,7 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"screenshot\n", 1, "screenshot needs a file name"},
         FailingScript{"dance\n", 1,
                       "unknown command \"dance\" (commands: tap, back, wait, expect, dump, log, "
-                      "screenshot, type, enter, backspace, key, hover, wheel, hold, close)"},
+                      "screenshot, type, enter, backspace, key, hover, wheel, hold, close, clock, "
+                      "background, foreground)"},
+        FailingScript{"clock 5\n", 1, "clock takes +H or -H hours (up to ten years), not \"5\""},
+        FailingScript{"clock +1e9\n", 1,
+                      "clock takes +H or -H hours (up to ten years), not \"+1e9\""},
+        FailingScript{"clock +2\n", 1, "clock: this run's clock cannot be moved"},
+        FailingScript{"background now\n", 1, "background takes nothing after it"},
         FailingScript{"key left\n", 1,
                       "key takes one of Left, Right, Up, Down, Home, End, Delete, Space, Enter, "
                       "Tab, SelectAll, not \"left\""},
@@ -129,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"d\x1b[2Jance\n", 1,
                       "unknown command \"d\\x1b[2Jance\" (commands: tap, back, wait, expect, "
                       "dump, log, screenshot, type, enter, backspace, key, hover, wheel, hold, "
-                      "close)"},
+                      "close, clock, background, foreground)"},
         FailingScript{"log \x07\n", 1, "log takes on or off, not \"\\x07\""}));
 
 TEST_F(ScriptRunnerTest, KeyHoverWheelHoldAndCloseReachTheEngine) {
@@ -196,6 +203,35 @@ TEST_F(ScriptRunnerTest, ALineTooLongIsRefusedWithoutReadingItAll) {
     EXPECT_EQ(r.line, 1);
     EXPECT_EQ(r.message, "line too long (over 65536 bytes)");
     EXPECT_LT(source.handedOut, 2 * ScriptRunner::kLongestLine);
+}
+
+TEST_F(ScriptRunnerTest, ClockJumpsTheDeviceTimeWithoutPassingGameTime) {
+    LocalDateTime start;
+    start.year = 2026;
+    start.month = 12;
+    start.day = 24;
+    start.hour = 10;
+    AdjustableLocalClock clock([start] { return start; });
+    engine.services().setClock(clock);
+    int moved = 0;
+    engine.onLocalClockMoved.add([&moved] { ++moved; });
+    const double before = engine.time().time();
+    ASSERT_TRUE(run("clock +23.5\nclock -0.5\n").ok);
+    EXPECT_EQ(clock.now().day, 25);
+    EXPECT_EQ(clock.now().hour, 9);
+    EXPECT_EQ(moved, 2);
+    EXPECT_DOUBLE_EQ(engine.time().time(), before);
+}
+
+TEST_F(ScriptRunnerTest, NothingStepsWhileTheAppIsInTheBackground) {
+    std::vector<bool> pauses;
+    engine.onApplicationPause.add([&pauses](bool b) { pauses.push_back(b); });
+    const ScriptResult r = run("background\nexpect Coins 10000\ntap Play\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.message, "the app is in the background; \"tap\" cannot run until foreground");
+    EXPECT_TRUE(run("foreground\ntap Play\n").ok);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ScriptRunnerTest, DumpPrintsTheSceneAsJson) {

@@ -10,6 +10,7 @@
 
 #include "backends/headless/HeadlessDriver.h"
 #include "backends/headless/SceneDump.h"
+#include "platform/AdjustableLocalClock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputEvent.h"
@@ -147,6 +148,19 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     if (driver_.engine().quitRequested()) {
         return "the game has quit; " + quoted(command) + " cannot run";
     }
+    if (command == "clock") {
+        return clock(args);
+    }
+    if (command == "background" || command == "foreground") {
+        if (!args.empty()) {
+            return std::string(command) + " takes nothing after it";
+        }
+        driver_.engine().setInBackground(command == "background");
+        return {};
+    }
+    if (driver_.engine().inBackground() && stepsFrames(command)) {
+        return "the app is in the background; " + quoted(command) + " cannot run until foreground";
+    }
     if (command == "tap") {
         return tap(args);
     }
@@ -200,7 +214,41 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     }
     return "unknown command " + quoted(command) +
            " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter, backspace, "
-           "key, hover, wheel, hold, close)";
+           "key, hover, wheel, hold, close, clock, background, foreground)";
+}
+
+// `clock +H` or `clock -H`: the device's clock jumps by H hours (fractions allowed) and no game
+// time passes, as if the device had slept.
+std::string ScriptRunner::clock(std::string_view args) {
+    constexpr double kLongestJump = 24.0 * 366.0 * 10.0;
+    double hours = 0.0;
+    const bool signed_ = !args.empty() && (args.front() == '+' || args.front() == '-');
+    const char* first = args.data() + (signed_ && args.front() == '+' ? 1 : 0);
+    const auto [end, err] = std::from_chars(first, args.data() + args.size(), hours);
+    if (!signed_ || err != std::errc{} || end != args.data() + args.size() ||
+        !std::isfinite(hours) || std::abs(hours) > kLongestJump) {
+        return "clock takes +H or -H hours (up to ten years), not " + quoted(args);
+    }
+    Services& services = driver_.engine().services();
+    auto* adjustable =
+        services.hasClock() ? dynamic_cast<AdjustableLocalClock*>(&services.clock()) : nullptr;
+    if (adjustable == nullptr) {
+        return "clock: this run's clock cannot be moved";
+    }
+    adjustable->shift(
+        std::chrono::duration_cast<Ticks>(std::chrono::duration<double, std::ratio<3600>>(hours)));
+    driver_.engine().onLocalClockMoved.invoke();
+    return {};
+}
+
+bool ScriptRunner::stepsFrames(std::string_view command) {
+    for (std::string_view c : {"tap", "back", "wait", "type", "enter", "backspace", "key", "hover",
+                               "wheel", "hold", "close"}) {
+        if (c == command) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string ScriptRunner::tap(std::string_view args) {

@@ -40,6 +40,8 @@ class ScriptRunner {
     [[nodiscard]] std::string expect(std::string_view args);
     [[nodiscard]] std::string backspace(std::string_view args);
     [[nodiscard]] std::string key(std::string_view args);
+    [[nodiscard]] std::string clock(std::string_view args);
+    [[nodiscard]] static bool stepsFrames(std::string_view command);
     [[nodiscard]] std::string pointerAt(std::string_view command, std::string_view args);
     [[nodiscard]] std::string pointerFor(std::string_view command, std::string_view args);
     [[nodiscard]] std::string log(std::string_view args);

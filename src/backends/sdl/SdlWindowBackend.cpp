@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/FramePacer.h"
@@ -187,6 +188,14 @@ void SdlWindowBackend::close() {
 void SdlWindowBackend::loop(Engine& engine) {
     Clock::time_point last = Clock::now();
     while (!engine.quitRequested()) {
+        if (engine.inBackground()) {
+            // A minimised game steps no frames; the time away is not played through on return.
+            if (!waitForInput(engine, std::numeric_limits<double>::infinity())) {
+                return;
+            }
+            last = Clock::now();
+            continue;
+        }
         const FramePacer::Outlook outlook = outlookOf(engine);
         // Wake to close the audio device once the sounds are over.
         const double sleep =
@@ -243,6 +252,14 @@ void SdlWindowBackend::handle(Engine& engine, const SDL_Event& event) {
             break;
         case WindowInput::Kind::Quit:
             engine.requestQuit();
+            break;
+        case WindowInput::Kind::Background:
+            engine.setInBackground(true);
+            break;
+        case WindowInput::Kind::Foreground:
+            engine.setInBackground(false);
+            refreshGeometry();
+            dirty_ = true;
             break;
         case WindowInput::Kind::TexturesLost:
             scene_ = std::make_unique<SceneRenderer>(renderer_);

@@ -12,6 +12,7 @@
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
+#include "tools/rules/WheelProbe.h"
 
 namespace th {
 namespace {
@@ -152,6 +153,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"wheel", WheelProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -178,6 +180,8 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
+           "                          restingAngle, prize\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +
