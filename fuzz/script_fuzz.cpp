@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "backends/headless/HeadlessDriver.h"
 #include "backends/headless/ScriptRunner.h"
+#include "platform/AdjustableLocalClock.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -90,6 +91,9 @@ double clockSeconds(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     th::Log::setEnabled(false);
     th::Engine engine;
+    // A device clock the `clock` command can move, standing at one fixed moment.
+    th::AdjustableLocalClock clock([] { return th::LocalDateTime{2026, 3, 5, 9, 7, 3, 0, 330}; });
+    engine.services().setClock(clock);
     engine.screens().registerScreen("Menu", buildScreen);
     th::fuzz::check(engine.openFirstScreen("Menu"), "the test screen opens");
     th::HeadlessDriver driver(engine);
