@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/ImageFiles.h"
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
@@ -18,6 +19,7 @@ struct Services::StandIns {
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
     ScriptedWebClient web;
+    NoImageFiles images;
 };
 
 Services::Services()
@@ -27,7 +29,8 @@ Services::Services()
       sound_(&standIns_->sound),
       toast_(&standIns_->toast),
       device_(&standIns_->device),
-      web_(&standIns_->web) {}
+      web_(&standIns_->web),
+      images_(&standIns_->images) {}
 
 Services::~Services() = default;
 

@@ -7,6 +7,7 @@ namespace th {
 
 class DataFolder;
 class DeviceServices;
+class ImageFiles;
 class LocalClock;
 class NativeToast;
 class Random;
@@ -54,6 +55,9 @@ class Services {
     // Web requests; the stand-in answers every request as refused (no network).
     [[nodiscard]] WebClient& web() const { return *web_; }
     void setWeb(WebClient& w) { web_ = &w; }
+    // Image decoding and PNG writing; the stand-in decodes nothing.
+    [[nodiscard]] ImageFiles& images() const { return *images_; }
+    void setImages(ImageFiles& i) { images_ = &i; }
     // The stand-in device (offline); the engine makes its quit end the frame loop.
     [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
@@ -66,6 +70,7 @@ class Services {
     NativeToast* toast_;
     DeviceServices* device_;
     WebClient* web_;
+    ImageFiles* images_;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

@@ -23,9 +23,12 @@
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/PrivateTablePanelLayout.h"
 #include "screens/menu/ProfilePanelLayout.h"
+#include "screens/menu/PromoShelfLayout.h"
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
 #include "screens/menu/WheelPanelLayout.h"
+#include "shell/AppDataFeed.h"
+#include "shell/InternetChecker.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -101,6 +104,8 @@ void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     refs.profile->avatarSprite = &AvatarPicture::byNumber;
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
+    refs.manager->addComponent<InternetChecker>();
+    refs.manager->addComponent<AppDataFeed>();
 }
 
 void MenuScreen::buildTitle(MenuKit& kit, MenuRefs& refs) {
@@ -175,6 +180,7 @@ void MenuScreen::buildQuestions(MenuKit& kit, MenuRefs& refs) {
     leave.yes->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitYes(); });
     leave.no->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitNo(); });
     refs.menu->exitQuestion = leave.root;
+    PromoShelfLayout::build(kit, *leave.root);
 }
 
 }  // namespace th

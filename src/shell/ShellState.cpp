@@ -1,8 +1,10 @@
 // Returning the shell's class-wide state to what an app starts with.
 #include "shell/ShellState.h"
 
+#include "shell/AppDataFeed.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
+#include "shell/InternetChecker.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
@@ -10,7 +12,9 @@
 namespace th {
 
 void resetShellState() {
+    AppDataFeed::resetClassState();
     CardModel::resetClassState();
+    InternetChecker::resetClassState();
     CardSpriteHolder::resetClassState();
     MoveObject::resetClassState();
     SceneController::resetClassState();
