@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/Services.h"
+#include "profile/StorageHandler.h"
 #include "shell/MenuBehavior.h"
 
 namespace {
@@ -51,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool kept = menu->exitQuestion->activeSelf();
     th::fuzz::check(kept != engine.quitRequested(), "the exit step either asks or quits");
-    // The JSON reader stops at a NUL as if the text ended there; the file does not.
     const std::string_view content = th::fuzz::text(data, size);
+    const auto stored = th::StorageUtilities::parseStoredArray(content);
+    th::fuzz::check(!stored || stored->is_array(), "only an array is a stored list");
+    th::fuzz::check(stored.has_value() == kept, "the exit step keeps the game for a list only");
+    // The JSON reader stops at a NUL as if the text ended there; the file does not.
     if (content.find('\0') == std::string_view::npos) {
         const auto json = nlohmann::json::parse(content, nullptr, false);
         th::fuzz::check(!json.is_array() || kept, "a stored JSON array keeps the game open");
