@@ -9,6 +9,7 @@
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/DailyRewards.h"
 #include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
@@ -30,6 +31,7 @@ void AppState::reset(SettingsStore& store) {
     User::instance = nullptr;
     FortuneWheelManager::resetClassState();
     resetShellState();
+    DailyRewards::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
 }

@@ -31,6 +31,7 @@
 #include "services/image/SdlImageFiles.h"
 #include "services/store/SqliteSettingsStore.h"
 #include "services/web/CurlWebClient.h"
+#include "shell/HouseAdClient.h"
 #include "text/Fonts.h"
 
 // SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
@@ -198,6 +199,11 @@ int main(int argc, char** argv) {
     services.setClock(clock);
     services.setDataFolder(*folder);
     th::Log::line("Seed: " + std::to_string(random.gameplay.seed()));
+    th::HouseAdClient adverts(engine, th::HouseAdClient::feedUrl(*store.store));
+    // Unattended runs (scripts, autoplay) keep the stand-in: nobody is there to close an advert.
+    if (!options.headless && options.rounds == 0) {
+        services.setAds(adverts);
+    }
 
     th::DemoScreen::registerWith(engine);
     th::AppState::reset(*store.store);

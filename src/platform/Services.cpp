@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "platform/ScriptedAdClient.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/ScriptedWebClient.h"
 
@@ -19,6 +20,7 @@ struct Services::StandIns {
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
     ScriptedWebClient web;
+    ScriptedAdClient ads;
     NoImageFiles images;
 };
 
@@ -30,6 +32,7 @@ Services::Services()
       toast_(&standIns_->toast),
       device_(&standIns_->device),
       web_(&standIns_->web),
+      ads_(&standIns_->ads),
       images_(&standIns_->images) {}
 
 Services::~Services() = default;
@@ -53,6 +56,10 @@ DataFolder& Services::dataFolder() const {
         throw std::logic_error("no data folder was given to the engine");
     }
     return *dataFolder_;
+}
+
+void Services::resetAds() {
+    ads_ = &standIns_->ads;
 }
 
 ScriptedDeviceServices& Services::standInDevice() const {

@@ -18,6 +18,7 @@
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
 #include "screens/menu/ControllerLayout.h"
+#include "screens/menu/DailyRewardPanelLayout.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
@@ -76,10 +77,12 @@ void MenuScreen::build(Engine& engine) {
     buildTopBar(kit, refs);
     WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
+    DailyRewardPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
     KeyboardFocus::attach(engine,
                           {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
-                           "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel"});
+                           "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
+                           "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -91,7 +94,8 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
           Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
-          Entry{"ExitQuestion", "ExitQuestionNo"}}) {
+          Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"DailyRewardPanel", "CloseDailyReward"},
+          Entry{"DailyRewardNotice", "CloseDailyRewardNotice"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }

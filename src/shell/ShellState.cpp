@@ -1,6 +1,7 @@
 // Returning the shell's class-wide state to what an app starts with.
 #include "shell/ShellState.h"
 
+#include "shell/AdManager.h"
 #include "shell/AppDataFeed.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
@@ -12,6 +13,7 @@
 namespace th {
 
 void resetShellState() {
+    AdManager::resetClassState();
     AppDataFeed::resetClassState();
     CardModel::resetClassState();
     InternetChecker::resetClassState();
