@@ -11,6 +11,7 @@
 
 #include "BuildInfo.h"
 #include "app/AppState.h"
+#include "backends/sdl/RendererChoice.h"
 #include "platform/DateTimeText.h"
 #include "platform/QuotedText.h"
 
@@ -113,6 +114,20 @@ std::string parseFont(Options& o, const std::string& v) {
     return {};
 }
 
+std::string parseRenderer(Options& o, const std::string& v) {
+    const std::optional<std::string> name = RendererChoice::parse(v);
+    if (!name) {
+        std::string names;
+        for (const std::string_view known : RendererChoice::kNames) {
+            names += (names.empty() ? "" : ", ") + std::string(known);
+        }
+        return "there is no renderer named '" + escapedForMessage(v) + "' (renderers: " + names +
+               ")";
+    }
+    o.renderer = *name;
+    return {};
+}
+
 std::string setFlag(bool Options::*field, Options& o) {
     o.*field = true;
     return {};
@@ -167,6 +182,9 @@ const std::vector<OptionRow>& rows() {
         {"--asset-sheet", "", "FILE", "write all the game's pictures, labelled, to a PNG and exit",
          fileOption(&Options::assetSheet, "--asset-sheet")},
         {"--font", "", "FILE", "letter every label with this TrueType font", parseFont},
+        {"--renderer", "", "NAME",
+         "draw the window with NAME: auto (the default), software, opengl or opengles2",
+         parseRenderer},
         {"--now", "", "TIME",
          "the device's local time at start, as 2026-12-24T10:00:00.0000000+01:00", parseNow},
     };

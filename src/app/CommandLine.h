@@ -32,6 +32,8 @@ struct Options {
     std::optional<LocalDateTime> now;
     // The TrueType font for every label instead of the default; checked to be a readable file.
     std::string font;
+    // The window's renderer: auto (the cheapest that works), software, opengl or opengles2.
+    std::string renderer = "auto";
 };
 
 class CommandLine {

@@ -235,5 +235,6 @@ int main(int argc, char** argv) {
     }
     th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate,
                                 th::WindowIconPainter::paint());
+    window.setRenderer(options.renderer);
     return window.run(engine);
 }

@@ -44,6 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Names, ScreenNameTest,
                                            ScreenCase{"demo", "Demo"}),
                          [](const auto& c) { return std::string(c.param.typed); });
 
+TEST(CommandLineTest, RendererIsAutoUnlessNamedInAnyCase) {
+    EXPECT_EQ(CommandLine::parse({}).options.renderer, "auto");
+    EXPECT_EQ(CommandLine::parse({"--renderer", "Software"}).options.renderer, "software");
+    EXPECT_EQ(CommandLine::parse({"--renderer=OPENGLES2"}).options.renderer, "opengles2");
+}
+
 struct BadLine {
     std::vector<std::string> args;
     const char* error;
@@ -81,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Outside text is shown escaped: a terminal never gets raw control bytes.
         BadLine{{"--seed", "1\x1b[2J"},
                 "--seed needs a whole number from 0 to 18446744073709551615, not '1\\x1b[2J'"},
-        BadLine{{"stray\x07"}, "unexpected argument 'stray\\x07'"}));
+        BadLine{{"stray\x07"}, "unexpected argument 'stray\\x07'"},
+        BadLine{{"--renderer", "vulkan"},
+                "there is no renderer named 'vulkan' (renderers: auto, software, opengl, "
+                "opengles2)"},
+        BadLine{{"--renderer"}, "--renderer needs NAME"}));
 
 TEST(CommandLineNow, TakesTheRoundTripTextWithItsZone) {
     const CommandLine::Result r =

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/NativeWindowSize.h"
+#include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlSoundPlayer.h"
 #include "platform/Engine.h"
@@ -29,6 +32,21 @@ using Clock = std::chrono::steady_clock;
 // Waking a little after the sound player asked costs nothing and never finds it early.
 constexpr double kSoundSlack = 0.05;
 constexpr double kLongestWait = 3600.0;
+
+// The GL_RENDERER string of an OpenGL renderer's context, current once the renderer is made;
+// empty for any other renderer.
+std::string openGlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).rfind("opengl", 0) != 0) {
+        return {};
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
 
 double secondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -91,14 +109,14 @@ bool SdlWindowBackend::open() {
     windowed_ = start;
     window_ = SDL_CreateWindow("Three Hands", start.centred ? SDL_WINDOWPOS_CENTERED : start.x,
                                start.centred ? SDL_WINDOWPOS_CENTERED : start.y, start.width,
-                               start.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               start.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ != nullptr) {
         SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
         applyIcon();
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (renderer_ == nullptr) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        // Hidden until the renderer is settled: an OpenGL one may make the window anew.
+        renderer_ = createRenderer();
+        SDL_ShowWindow(window_);
     }
     if (renderer_ == nullptr) {
         std::cerr << "threehands: the window could not open: " << SDL_GetError() << '\n';
@@ -116,6 +134,52 @@ bool SdlWindowBackend::open() {
     }
     refreshGeometry();
     return true;
+}
+
+SDL_Renderer* SdlWindowBackend::createRenderer() {
+    if (rendererName_ == "software") {
+        return createSoftwareRenderer();
+    }
+    if (rendererName_ != "auto") {
+        if (SDL_Renderer* named = createNamedRenderer(rendererName_)) {
+            return named;
+        }
+        std::cerr << "threehands: the " << rendererName_ << " renderer could not start ("
+                  << SDL_GetError() << "); drawing in software\n";
+        return createSoftwareRenderer();
+    }
+    if (!RendererChoice::hasGraphicsDevice()) {
+        Log::line("No graphics device: drawing in software");
+        return createSoftwareRenderer();
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer == nullptr) {
+        return createSoftwareRenderer();
+    }
+    const std::string gl = openGlRendererOf(renderer);
+    if (!RendererChoice::isSoftwareOpenGl(gl)) {
+        return renderer;
+    }
+    Log::line("OpenGL draws on the processor (" + gl + "): drawing in software");
+    SDL_DestroyRenderer(renderer);
+    return createSoftwareRenderer();
+}
+
+SDL_Renderer* SdlWindowBackend::createSoftwareRenderer() {
+    // Without this SDL shows the software frame through an OpenGL texture, paying twice.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* SdlWindowBackend::createNamedRenderer(const std::string& driver) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name != nullptr && driver == info.name) {
+            return SDL_CreateRenderer(window_, i, 0);
+        }
+    }
+    SDL_SetError("this SDL has no such renderer");
+    return nullptr;
 }
 
 void SdlWindowBackend::applyIcon() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/sdl/SdlInput.h"
@@ -32,6 +33,8 @@ class SdlWindowBackend final : public Backend {
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     [[nodiscard]] std::string_view name() const override { return "window"; }
+    // One of RendererChoice::kNames; "auto" (the default) picks the cheapest that works.
+    void setRenderer(std::string name) { rendererName_ = std::move(name); }
     // 1 with one line on standard error when there is no display to open a window on.
     int run(Engine& engine) override;
 
@@ -46,6 +49,9 @@ class SdlWindowBackend final : public Backend {
 
   private:
     [[nodiscard]] bool open();
+    [[nodiscard]] SDL_Renderer* createRenderer();
+    [[nodiscard]] SDL_Renderer* createSoftwareRenderer();
+    [[nodiscard]] SDL_Renderer* createNamedRenderer(const std::string& driver);
     void close();
     void applyIcon();
     [[nodiscard]] WindowGeometry savedGeometry() const;
@@ -66,6 +72,7 @@ class SdlWindowBackend final : public Backend {
 
     std::vector<std::vector<std::int16_t>> clips_;
     int sampleRate_;
+    std::string rendererName_ = "auto";
     Picture icon_;
     // The store the window's place is kept in; none in tests without one.
     SettingsStore* settings_ = nullptr;
