@@ -1,7 +1,11 @@
 // Building the score card's rows and totals, and leaving it for the next round or the menu.
 #include "displays/ScoreCard.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "displays/ScoreHistory.h"
@@ -149,6 +153,26 @@ void ScoreCard::onClick(int choice) {
     const bool hasMenu = engine().screens().hasScreen(kMenuScreen);
     SceneController::Navigate(engine(), hasMenu ? kMenuScreen : kGameScreen);
     ScoreHistory::ResetScores();
+}
+
+PictureRef ScoreCard::roundedBox(int width, int height, int corner) {
+    static std::map<std::tuple<int, int, int>, PictureRef> drawn;
+    PictureRef& kept = drawn[{width, height, corner}];
+    if (kept != nullptr) {
+        return kept;
+    }
+    auto picture = std::make_shared<Picture>(width, height, "rounded box");
+    for (int y = 0; y < height; ++y) {
+        const int dy = y - std::clamp(y, corner, height - 1 - corner);
+        for (int x = 0; x < width; ++x) {
+            const int dx = x - std::clamp(x, corner, width - 1 - corner);
+            std::uint8_t* p = picture->pixel(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = dx * dx + dy * dy <= corner * corner ? 255 : 0;
+        }
+    }
+    kept = std::move(picture);
+    return kept;
 }
 
 void ScoreCard::remapReferences(const ObjectMap& map) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Component.h"
+#include "platform/Picture.h"
 
 namespace th {
 
@@ -36,6 +37,10 @@ class ScoreCard final : public Cloneable<ScoreCard> {
 
     // A seat's cell: target, tab, tricks taken, tab, the balance in red (below 0) or green.
     [[nodiscard]] static std::string cell(int target, int balance);
+
+    // A white rounded rectangle at its drawn size, tinted by each Image that shows it. Drawn
+    // once per size and kept: the card opens after every round.
+    [[nodiscard]] static PictureRef roundedBox(int width, int height, int corner);
 
     void remapReferences(const ObjectMap& map) override;
 

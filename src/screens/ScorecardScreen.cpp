@@ -42,21 +42,6 @@ constexpr Vec2 kButtonSize{440.0F, 110.0F};
 constexpr Color kGold{0.98F, 0.82F, 0.38F, 1.0F};
 constexpr Color kPale{0.78F, 0.80F, 0.84F, 1.0F};
 
-// A white rounded rectangle at its drawn size, tinted by each Image that shows it.
-PictureRef roundedBox(int width, int height, int corner) {
-    auto picture = std::make_shared<Picture>(width, height, "rounded box");
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int dx = x - std::clamp(x, corner, width - 1 - corner);
-            const int dy = y - std::clamp(y, corner, height - 1 - corner);
-            std::uint8_t* p = picture->pixel(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = dx * dx + dy * dy <= corner * corner ? 255 : 0;
-        }
-    }
-    return picture;
-}
-
 // A top-to-bottom shade so the background reads as a felt table before a theme is applied.
 PictureRef feltPicture() {
     constexpr int kW = 240;
@@ -118,7 +103,7 @@ void addLineLabels(Engine& e, GameObject& line, float fontSize, Color colour) {
 
 GameObject& addPanel(Engine& e, GameObject& canvas) {
     GameObject& panel = box(e, &canvas, "Panel", {kPanelWidth, kPanelHeight}, {0, kPanelY, 0});
-    addFill(panel, roundedBox(700, 450, 28), {0.04F, 0.05F, 0.08F, 0.82F});
+    addFill(panel, ScoreCard::roundedBox(700, 450, 28), {0.04F, 0.05F, 0.08F, 0.82F});
     addText(e, panel, "Title", {900, 90}, {0, kTitleY, 0}, 64, kGold, TextAlignment::Center)
         .setText("Score Card");
     GameObject& rule = box(e, &panel, "Title Rule", {kPanelWidth - 120, 3}, {0, kTitleRuleY, 0});
@@ -165,7 +150,7 @@ void addTotals(Engine& e, GameObject& panel) {
 
 GameObject& addNotice(Engine& e, GameObject& panel) {
     GameObject& notice = box(e, &panel, "Notice", {900, 56}, {0, kNoticeY, 0});
-    addFill(notice, roundedBox(450, 28, 12), {0.55F, 0.08F, 0.08F, 0.9F});
+    addFill(notice, ScoreCard::roundedBox(450, 28, 12), {0.55F, 0.08F, 0.08F, 0.9F});
     addText(e, notice, "Notice Text", {880, 50}, {}, 30, Color::white(), TextAlignment::Center)
         .setText("Not enough coins for the next round");
     notice.setActive(false);
@@ -176,7 +161,7 @@ Button& addButton(Engine& e, GameObject& canvas, const char* name, const char* c
                   Color colour) {
     GameObject& o = box(e, &canvas, name, kButtonSize, at);
     Image& face = o.addComponent<Image>();
-    face.setPicture(roundedBox(220, 55, 24));
+    face.setPicture(ScoreCard::roundedBox(220, 55, 24));
     face.setColor(colour);
     addText(e, o, "Caption", {420, 100}, {}, 46, Color::white(), TextAlignment::Center)
         .setText(caption);
