@@ -9,6 +9,7 @@
 #include "app/DemoScreen.h"
 #include "app/ScoreCardAutoNext.h"
 #include "app/ThrowawayStore.h"
+#include "assets/ArtCatalog.h"
 #include "assets/AssetSheet.h"
 #include "assets/SoundCues.h"
 #include "assets/WindowIconPainter.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     th::AppState::registerScreens(engine);
     th::AutoPlayer::enabled = options.autoplay;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
+    th::ArtCatalog::setBlank(options.rounds > 0);
     if (!engine.openFirstScreen(options.screen)) {
         return stop("there is no screen named '" + options.screen + "'");
     }

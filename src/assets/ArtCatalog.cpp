@@ -129,6 +129,26 @@ Picture ArtCatalog::draw(ArtCategory category, int id) {
     return {};
 }
 
+std::pair<int, int> ArtCatalog::size(ArtCategory category) {
+    switch (category) {
+        case ArtCategory::CardFace:
+        case ArtCategory::CardBack:
+        case ArtCategory::TargetPicture:
+            return {200, 280};
+        case ArtCategory::Background:
+        case ArtCategory::TableCloth:
+            return {960, 540};
+        case ArtCategory::Avatar:
+            return {256, 256};
+        case ArtCategory::ChipStack:
+            return {160, 160};
+        case ArtCategory::TrumpSymbol:
+        case ArtCategory::Icon:
+            return {128, 128};
+    }
+    return {0, 0};
+}
+
 PictureRef ArtCatalog::get(ArtCategory category, int id) {
     if (id < 0 || id >= count(category)) {
         Log::warning("No picture " + std::to_string(id) + " among the " +
@@ -140,7 +160,8 @@ PictureRef ArtCatalog::get(ArtCategory category, int id) {
     if (auto found = pictures.find(key); found != pictures.end()) {
         return found->second;
     }
-    Picture picture = draw(category, id);
+    const auto [width, height] = size(category);
+    Picture picture = blank_ ? Picture(width, height) : draw(category, id);
     picture.name = std::string(categoryName(category)) + "/" + name(category, id);
     auto ref = std::make_shared<const Picture>(std::move(picture));
     pictures.emplace(key, ref);

@@ -27,6 +27,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/MenuIcon.h"
@@ -67,8 +68,17 @@ class ArtCatalog {
     // Drops every cached picture (holders of a PictureRef keep theirs).
     static void clear();
 
+    // Unwatched runs (unattended rounds) take blank pictures at their drawn sizes: the rules
+    // and the layout stay the same, and the painting, most of such a run's time, is saved.
+    static void setBlank(bool blank) { blank_ = blank; }
+    [[nodiscard]] static bool blank() { return blank_; }
+    // The width and height every picture of the category is drawn at.
+    [[nodiscard]] static std::pair<int, int> size(ArtCategory category);
+
   private:
     [[nodiscard]] static Picture draw(ArtCategory category, int id);
+
+    static inline bool blank_ = false;
 };
 
 }  // namespace th

@@ -51,6 +51,7 @@ TEST_P(CatalogCategory, EveryEntryHasItsSizeAndSomethingToSee) {
     const CategoryCase& c = GetParam();
     const int count = ArtCatalog::count(c.category);
     EXPECT_GE(count, c.atLeast);
+    EXPECT_EQ(ArtCatalog::size(c.category), std::make_pair(c.width, c.height));
     std::set<std::string> names;
     for (int id = 0; id < count; ++id) {
         const PictureRef picture = ArtCatalog::get(c.category, id);
@@ -90,6 +91,23 @@ TEST(ArtCatalog, PicturesAreDrawnOnceAndSharedUntilCleared) {
     EXPECT_NE(redrawn.get(), first.get());
     EXPECT_NE(redrawn->id, first->id);
     EXPECT_EQ(redrawn->rgba, first->rgba);  // the same art, drawn again
+    ArtCatalog::clear();
+}
+
+TEST(ArtCatalog, UnwatchedRunsGetBlankPicturesAtTheDrawnSizes) {
+    const PictureRef drawn = ArtCatalog::get(ArtCategory::Avatar, 3);
+    ArtCatalog::clear();
+    ArtCatalog::setBlank(true);
+    const PictureRef blank = ArtCatalog::get(ArtCategory::Avatar, 3);
+    ArtCatalog::setBlank(false);
+    ArtCatalog::clear();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->width, drawn->width);
+    EXPECT_EQ(blank->height, drawn->height);
+    EXPECT_EQ(blank->name, drawn->name);
+    EXPECT_TRUE(std::all_of(blank->rgba.begin(), blank->rgba.end(),
+                            [](std::uint8_t byte) { return byte == 0; }));
+    EXPECT_EQ(ArtCatalog::get(ArtCategory::Avatar, 3)->rgba, drawn->rgba);
     ArtCatalog::clear();
 }
 

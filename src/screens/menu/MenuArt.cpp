@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "assets/ArtCatalog.h"
 #include "assets/Canvas.h"
 
 namespace th {
@@ -21,8 +22,10 @@ PictureRef cached(Key key, int w, int h, const char* name, Draw draw) {
         return it->second;
     }
     auto picture = std::make_shared<Picture>(w, h, name);
-    Canvas canvas(*picture);
-    draw(canvas, static_cast<float>(w), static_cast<float>(h));
+    if (!ArtCatalog::blank()) {
+        Canvas canvas(*picture);
+        draw(canvas, static_cast<float>(w), static_cast<float>(h));
+    }
     pictures.emplace(key, picture);
     return picture;
 }
