@@ -77,8 +77,9 @@ class Component {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // Only a class without its own update runs these: the registry skips it from then on.
+    virtual void update() { plainUpdate_ = true; }
+    virtual void fixedUpdate() { plainFixedUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -94,6 +95,8 @@ class Component {
     bool enableNotified_ = false;
     bool wantsEveryFrame_ = false;
     bool destroyed_ = false;
+    bool plainUpdate_ = false;
+    bool plainFixedUpdate_ = false;
     std::size_t registryIndex_ = 0;
     bool registered_ = false;
     std::shared_ptr<int> life_;

@@ -11,6 +11,9 @@
 
 namespace th {
 namespace {
+constexpr std::uint8_t kPlainUpdate = 1;
+constexpr std::uint8_t kPlainFixedUpdate = 2;
+
 template <class F>
 void guarded(Component& c, const char* what, F&& call) {
     try {
@@ -39,6 +42,7 @@ void ComponentRegistry::add(Component& c, bool wakeNow) {
     c.registryIndex_ = live_.size();
     c.registered_ = true;
     live_.push_back(&c);
+    plain_.push_back(0);
     if (wakeNow) {
         wake(c);
     }
@@ -171,9 +175,15 @@ void ComponentRegistry::startPending() {
 void ComponentRegistry::update() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if ((plain_[i] & kPlainUpdate) != 0) {
+            continue;
+        }
         Component* c = live_[i];
         if (c != nullptr && c->started_ && c->enableNotified_) {
             guarded(*c, "update", [c] { c->update(); });
+            if (c->plainUpdate_) {
+                plain_[i] |= kPlainUpdate;
+            }
         }
     }
 }
@@ -181,9 +191,15 @@ void ComponentRegistry::update() {
 void ComponentRegistry::fixedUpdate() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if ((plain_[i] & kPlainFixedUpdate) != 0) {
+            continue;
+        }
         Component* c = live_[i];
         if (c != nullptr && c->started_ && c->enableNotified_) {
             guarded(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
+            if (c->plainFixedUpdate_) {
+                plain_[i] |= kPlainFixedUpdate;
+            }
         }
     }
 }
@@ -193,13 +209,15 @@ void ComponentRegistry::compact() {
         return;
     }
     std::size_t out = 0;
-    for (Component* c : live_) {
-        if (c != nullptr) {
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (Component* c = live_[i]) {
             c->registryIndex_ = out;
+            plain_[out] = plain_[i];
             live_[out++] = c;
         }
     }
     live_.resize(out);
+    plain_.resize(out);
     holes_ = 0;
 }
 

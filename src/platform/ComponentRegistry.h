@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace th {
@@ -44,6 +45,9 @@ class ComponentRegistry {
 
     Engine& engine_;
     std::vector<Component*> live_;
+    // Beside each live component: kPlainUpdate and kPlainFixedUpdate once it showed it has
+    // no such call of its own, so the frame loops pass it without touching it.
+    std::vector<std::uint8_t> plain_;
     int everyFrame_ = 0;
     std::size_t holes_ = 0;
     bool startPending_ = false;

@@ -94,6 +94,34 @@ TEST_F(LifecycleTest, FixedTicksFollowGameTimeAtFiftyAHertz) {
     EXPECT_EQ(p.updates, 90);
 }
 
+// Only a fixed tick of its own: the frame update it lacks is skipped, the ticks keep coming.
+class TickOnly : public Cloneable<TickOnly> {
+  public:
+    int ticks = 0;
+
+  protected:
+    void fixedUpdate() override { ++ticks; }
+};
+
+// Inherits the probe's update without one of its own.
+class QuietProbe : public Probe {
+  public:
+    using Probe::Probe;
+};
+
+TEST_F(LifecycleTest, ComponentsWithoutAnUpdateOfTheirOwnStillGetWhatTheyInherit) {
+    open("Test", [this](Engine& e) {
+        e.createObject("tick").addComponent<TickOnly>();
+        e.createObject("quiet").addComponent<QuietProbe>(&journal, "quiet");
+    });
+    seconds(1.0);
+    seconds(1.0);
+    EXPECT_EQ(engine.find("tick")->getComponent<TickOnly>()->ticks, 100);
+    const auto* quiet = engine.find("quiet")->getComponent<QuietProbe>();
+    EXPECT_EQ(quiet->updates, 60);
+    EXPECT_EQ(quiet->fixedUpdates, 100);
+}
+
 TEST_F(LifecycleTest, DestructionTakesEffectAtTheEndOfTheFrame) {
     open("Test", [this](Engine& e) {
         GameObject& a = e.createObject("a");
