@@ -146,6 +146,9 @@ void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
     if (q.rectangular) {
         SDL_SetTextureColorMod(t, r, g, b);
         SDL_SetTextureAlphaMod(t, a);
+        // The software renderer copies a covered picture far faster than it blends one.
+        const bool copy = texture.opaque() && a == 255 && q.angleDegrees == 0.0F;
+        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect dst{q.centre.x - q.width / 2.0F, q.centre.y - q.height / 2.0F, q.width,
                             q.height};
         const auto flip = q.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
@@ -155,6 +158,7 @@ void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
     // A sheared quad: two textured triangles, tinted through the vertices alone.
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const SDL_Color colour{r, g, b, a};
     constexpr float kU[4] = {0.0F, 1.0F, 1.0F, 0.0F};
     constexpr float kV[4] = {0.0F, 0.0F, 1.0F, 1.0F};

@@ -19,7 +19,8 @@ SdlTexture::~SdlTexture() {
 SdlTexture::SdlTexture(SdlTexture&& other) noexcept
     : texture_(std::exchange(other.texture_, nullptr)),
       width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)) {}
+      height_(std::exchange(other.height_, 0)),
+      opaque_(std::exchange(other.opaque_, false)) {}
 
 SdlTexture& SdlTexture::operator=(SdlTexture&& other) noexcept {
     if (this != &other) {
@@ -29,6 +30,7 @@ SdlTexture& SdlTexture::operator=(SdlTexture&& other) noexcept {
         texture_ = std::exchange(other.texture_, nullptr);
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
+        opaque_ = std::exchange(other.opaque_, false);
     }
     return *this;
 }
@@ -58,6 +60,13 @@ SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& pictur
     out.texture_ = texture;
     out.width_ = picture.width;
     out.height_ = picture.height;
+    out.opaque_ = true;
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i] != 255) {
+            out.opaque_ = false;
+            break;
+        }
+    }
     return out;
 }
 

@@ -29,6 +29,8 @@ class SdlTexture {
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] bool empty() const { return texture_ == nullptr; }
+    // Every pixel fully covered: drawn untinted and unturned it can be copied, not blended.
+    [[nodiscard]] bool opaque() const { return opaque_; }
     // Bytes of pixels it holds, for the cache's budget.
     [[nodiscard]] std::size_t bytes() const {
         return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4U;
@@ -38,6 +40,7 @@ class SdlTexture {
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace th
