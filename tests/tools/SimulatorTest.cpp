@@ -30,6 +30,8 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(parsed.options->sevensHigh);
     EXPECT_TRUE(parsed.options->json);
     EXPECT_EQ(parsed.options->gameRounds, 6);
+    EXPECT_EQ(parsed.options->jobs, 1);
+    EXPECT_EQ(parse({"--rounds", "5", "--jobs", "8"}).options->jobs, 8);
     EXPECT_TRUE(parse({"--rounds", "1", "--help"}).help);
 }
 
@@ -46,6 +48,8 @@ TEST(SimOptionsTest, RejectsBadCommandLinesInOneLine) {
         {{"--rounds", "5", "--seed", "-1"}, "bad value '-1' for --seed"},
         {{"--rounds", "5", "--game-rounds", "0"}, "bad value '0' for --game-rounds"},
         {{"--rounds", "5", "--fast"}, "unknown option '--fast' (try --help)"},
+        {{"--rounds", "5", "--jobs", "0"}, "bad value '0' for --jobs"},
+        {{"--rounds", "5", "--jobs", "257"}, "bad value '257' for --jobs"},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.args);

@@ -23,7 +23,7 @@ SimOptions::Parsed fail(std::string message) {
 
 std::string SimOptions::usage() {
     return "usage: threehands-sim --rounds N [--seed S] [--sevens-high] [--game-rounds G] "
-           "[--json]\n"
+           "[--jobs J] [--json]\n"
            "Plays N rounds with the computer opponents in all three seats and prints how often\n"
            "each target is made and won.\n"
            "Seats 1 and 2 follow the table's opponents throughout. Seat 3, the player's seat,\n"
@@ -35,6 +35,8 @@ std::string SimOptions::usage() {
            "  --seed S          seed of the random source (default: a fresh one, printed)\n"
            "  --sevens-high     the sevens of Hearts and Spades beat every other card\n"
            "  --game-rounds G   rounds per game (default 3)\n"
+           "  --jobs J          play J seeded streams side by side (1 to 256, default 1);\n"
+           "                    the same seed and J give the same statistics\n"
            "  --json            print the statistics as one JSON object\n"
            "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
@@ -63,7 +65,7 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             options.json = true;
             continue;
         }
-        if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds") {
+        if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds" && arg != "--jobs") {
             return fail("unknown option '" + std::string(arg) + "' (try --help)");
         }
         if (i + 1 >= args.size()) {
@@ -78,6 +80,8 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             std::uint64_t seed = 0;
             ok = readNumber(value, seed);
             options.seed = seed;
+        } else if (arg == "--jobs") {
+            ok = readNumber(value, options.jobs) && options.jobs >= 1 && options.jobs <= kMaxJobs;
         } else {
             ok = readNumber(value, options.gameRounds) && options.gameRounds >= 1;
         }

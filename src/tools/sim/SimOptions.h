@@ -15,6 +15,9 @@ struct SimOptions {
     bool sevensHigh = false;
     bool json = false;
     int gameRounds = 3;
+    // Streams played side by side, one process each.
+    int jobs = 1;
+    static constexpr int kMaxJobs = 256;
 
     struct Parsed;
     [[nodiscard]] static Parsed parse(std::span<const std::string_view> args);

@@ -1,6 +1,7 @@
 // Counting and printing the simulator's statistics, as text or as one JSON object.
 #include "tools/sim/SimStats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,38 @@ std::string fixed(double value, int decimals) {
 }
 
 }  // namespace
+
+void SimStats::merge(const SimStats& other) {
+    Counters sum = counters();
+    const Counters more = other.counters();
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        sum[i] += more[i];
+    }
+    *this = fromCounters(sum);
+}
+
+SimStats::Counters SimStats::counters() const {
+    Counters out{};
+    auto it = out.begin();
+    *it++ = rounds_;
+    for (const auto* list : {&made_, &tricks_, &wonByTarget_}) {
+        it = std::copy(list->begin(), list->end(), it);
+    }
+    std::copy(wonBySeat_.begin(), wonBySeat_.end(), it);
+    return out;
+}
+
+SimStats SimStats::fromCounters(const Counters& counters) {
+    SimStats stats;
+    auto it = counters.begin();
+    stats.rounds_ = *it++;
+    for (auto* list : {&stats.made_, &stats.tricks_, &stats.wonByTarget_}) {
+        std::copy(it, it + 3, list->begin());
+        it += 3;
+    }
+    std::copy(it, it + 4, stats.wonBySeat_.begin());
+    return stats;
+}
 
 void SimStats::add(const RoundRecord& round) {
     ++rounds_;

@@ -14,6 +14,14 @@ class SimStats {
     static constexpr std::array<int, 3> kTargets{5, 3, 2};
 
     void add(const RoundRecord& round);
+    // Another stream's tallies, as if its rounds had been added here.
+    void merge(const SimStats& other);
+
+    // Every tally in one row, so a worker process can hand its stream back over a pipe.
+    static constexpr std::size_t kCounterCount = 14;
+    using Counters = std::array<long long, kCounterCount>;
+    [[nodiscard]] Counters counters() const;
+    [[nodiscard]] static SimStats fromCounters(const Counters& counters);
 
     [[nodiscard]] long long rounds() const { return rounds_; }
     // Per target (in kTargets order): share of rounds made, mean tricks, share of rounds won.

@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "BuildInfo.h"
-#include "displays/ScoreHistory.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
-#include "table/TableState.h"
-#include "tools/sim/InvariantChecker.h"
-#include "tools/sim/RoundSimulator.h"
+#include "tools/sim/SimJobs.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/SimStats.h"
 
@@ -32,25 +28,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const th::SimOptions& options = *parsed.options;
-    th::TableState::resetClassState();
-    th::ScoreHistory::resetClassState();
     th::Log::setEnabled(false);
 
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    th::SeededRandom random(seed);
-    th::RoundSimulator simulator(random, options.sevensHigh, options.gameRounds);
-    th::SimStats stats;
-
+    const th::SimRun run{options.rounds, seed, options.sevensHigh, options.gameRounds,
+                         options.jobs};
     const auto start = std::chrono::steady_clock::now();
-    for (long long round = 1; round <= options.rounds; ++round) {
-        const th::RoundRecord record = simulator.playRound();
-        if (auto fault = th::InvariantChecker::check(record)) {
-            std::cerr << "threehands-sim: invariant violated in round " << round << " (seed "
-                      << seed << "): " << *fault << '\n';
-            return 1;
-        }
-        stats.add(record);
+    const th::SimJobs::Result result = th::SimJobs::run(run);
+    if (!result.fault.empty()) {
+        std::cerr << "threehands-sim: " << result.fault << '\n';
+        return 1;
     }
+    const th::SimStats& stats = result.stats;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     th::SimStats::RunInfo info;
