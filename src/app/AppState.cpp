@@ -9,6 +9,7 @@
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementCatalog.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -30,6 +31,7 @@ void AppState::reset(SettingsStore& store) {
     resetShellState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
+    AchievementCatalog::writeMissingRecords(store);
 }
 
 void AppState::registerScreens(Engine& engine) {

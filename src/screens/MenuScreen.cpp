@@ -24,6 +24,7 @@
 #include "screens/menu/PrivateTablePanelLayout.h"
 #include "screens/menu/ProfilePanelLayout.h"
 #include "screens/menu/QuestionLayout.h"
+#include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
@@ -69,11 +70,14 @@ void MenuScreen::build(Engine& engine) {
     buildTitle(kit, refs);
     buildPlayButtons(kit, refs);
     BadgeLayout::build(kit, refs);
+    RewardBoardLayout::build(kit, refs);
     buildTopBar(kit, refs);
     buildQuestions(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile",
-                                   "PlayStake", "CloseSettings", "CloseHowToPlay"});
+    KeyboardFocus::attach(
+        engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
+                 "CloseSettings", "CloseHowToPlay", "AchievementRewardYes", "QuestRewardYes",
+                 "CloseAchievements", "CloseQuests"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -84,7 +88,10 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"}}) {
+          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"},
+          Entry{"AchievementBoard", "CloseAchievements"}, Entry{"QuestBoard", "CloseQuests"},
+          Entry{"AchievementReward", "AchievementRewardYes"},
+          Entry{"QuestReward", "QuestRewardYes"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }
