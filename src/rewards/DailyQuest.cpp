@@ -35,12 +35,18 @@ void DailyQuest::onBoardShown() {
 void DailyQuest::refreshDay() {
     SettingsStore& store = UserProfileManager::store();
     TodayQuest.clear();
+    if (!services().hasClock()) {
+        Log::line("Exception : no local clock to tell the day by");
+        SetUpQuest();
+        return;
+    }
     {
         // The mark, the draw and the cut land together: a day is never marked without its quests.
         SettingsStore::Transaction transaction(store);
         CheckDate(store);
         if (isNewDay) {
-            FetchQuest(store, services().random());
+            // Not the deal's source: a seeded run deals the same whether or not a day was drawn.
+            FetchQuest(store, services().cosmeticRandom());
             ResetDailyQuest();
         }
         transaction.commit();

@@ -12,6 +12,7 @@
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
+#include "tools/rules/ProgressProbe.h"
 
 namespace th {
 namespace {
@@ -152,6 +153,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"progress", ProgressProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -178,6 +180,7 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  progress                record, action, condition -> record, done, claimable\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +
