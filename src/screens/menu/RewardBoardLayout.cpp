@@ -141,7 +141,8 @@ void RewardBoardLayout::buildRewardNotice(MenuKit& kit, AchievementInterface& bo
     text->gameObject().setName(std::string(look.reward) + "Info");
     text->setColor(MenuKit::kGold);
     text->setFontSize(56.0F);
-    kit.picture("Chips", dialog, {0.0F, 110.0F, 0.0F}, {84.0F, 84.0F},
+    text->gameObject().setLocalPosition({0.0F, -10.0F, 0.0F});
+    kit.picture("Chips", dialog, {0.0F, 75.0F, 0.0F}, {76.0F, 76.0F},
                 ArtCatalog::get(ArtCategory::ChipStack, 0));
     board.RewardPanel = notice.root;
     board.RewardInfo = text;
