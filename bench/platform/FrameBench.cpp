@@ -28,11 +28,22 @@ Sequence everyFrame() {
     }
 }
 
+// Three levels waiting on an innermost one that steps every frame, as a deal's card flight does.
+Sequence nestedWaits(int depth) {
+    if (depth == 0) {
+        co_await everyFrame();
+    } else {
+        co_await nestedWaits(depth - 1);
+    }
+}
+
 void BM_FrameWithIdleComponentsAndWaitingSequences(benchmark::State& state) {
     Log::setEnabled(false);
     const int components = static_cast<int>(state.range(0));
     const int sequences = static_cast<int>(state.range(1));
+    // waits: 0 a long timed wait, 1 every frame, 2 three levels around one that steps every frame
     const bool frameByFrame = state.range(2) != 0;
+    const bool nested = state.range(2) == 2;
     Engine engine;
     engine.screens().registerScreen("Bench", [components](Engine& e) {
         GameObject& canvas = e.createObject("Main Canvas");
@@ -46,7 +57,7 @@ void BM_FrameWithIdleComponentsAndWaitingSequences(benchmark::State& state) {
     GameObject& canvas = *engine.find("Main Canvas");
     for (int i = 0; i < sequences; ++i) {
         Idle& owner = *canvas.child(static_cast<std::size_t>(i)).getComponent<Idle>();
-        owner.startSequence(frameByFrame ? everyFrame() : waitLong());
+        owner.startSequence(nested ? nestedWaits(3) : frameByFrame ? everyFrame() : waitLong());
     }
     for (int i = 0; i < 10; ++i) {
         engine.step(1.0 / 30.0);
@@ -61,9 +72,10 @@ void BM_FrameWithIdleComponentsAndWaitingSequences(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameWithIdleComponentsAndWaitingSequences)
-    ->ArgNames({"components", "sequences", "frameByFrame"})
+    ->ArgNames({"components", "sequences", "waits"})
     ->Args({1000, 100, 0})
-    ->Args({1000, 100, 1});
+    ->Args({1000, 100, 1})
+    ->Args({1000, 100, 2});
 
 }  // namespace
 }  // namespace th

@@ -10,6 +10,7 @@
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
+#include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -28,6 +29,7 @@ void AppState::reset(SettingsStore& store) {
     AutoPlayer::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
+    FortuneWheelManager::resetClassState();
     resetShellState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);

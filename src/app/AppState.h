@@ -1,6 +1,9 @@
 // Every module's class-wide state back to a fresh start, and the screens of the app.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace th {
 
 class Engine;
@@ -15,6 +18,9 @@ class AppState {
     // save; the menu opens first.
     static void registerScreens(Engine& engine);
     static constexpr const char* kFirstScreen = "Menu";
+    // Every screen --screen may open: these and the demo screen the app adds.
+    static constexpr std::array<std::string_view, 4> kScreenNames = {"Menu", "Game", "Scorecard",
+                                                                     "Demo"};
 };
 
 }  // namespace th

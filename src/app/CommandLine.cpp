@@ -1,18 +1,26 @@
 // Parses the options from a table, so a new option is one row and one field.
 #include "app/CommandLine.h"
-#include <algorithm>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string_view>
+
+#include "app/AppState.h"
+#include "app/BuildInfo.h"
+#include "platform/DateTimeText.h"
+#include "platform/QuotedText.h"
 
 namespace th {
 namespace {
 
 struct OptionRow {
     std::string_view name;
-    std::string_view argument;  // empty for a flag
+    std::string_view shortName;  // "-h", or empty
+    std::string_view argument;   // empty for a flag
     std::string_view help;
     // Stores the value; returns an error text or "".
     std::function<std::string(Options&, const std::string&)> set;
@@ -22,7 +30,8 @@ std::string parseSeed(Options& o, const std::string& v) {
     std::uint64_t seed = 0;
     const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seed);
     if (v.empty() || err != std::errc{} || end != v.data() + v.size()) {
-        return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+        return "--seed needs a whole number from 0 to 18446744073709551615, not '" +
+               escapedForMessage(v) + "'";
     }
     o.seed = seed;
     return {};
@@ -32,9 +41,19 @@ std::string parseRounds(Options& o, const std::string& v) {
     int rounds = 0;
     const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), rounds);
     if (v.empty() || err != std::errc{} || end != v.data() + v.size() || rounds < 1) {
-        return "--rounds needs a whole number of rounds from 1 up, not '" + v + "'";
+        return "--rounds needs a whole number of rounds from 1 up, not '" + escapedForMessage(v) +
+               "'";
     }
     o.rounds = rounds;
+    return {};
+}
+
+std::string parseNow(Options& o, const std::string& v) {
+    o.now = DateTimeText::parse(v);
+    if (!o.now) {
+        return "--now needs a local time such as 2026-12-24T10:00:00.0000000+01:00, not '" +
+               escapedForMessage(v) + "'";
+    }
     return {};
 }
 
@@ -43,13 +62,62 @@ std::string parseSeconds(Options& o, const std::string& v) {
     const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seconds);
     if (v.empty() || err != std::errc{} || end != v.data() + v.size() || !(seconds >= 0.0) ||
         seconds > 86400.0) {
-        return "--at needs a number of seconds from 0 to 86400, not '" + v + "'";
+        return "--at needs a number of seconds from 0 to 86400, not '" + escapedForMessage(v) + "'";
     }
     o.screenshotAt = seconds;
     return {};
 }
 
 // For the options that name a file to write or read.
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string parseScreen(Options& o, const std::string& v) {
+    if (v.empty()) {
+        return "--screen needs a screen name";
+    }
+    std::string names;
+    for (const std::string_view name : AppState::kScreenNames) {
+        if (sameLetters(name, v)) {
+            o.screen = std::string(name);
+            return {};
+        }
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return "there is no screen named '" + escapedForMessage(v) + "' (screens: " + names + ")";
+}
+
+// The font is read later, when the first label is drawn: a missing file is told now instead.
+std::string parseFont(Options& o, const std::string& v) {
+    if (v.empty()) {
+        return "--font needs a file name";
+    }
+    const std::string shown = "'" + escapedForMessage(v) + "'";
+    std::error_code error;
+    const auto status = std::filesystem::status(v, error);
+    if (!std::filesystem::exists(status)) {
+        return "--font: there is no file " + shown;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "--font: " + shown + " is not a regular file";
+    }
+    std::ifstream in(v, std::ios::binary);
+    if (!in || in.peek() == std::ifstream::traits_type::eof()) {
+        return "--font: cannot read " + shown + (in ? ": the file is empty" : "");
+    }
+    o.font = v;
+    return {};
+}
+
+std::string setFlag(bool Options::*field, Options& o) {
+    o.*field = true;
+    return {};
+}
+
 std::function<std::string(Options&, const std::string&)> fileOption(std::string Options::*field,
                                                                     std::string name) {
     return [field, name](Options& o, const std::string& v) {
@@ -60,54 +128,54 @@ std::function<std::string(Options&, const std::string&)> fileOption(std::string 
 
 const std::vector<OptionRow>& rows() {
     static const std::vector<OptionRow> table = {
-        {"--help", "", "show this help and exit",
-         [](Options& o, const std::string&) {
-             o.help = true;
-             return std::string();
-         }},
-        {"--headless", "", "run without a window, on a virtual clock",
+        {"--help", "-h", "", "show this help and exit",
+         [](Options& o, const std::string&) { return setFlag(&Options::help, o); }},
+        {"--version", "", "", "show the version and the commit it was built from, and exit",
+         [](Options& o, const std::string&) { return setFlag(&Options::version, o); }},
+        {"--headless", "", "", "run without a window, on a virtual clock",
          [](Options& o, const std::string&) {
              o.headless = true;
              return std::string();
          }},
-        {"--script", "FILE",
+        {"--script", "", "FILE",
          "with --headless or --screenshot: run the commands in FILE, one a line",
          [](Options& o, const std::string& v) {
              o.script = v;
              return v.empty() ? std::string("--script needs a file name") : std::string();
          }},
-        {"--seed", "N", "seed the game's random numbers so the run can be replayed", parseSeed},
-        {"--data-dir", "DIR", "keep the settings store and files in DIR",
+        {"--seed", "", "N", "seed the game's random numbers so the run can be replayed", parseSeed},
+        {"--data-dir", "", "DIR", "keep the settings store and files in DIR",
          [](Options& o, const std::string& v) {
              o.dataDir = v;
              return v.empty() ? std::string("--data-dir needs a folder") : std::string();
          }},
-        {"--autoplay", "", "the player's seat plays itself, through the same taps a person uses",
+        {"--autoplay", "", "",
+         "the player's seat plays itself, through the same taps a person uses",
          [](Options& o, const std::string&) {
              o.autoplay = true;
              return std::string();
          }},
-        {"--rounds", "N", "with --headless --autoplay: play N rounds, then print a summary",
+        {"--rounds", "", "N", "with --headless --autoplay: play N rounds, then print a summary",
          parseRounds},
-        {"--screen", "NAME", "open the screen NAME first (default Menu)",
-         [](Options& o, const std::string& v) {
-             o.screen = v;
-             return v.empty() ? std::string("--screen needs a screen name") : std::string();
-         }},
-        {"--screenshot", "FILE", "write the first screen to a PNG file without a display, and exit",
+        {"--screen", "", "NAME",
+         "open the screen NAME first: Menu (the default), Game, Scorecard or Demo", parseScreen},
+        {"--screenshot", "", "FILE",
+         "write the first screen to a PNG file without a display, and exit",
          fileOption(&Options::screenshot, "--screenshot")},
-        {"--at", "SECONDS", "with --screenshot: the moment to take it (default 0)", parseSeconds},
-        {"--asset-sheet", "FILE", "write all the game's pictures, labelled, to a PNG and exit",
+        {"--at", "", "SECONDS", "with --screenshot: the moment to take it (default 0)",
+         parseSeconds},
+        {"--asset-sheet", "", "FILE", "write all the game's pictures, labelled, to a PNG and exit",
          fileOption(&Options::assetSheet, "--asset-sheet")},
-        {"--font", "FILE", "letter every label with this TrueType font",
-         fileOption(&Options::font, "--font")},
+        {"--font", "", "FILE", "letter every label with this TrueType font", parseFont},
+        {"--now", "", "TIME",
+         "the device's local time at start, as 2026-12-24T10:00:00.0000000+01:00", parseNow},
     };
     return table;
 }
 
 const OptionRow* findRow(std::string_view name) {
     for (const OptionRow& r : rows()) {
-        if (r.name == name) {
+        if (r.name == name || (!r.shortName.empty() && r.shortName == name)) {
             return &r;
         }
     }
@@ -128,8 +196,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         const OptionRow* row = findRow(name);
         if (row == nullptr) {
             result.error =
-                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] +
-                "'";
+                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
+                escapedForMessage(args[i]) + "'";
             return result;
         }
         if (row->argument.empty() && value) {
@@ -172,7 +240,8 @@ std::string CommandLine::usage() {
     std::ostringstream out;
     out << "Usage: threehands [options]\n\nOptions:\n";
     const auto leftColumn = [](const OptionRow& r) {
-        std::string left = "  " + std::string(r.name);
+        std::string left = "  " + (r.shortName.empty() ? "    " : std::string(r.shortName) + ", ") +
+                           std::string(r.name);
         if (!r.argument.empty()) {
             left += " " + std::string(r.argument);
         }
@@ -188,6 +257,14 @@ std::string CommandLine::usage() {
         out << left << std::string(width + 2 - left.size(), ' ') << r.help << '\n';
     }
     return out.str();
+}
+
+std::string CommandLine::versionText() {
+    std::string text = "threehands " + std::string(kBuildVersion);
+    if (!std::string_view(kBuildCommit).empty()) {
+        text += " (commit " + std::string(kBuildCommit) + ")";
+    }
+    return text;
 }
 
 }  // namespace th

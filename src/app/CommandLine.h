@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/LocalClock.h"
+
 namespace th {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::string script;
     std::optional<std::uint64_t> seed;
@@ -18,14 +21,16 @@ struct Options {
     // The player's seat plays itself; with --headless, for `rounds` rounds (0: until stopped).
     bool autoplay = false;
     int rounds = 0;
-    // The screen that opens first.
+    // The screen that opens first, spelt as registered whatever the case typed.
     std::string screen = "Menu";
     // Without a window: a PNG of the first screen `screenshotAt` seconds in, then exit.
     std::string screenshot;
     std::optional<double> screenshotAt;
     // A PNG of all the generated art, then exit.
     std::string assetSheet;
-    // The TrueType font for every label instead of the default.
+    // The device's local time at start (the daily rewards read it); it runs on from there.
+    std::optional<LocalDateTime> now;
+    // The TrueType font for every label instead of the default; checked to be a readable file.
     std::string font;
 };
 
@@ -40,6 +45,8 @@ class CommandLine {
     [[nodiscard]] static Result parse(const std::vector<std::string>& args);
     [[nodiscard]] static Result parse(int argc, const char* const* argv);
     [[nodiscard]] static std::string usage();
+    // "threehands 0.1 (commit 1a2b3c4d5e6f)"; the commit only when the build knew it.
+    [[nodiscard]] static std::string versionText();
 };
 
 }  // namespace th

@@ -8,13 +8,16 @@
 #include "app/CommandLine.h"
 #include "app/DemoScreen.h"
 #include "app/ScoreCardAutoNext.h"
+#include "app/ThrowawayStore.h"
 #include "assets/AssetSheet.h"
 #include "assets/SoundCues.h"
+#include "assets/WindowIconPainter.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/headless/HeadlessDriver.h"
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/Screenshots.h"
 #include "backends/sdl/SdlWindowBackend.h"
+#include "platform/AdjustableLocalClock.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/LocalClock.h"
@@ -25,6 +28,12 @@
 #include "services/image/ImageCodec.h"
 #include "services/store/SqliteSettingsStore.h"
 #include "text/Fonts.h"
+
+// SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
+// process; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -61,7 +70,8 @@ int playRounds(th::Engine& engine, int rounds) {
 }
 
 int writeAssetSheet(const std::string& file) {
-    return th::savePng(th::AssetSheet::compose(), file) ? 0 : fail("could not write " + file);
+    const std::string error = th::writePng(th::AssetSheet::compose(), file);
+    return error.empty() ? 0 : fail(error);
 }
 
 int screenshotDone(const std::string& error) {
@@ -74,6 +84,11 @@ std::vector<std::vector<std::int16_t>> soundClips() {
         clips.push_back(th::SoundCues::clip(cue).samples);
     }
     return clips;
+}
+
+th::Ticks virtualTicks(const th::Engine& engine) {
+    return std::chrono::duration_cast<th::Ticks>(
+        std::chrono::duration<double>(engine.time().unscaledTime()));
 }
 
 }  // namespace
@@ -89,6 +104,10 @@ int main(int argc, char** argv) {
         std::cout << th::CommandLine::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << th::CommandLine::versionText() << '\n';
+        return 0;
+    }
     if (!options.font.empty()) {
         th::Fonts::setOverride(options.font);
     }
@@ -96,27 +115,58 @@ int main(int argc, char** argv) {
         return writeAssetSheet(options.assetSheet);
     }
     const bool offscreen = options.headless || !options.screenshot.empty() || options.rounds > 0;
-    if (!offscreen && !th::DisplayCheck::named()) {
+    if (!offscreen && !th::DisplayCheck::available()) {
         std::cerr << th::DisplayCheck::kNoDisplay << '\n';
         return 1;
     }
+    // From here on a window run also tells a player who started it from the desktop.
+    const auto stop = [offscreen](const std::string& message) {
+        const int status = fail(message);
+        // The box waits for its OK: the terminal has the line already.
+        if (!offscreen) {
+            th::SdlWindowBackend::tellUser(message);
+        }
+        return status;
+    };
 
     std::string error;
     std::optional<th::DataFolder> folder = th::DataFolder::locate(options.dataDir, error);
     if (!folder) {
-        return fail(error);
+        return stop(error);
+    }
+    // A picture of the player's own folder must not spend their coins: it runs on a copy.
+    std::optional<th::ThrowawayStore> copy;
+    if (!options.screenshot.empty() && !options.dataDir) {
+        copy = th::ThrowawayStore::copyOf(folder->root(), error);
+        if (!copy) {
+            return fail(error);
+        }
+        folder.emplace(copy->folder());
     }
     if (auto made = folder->ensureExists()) {
-        return fail(*made);
+        return stop(*made);
     }
     th::SqliteSettingsStore::OpenResult store = th::SqliteSettingsStore::open(folder->root());
     if (!store.store) {
-        return fail(store.error);
+        return stop(store.error);
     }
 
     RandomSources random(options.seed);
-    th::SystemLocalClock clock;
+    // Without a window the device's time runs with the run's virtual time, so a seeded run
+    // with --now replays its days exactly.
+    th::SystemLocalClock system;
+    const th::LocalDateTime started = system.now();
+    th::Engine* running = nullptr;
+    th::AdjustableLocalClock clock(
+        offscreen ? th::AdjustableLocalClock::Source([&running, started] {
+            return running == nullptr ? started : started.plus(virtualTicks(*running));
+        })
+                  : th::AdjustableLocalClock::Source([&system] { return system.now(); }));
+    if (options.now) {
+        clock.setNow(*options.now);
+    }
     th::Engine engine;
+    running = &engine;
     th::Services& services = engine.services();
     services.setRandom(random.gameplay);
     services.setCosmeticRandom(random.cosmetic);
@@ -131,7 +181,7 @@ int main(int argc, char** argv) {
     th::AutoPlayer::enabled = options.autoplay;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     if (!engine.openFirstScreen(options.screen)) {
-        return fail("there is no screen named '" + options.screen + "'");
+        return stop("there is no screen named '" + options.screen + "'");
     }
     if (options.rounds > 0) {
         return playRounds(engine, options.rounds);
@@ -149,6 +199,7 @@ int main(int argc, char** argv) {
                    ? status
                    : screenshotDone(shots.writeAt(options.screenshot, at));
     }
-    th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate);
+    th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate,
+                                th::WindowIconPainter::paint());
     return window.run(engine);
 }

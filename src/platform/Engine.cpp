@@ -11,6 +11,7 @@
 #include "platform/PointerRouter.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/TemplateCopy.h"
+#include "platform/WebClient.h"
 
 namespace th {
 namespace {
@@ -141,6 +142,15 @@ void Engine::postEvent(InputEvent event) {
     events_.push_back(std::move(event));
 }
 
+void Engine::setInBackground(bool background) {
+    if (background == inBackground_) {
+        return;
+    }
+    inBackground_ = background;
+    onApplicationPause.invoke(background);
+    markVisualChange();
+}
+
 void Engine::forgetControl(const Control& control) {
     pointer_->forget(control);
 }
@@ -151,6 +161,7 @@ void Engine::step(double unscaledSeconds) {
     input_.beginFrame();
     registry_.startPending();
     handleEvents();
+    services_.web().deliver();
     const int ticks = clock_.takeFixedTicks();
     clock_.setInFixedTick(true);
     for (int i = 0; i < ticks; ++i) {
@@ -303,7 +314,8 @@ void Engine::performLoad(const std::string& name) {
 bool Engine::wantsFrames() const {
     return lastStepChanged_ || motions_ > 0 || !events_.empty() || !toDestroy_.empty() ||
            screens_.loadPending() || registry_.anyStartPending() ||
-           registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames();
+           registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
+           services_.web().busy();
 }
 
 double Engine::secondsUntilNextEvent() const {

@@ -9,6 +9,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/DelayedCalls.h"
+#include "platform/Event.h"
 #include "platform/GameClock.h"
 #include "platform/InputEvent.h"
 #include "platform/InputState.h"
@@ -29,6 +30,7 @@ class PointerRouter;
 //   2. start for components that became active since the last frame;
 //   3. queued input events: back key and key edges (a focused text field takes keys first),
 //      pointer presses and releases on controls, hover, wheel, text, the close button;
+//      then the answers of finished web requests;
 //   4. fixedUpdate for each fixed tick the game time covers; 5. update (then an unclaimed
 //      close quits);
 //   6. delayed calls and delayed destruction that are due;
@@ -99,6 +101,14 @@ class Engine {
     [[nodiscard]] double secondsUntilNextEvent() const;
     void addMotion(int delta) { motions_ += delta; }
 
+    // The app goes to the background (true) and comes back (false), like a phone app that is
+    // switched away from; a back end steps no frames in between.
+    Event<bool> onApplicationPause;
+    void setInBackground(bool background);
+    [[nodiscard]] bool inBackground() const { return inBackground_; }
+    // The device's clock jumped (set or moved by hand): day rules should look again.
+    Event<> onLocalClockMoved;
+
     void requestQuit() { quitRequested_ = true; }
     // A component that asks the player before the window closes takes this frame's close.
     void claimClose() { closeClaimed_ = true; }
@@ -142,6 +152,7 @@ class Engine {
     bool building_ = false;
     bool quitRequested_ = false;
     bool closeClaimed_ = false;
+    bool inBackground_ = false;
 };
 
 template <class T>

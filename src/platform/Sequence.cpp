@@ -66,6 +66,7 @@ bool SequenceHandle::await_suspend(co::coroutine_handle<SequencePromise> waiter)
     }
     markIssued(p, SequenceWait::Other);
     p.awaited = id;
+    p.awaitedEnded = false;
     return true;
 }
 

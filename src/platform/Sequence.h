@@ -13,8 +13,10 @@
 //   co_await nextFrame()      the sequence pass of the next frame
 //   co_await endOfFrame()     the end-of-frame pass of this frame (of the next frame when issued
 //                             from an end-of-frame pass)
-//   co_await handle           the sequence pass of the frame after the awaited one ended; at once
-//                             if it has already ended or never ran
+//   co_await handle           right where the awaited one ends, in that pass (so up a chain of
+//                             nested waits every level goes on in the same frame); at once if it
+//                             has already ended or never ran; when something else stops it, in
+//                             the pass under way or else the next one
 //   co_await someSequence()   starts it on the same owner, then as for a handle; at once if it
 //                             ended without waiting
 // An exception escaping a sequence is logged with Log::line and ends that sequence only.
@@ -41,6 +43,7 @@ struct SequencePromise {
     std::uint64_t issuedFrame = 0;
     bool issuedAtEndOfFrame = false;
     std::uint64_t awaited = 0;
+    bool awaitedEnded = false;
 
     Sequence get_return_object() noexcept;
     co::suspend_always initial_suspend() noexcept { return {}; }

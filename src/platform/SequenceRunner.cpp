@@ -41,7 +41,31 @@ void SequenceRunner::resume(std::size_t index) {
     Entry& e = entries_[index];
     e.running = false;
     if (e.stopped || h.done()) {
+        const std::uint64_t id = e.id;
         finish(e);
+        // A waiter goes on in the same pass, as a caller goes on when a function returns; up
+        // a chain of nested waits that is the same frame for every level.
+        resumeWaitersOf(id);
+    }
+}
+
+void SequenceRunner::resumeWaitersOf(std::uint64_t id) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (e.id != 0 && !e.running && e.handle.promise().wait == SequenceWait::Other &&
+            e.handle.promise().awaited == id) {
+            resume(i);
+        }
+    }
+}
+
+void SequenceRunner::resumeReleasedWaiters() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (e.id != 0 && !e.running && e.handle.promise().wait == SequenceWait::Other &&
+            e.handle.promise().awaitedEnded) {
+            resume(i);
+        }
     }
 }
 
@@ -50,7 +74,12 @@ void SequenceRunner::finish(Entry& entry) {
         entry.handle.destroy();
         entry.handle = {};
     }
-    recentlyEnded_.push_back({entry.id, clock_.frameCount()});
+    for (Entry& e : entries_) {
+        if (e.id != 0 && e.handle && e.handle.promise().wait == SequenceWait::Other &&
+            e.handle.promise().awaited == entry.id) {
+            e.handle.promise().awaitedEnded = true;
+        }
+    }
     entry.id = 0;
     entry.owner = nullptr;
     needsCompact_ = true;
@@ -81,6 +110,7 @@ void SequenceRunner::stop(SequenceHandle handle) {
         e->stopped = true;
     } else {
         finish(*e);
+        stoppedInPass_ = true;
     }
 }
 
@@ -92,6 +122,7 @@ void SequenceRunner::stopAll(const Component& owner) {
                 e.stopped = true;
             } else {
                 finish(e);
+                stoppedInPass_ = true;
             }
         }
     }
@@ -124,15 +155,6 @@ Component* SequenceRunner::ownerOf(std::uint64_t id) const {
     return e == nullptr ? nullptr : e->owner;
 }
 
-bool SequenceRunner::endedBeforeThisFrame(std::uint64_t id) const {
-    if (findEntry(id) != nullptr) {
-        return false;
-    }
-    const std::uint64_t now = clock_.frameCount();
-    return std::none_of(recentlyEnded_.begin(), recentlyEnded_.end(),
-                        [id, now](const Ended& x) { return x.id == id && x.frame >= now; });
-}
-
 bool SequenceRunner::ready(const SequencePromise& p, bool endOfFramePass) const {
     const std::uint64_t frame = clock_.frameCount();
     switch (p.wait) {
@@ -147,7 +169,7 @@ bool SequenceRunner::ready(const SequencePromise& p, bool endOfFramePass) const 
             return !endOfFramePass && frame > p.issuedFrame &&
                    clock_.unscaledTime() + kEpsilon >= p.until;
         case SequenceWait::Other:
-            return !endOfFramePass && endedBeforeThisFrame(p.awaited);
+            return p.awaitedEnded;
         case SequenceWait::None:
             return false;
     }
@@ -156,15 +178,19 @@ bool SequenceRunner::ready(const SequencePromise& p, bool endOfFramePass) const 
 
 void SequenceRunner::resumePass(bool endOfFramePass) {
     inEndOfFramePass_ = endOfFramePass;
-    const std::uint64_t now = clock_.frameCount();
-    std::erase_if(recentlyEnded_, [now](const Ended& x) { return x.frame < now; });
-    // Sequences started during the pass have just run; they wait for a later pass.
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    stoppedInPass_ = false;
+    // Sequences started during the pass are visited too: their waits hold them for a later
+    // pass, except a wait for one that has already ended.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.id != 0 && !e.running && ready(e.handle.promise(), endOfFramePass)) {
             resume(i);
         }
+    }
+    // Waiters of sequences stopped during the pass may stand before the stopper in the order.
+    while (stoppedInPass_) {
+        stoppedInPass_ = false;
+        resumeReleasedWaiters();
     }
     inEndOfFramePass_ = false;
     compact();
@@ -197,7 +223,7 @@ bool SequenceRunner::anyWaitsForFrames() const {
             case SequenceWait::EndOfFrame:
                 return true;
             case SequenceWait::Other:
-                if (findEntry(p.awaited) == nullptr) {
+                if (p.awaitedEnded) {
                     return true;
                 }
                 break;

@@ -40,7 +40,6 @@ class SequenceRunner {
     [[nodiscard]] Component* ownerOf(std::uint64_t id) const;
     [[nodiscard]] const GameClock& clock() const { return clock_; }
     [[nodiscard]] bool inEndOfFramePass() const { return inEndOfFramePass_; }
-    [[nodiscard]] bool endedBeforeThisFrame(std::uint64_t id) const;
 
   private:
     struct Entry {
@@ -50,14 +49,12 @@ class SequenceRunner {
         bool stopped = false;
         bool running = false;
     };
-    struct Ended {
-        std::uint64_t id = 0;
-        std::uint64_t frame = 0;
-    };
 
     [[nodiscard]] bool ready(const SequencePromise& p, bool endOfFramePass) const;
     void resumePass(bool endOfFramePass);
     void resume(std::size_t index);
+    void resumeWaitersOf(std::uint64_t id);
+    void resumeReleasedWaiters();
     void finish(Entry& entry);
     void compact();
     Entry* findEntry(std::uint64_t id);
@@ -65,12 +62,12 @@ class SequenceRunner {
 
     const GameClock& clock_;
     std::vector<Entry> entries_;
-    // Recently ended ids, so a waiter resumes in the frame after the end and not earlier.
-    std::vector<Ended> recentlyEnded_;
     std::uint64_t nextId_ = 1;
     int depth_ = 0;
     bool inEndOfFramePass_ = false;
     bool needsCompact_ = false;
+    // A stop outside the stopped one's own run: its waiters may be due in this pass.
+    bool stoppedInPass_ = false;
 };
 
 }  // namespace th

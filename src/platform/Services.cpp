@@ -7,6 +7,7 @@
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
+#include "platform/ScriptedWebClient.h"
 
 namespace th {
 
@@ -16,6 +17,7 @@ struct Services::StandIns {
     RecordingSoundPlayer sound;
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
+    ScriptedWebClient web;
 };
 
 Services::Services()
@@ -24,7 +26,8 @@ Services::Services()
       cosmetic_(&standIns_->cosmetic),
       sound_(&standIns_->sound),
       toast_(&standIns_->toast),
-      device_(&standIns_->device) {}
+      device_(&standIns_->device),
+      web_(&standIns_->web) {}
 
 Services::~Services() = default;
 

@@ -13,11 +13,12 @@ class Random;
 class ScriptedDeviceServices;
 class SettingsStore;
 class SoundPlayer;
+class WebClient;
 
 // References to services owned by the app (or a test). Random, sound, native toast and device
 // services have stand-ins of their own until one is given (unseeded random numbers, recording
-// sound and toast, a device that is offline); the settings store, the local clock and the data
-// folder have none, and asking for a missing one throws std::logic_error naming it.
+// sound and toast, a device and a web client that are offline); the settings store, the local clock
+// and the data folder have none, and asking for a missing one throws std::logic_error naming it.
 class Services {
   public:
     Services();
@@ -50,6 +51,9 @@ class Services {
     void setNativeToast(NativeToast& t) { toast_ = &t; }
     [[nodiscard]] DeviceServices& device() const { return *device_; }
     void setDevice(DeviceServices& d) { device_ = &d; }
+    // Web requests; the stand-in answers every request as refused (no network).
+    [[nodiscard]] WebClient& web() const { return *web_; }
+    void setWeb(WebClient& w) { web_ = &w; }
     // The stand-in device (offline); the engine makes its quit end the frame loop.
     [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
@@ -61,6 +65,7 @@ class Services {
     SoundPlayer* sound_;
     NativeToast* toast_;
     DeviceServices* device_;
+    WebClient* web_;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

@@ -36,7 +36,7 @@ void DailyQuest::refreshDay() {
     SettingsStore& store = UserProfileManager::store();
     TodayQuest.clear();
     if (!services().hasClock()) {
-        Log::line("Exception : no local clock to tell the day by");
+        Log::line("Daily quests: no local clock to tell the day by");
         SetUpQuest();
         return;
     }

@@ -26,6 +26,7 @@
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
+#include "screens/menu/WheelPanelLayout.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -72,12 +73,13 @@ void MenuScreen::build(Engine& engine) {
     BadgeLayout::build(kit, refs);
     RewardBoardLayout::build(kit, refs);
     buildTopBar(kit, refs);
+    WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
     buildPanels(engine, refs);
     KeyboardFocus::attach(
         engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
-                 "CloseSettings", "CloseHowToPlay", "AchievementRewardYes", "QuestRewardYes",
-                 "CloseAchievements", "CloseQuests"});
+                 "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
+                 "AchievementRewardYes", "QuestRewardYes", "CloseAchievements", "CloseQuests"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -88,9 +90,9 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"},
-          Entry{"AchievementBoard", "CloseAchievements"}, Entry{"QuestBoard", "CloseQuests"},
-          Entry{"AchievementReward", "AchievementRewardYes"},
+          Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
+          Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"AchievementBoard", "CloseAchievements"},
+          Entry{"QuestBoard", "CloseQuests"}, Entry{"AchievementReward", "AchievementRewardYes"},
           Entry{"QuestReward", "QuestRewardYes"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});

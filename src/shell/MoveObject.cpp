@@ -26,9 +26,17 @@ float rateOf(Vec3 start, Vec3 end, float value, MoveType moveType) {
     return distance > 0.0F && value > 0.0F ? value / distance : kAtOnce;
 }
 
+// Steps that add up to 1 but for float rounding (twelve of 1/12 for 0.4 s) count as arrived,
+// so a move never takes a frame longer than its seconds.
+constexpr float kArrived = 1.0F - 1e-5F;
+
 // Infinity times a frozen frame's zero would be NaN; an instant move is done regardless.
 float advance(float t, double deltaTime, float rate) {
-    return rate == kAtOnce ? 1.0F : t + static_cast<float>(deltaTime) * rate;
+    if (rate == kAtOnce) {
+        return 1.0F;
+    }
+    const float next = t + static_cast<float>(deltaTime) * rate;
+    return next >= kArrived ? 1.0F : next;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A whole first round with the player naming trump: labels, deals, the hand row, legal taps, the end.
+// A whole first round with the player naming trump: labels, deals, hand row, legal taps, the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,9 +106,17 @@ TEST_F(RoundScenarioTest, PlayerDefersTrumpAndPlaysTheRoundToTheScoreCard) {
     EXPECT_EQ(label("Score Text 2"), "0/3");
     EXPECT_EQ(label("Score Text 3"), "0/5");
 
-    ASSERT_TRUE(runUntil([&] { return label("Pot Text") == "$ 1500"; }, 10.0, "the pot"));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (label("Pot Text") == "$ 1500") {
+                return true;
+            }
+            EXPECT_TRUE(user().myHand.empty()) << "no card is dealt before the stakes are in";
+            return false;
+        },
+        10.0, "the pot"));
     EXPECT_EQ(UserProfileManager::Coins(), 9500);
-    EXPECT_TRUE(user().myHand.empty()) << "no card is dealt before the stakes are in";
+    EXPECT_EQ(user().myHand.size(), 1U) << "the deal begins in the frame the stakes are in";
 
     ASSERT_TRUE(handHolds(5));
     driver->frame();
@@ -155,8 +163,8 @@ TEST_F(RoundScenarioTest, PlayerDefersTrumpAndPlaysTheRoundToTheScoreCard) {
     EXPECT_TRUE(outcomes.count(label("Message Text")) == 1) << label("Message Text");
     EXPECT_EQ(store.getInt("match"), 1);
     EXPECT_EQ(store.getInt("coins"), 9500 + store.getInt("winCoin"));
-    const int scoreSum = ScoreHistory::scoreOf(1, 0) + ScoreHistory::scoreOf(2, 0) +
-                         ScoreHistory::scoreOf(3, 0);
+    const int scoreSum =
+        ScoreHistory::scoreOf(1, 0) + ScoreHistory::scoreOf(2, 0) + ScoreHistory::scoreOf(3, 0);
     EXPECT_EQ(scoreSum, 0);
     EXPECT_EQ(label("Score Text 3"), std::to_string(ScoreHistory::scoreOf(3, 0)));
 

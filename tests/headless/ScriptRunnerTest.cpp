@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 
 #include "DriverFixture.h"
+#include "platform/AdjustableLocalClock.h"
 
 namespace th::test {
 namespace {
@@ -49,10 +53,10 @@ TEST_F(ScriptRunnerTest, TypesIntoTheFocusedFieldAndEnterEndsTheEdit) {
     TextInput& field = *engine.find("Name")->getComponent<TextInput>();
     field.onEndEdit.add([&edited](const std::string& text) { edited = text; });
     const ScriptResult r =
-        run("type ignored\ntap Name\ntype Ann Leex\nbackspace\ntype y\n"
+        run("tap Name\ntype Ann Leex\nbackspace\ntype y\n"
             "backspace 2\ntype e\nenter\n");
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(field.text(), "Ann Lee") << "nothing reaches a field before it has the focus";
+    EXPECT_EQ(field.text(), "Ann Lee");
     EXPECT_EQ(edited, "Ann Lee");
     EXPECT_FALSE(field.focused());
 }
@@ -93,7 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"screenshot\n", 1, "screenshot needs a file name"},
         FailingScript{"dance\n", 1,
                       "unknown command \"dance\" (commands: tap, back, wait, expect, dump, log, "
-                      "screenshot, type, enter, backspace, key, hover, wheel, hold, close)"},
+                      "screenshot, type, enter, backspace, key, hover, wheel, hold, close, clock, "
+                      "background, foreground)"},
+        FailingScript{"clock 5\n", 1, "clock takes +H or -H hours (up to ten years), not \"5\""},
+        FailingScript{"clock +1e9\n", 1,
+                      "clock takes +H or -H hours (up to ten years), not \"+1e9\""},
+        FailingScript{"clock +2\n", 1, "clock: this run's clock cannot be moved"},
+        FailingScript{"background now\n", 1, "background takes nothing after it"},
         FailingScript{"key left\n", 1,
                       "key takes one of Left, Right, Up, Down, Home, End, Delete, Space, Enter, "
                       "Tab, SelectAll, not \"left\""},
@@ -103,7 +113,31 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"wheel Play up\n", 1, "wheel needs a number after the name, not \"up\""},
         FailingScript{"wheel Play 1000\n", 1, "wheel takes -100 to 100 notches"},
         FailingScript{"hold Play -1\n", 1, "hold takes 0 to 3600 seconds"},
-        FailingScript{"hold Hidden 1\n", 1, "hold: \"Hidden\" is inactive"}));
+        FailingScript{"hold Hidden 1\n", 1, "hold: \"Hidden\" is inactive"},
+        // Typing with nothing focused went nowhere and the script went on as if it had worked.
+        FailingScript{"type Ann\n", 1, "type: no text field has the focus (tap one first)"},
+        FailingScript{"backspace 2\n", 1, "backspace: no text field has the focus (tap one first)"},
+        FailingScript{"tap Name\nenter\ntype A\n", 3,
+                      "type: no text field has the focus (tap one first)"},
+        // Without a text, expect compared against an empty label and passed by accident.
+        FailingScript{"expect Coins\n", 1,
+                      "expect needs the name of a label and the text it should show (\"\" for "
+                      "none)"},
+        FailingScript{"expect \"Coins\"\n", 1,
+                      "expect needs the name of a label and the text it should show (\"\" for "
+                      "none)"},
+        FailingScript{"expect \"Main Canvas/Coins 10000\n", 1,
+                      "expect: the quote in \"\\\"Main Canvas/Coins 10000\" is never closed"},
+        FailingScript{"tap \"Main Canvas/Play\n", 1,
+                      "tap: the quote in \"\\\"Main Canvas/Play\" is never closed"},
+        FailingScript{"hover \"Main Canvas/Play\n", 1,
+                      "hover: the quote in \"\\\"Main Canvas/Play\" is never closed"},
+        // Outside text reaches the terminal escaped, never as raw control bytes.
+        FailingScript{"d\x1b[2Jance\n", 1,
+                      "unknown command \"d\\x1b[2Jance\" (commands: tap, back, wait, expect, "
+                      "dump, log, screenshot, type, enter, backspace, key, hover, wheel, hold, "
+                      "close, clock, background, foreground)"},
+        FailingScript{"log \x07\n", 1, "log takes on or off, not \"\\x07\""}));
 
 TEST_F(ScriptRunnerTest, KeyHoverWheelHoldAndCloseReachTheEngine) {
     ASSERT_TRUE(run("key Right\n").ok);
@@ -118,6 +152,86 @@ TEST_F(ScriptRunnerTest, KeyHoverWheelHoldAndCloseReachTheEngine) {
     EXPECT_NEAR(engine.time().time() - before, 1.0 + 2 / 30.0, 1e-9);
     ASSERT_TRUE(run("close\n").ok);
     EXPECT_TRUE(engine.quitRequested()) << "nothing on this screen asks before closing";
+}
+
+TEST_F(ScriptRunnerTest, ExpectWithTwoQuotesWantsAnEmptyLabel) {
+    engine.find("Coins")->getComponent<Label>()->setText("");
+    const ScriptResult r = run("expect Coins \"\"\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST_F(ScriptRunnerTest, AHugeLineIsCutShortInTheMessage) {
+    const std::string name(5000, 'x');
+    const ScriptResult r = run("tap Play\nwait " + name + "\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.message, "wait needs a number of seconds, not \"" + std::string(200, 'x') + "…\"");
+}
+
+// A 100 MB line was read whole (and echoed whole in the message); now reading stops at the cap.
+class EndlessLine : public std::streambuf {
+  public:
+    explicit EndlessLine(std::size_t bytes) : left_(bytes) {}
+    std::size_t handedOut = 0;
+
+  protected:
+    int_type underflow() override {
+        if (left_ == 0) {
+            return traits_type::eof();
+        }
+        const std::size_t n = std::min(left_, block_.size());
+        setg(block_.data(), block_.data(), block_.data() + n);
+        left_ -= n;
+        handedOut += n;
+        return traits_type::to_int_type(block_[0]);
+    }
+
+  private:
+    std::size_t left_;
+    std::array<char, 4096> block_ = [] {
+        std::array<char, 4096> a{};
+        a.fill('w');
+        return a;
+    }();
+};
+
+TEST_F(ScriptRunnerTest, ALineTooLongIsRefusedWithoutReadingItAll) {
+    EndlessLine source(100U * 1024U * 1024U);
+    std::istream in(&source);
+    const ScriptResult r = runner.run(in);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_EQ(r.message, "line too long (over 65536 bytes)");
+    EXPECT_LT(source.handedOut, 2 * ScriptRunner::kLongestLine);
+}
+
+TEST_F(ScriptRunnerTest, ClockJumpsTheDeviceTimeWithoutPassingGameTime) {
+    LocalDateTime start;
+    start.year = 2026;
+    start.month = 12;
+    start.day = 24;
+    start.hour = 10;
+    AdjustableLocalClock clock([start] { return start; });
+    engine.services().setClock(clock);
+    int moved = 0;
+    engine.onLocalClockMoved.add([&moved] { ++moved; });
+    const double before = engine.time().time();
+    ASSERT_TRUE(run("clock +23.5\nclock -0.5\n").ok);
+    EXPECT_EQ(clock.now().day, 25);
+    EXPECT_EQ(clock.now().hour, 9);
+    EXPECT_EQ(moved, 2);
+    EXPECT_DOUBLE_EQ(engine.time().time(), before);
+}
+
+TEST_F(ScriptRunnerTest, NothingStepsWhileTheAppIsInTheBackground) {
+    std::vector<bool> pauses;
+    engine.onApplicationPause.add([&pauses](bool b) { pauses.push_back(b); });
+    const ScriptResult r = run("background\nexpect Coins 10000\ntap Play\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.message, "the app is in the background; \"tap\" cannot run until foreground");
+    EXPECT_TRUE(run("foreground\ntap Play\n").ok);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ScriptRunnerTest, DumpPrintsTheSceneAsJson) {

@@ -48,5 +48,16 @@ TEST_F(RewardDotTest, FollowsARefreshOfEveryDotAndNotTheFrames) {
     EXPECT_TRUE(shown());
 }
 
+TEST_F(RewardDotTest, AsksAgainWhenTheAppComesBackOrTheClockMoves) {
+    waiting = false;
+    engine.setInBackground(true);
+    EXPECT_TRUE(shown()) << "nothing to ask while in the background";
+    engine.setInBackground(false);
+    EXPECT_FALSE(shown());
+    waiting = true;
+    engine.onLocalClockMoved.invoke();
+    EXPECT_TRUE(shown());
+}
+
 }  // namespace
 }  // namespace th

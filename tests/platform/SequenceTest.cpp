@@ -123,21 +123,21 @@ TEST_F(SequenceTest, StartRunsAtOnceUpToTheFirstWaitThenOncePerFrame) {
     EXPECT_EQ(count, 4);
 }
 
-TEST_F(SequenceTest, WaiterResumesInTheFrameAfterTheAwaitedOneEnds) {
+TEST_F(SequenceTest, WaiterResumesInTheFrameTheAwaitedOneEnds) {
     Host& host = openWithHost();
     std::uint64_t endedAt = 0;
     std::uint64_t earlierWaiter = 0;
     std::uint64_t laterWaiter = 0;
     SequenceHandle target{};
-    // One waiter comes before the awaited sequence in the pass and one after it: neither may
-    // see the end in the frame it happens.
+    // One waiter comes before the awaited sequence in the pass and one after it: both go on
+    // where it ends.
     host.startSequence(awaitHandleLater(&target, &earlierWaiter, &engine));
     target = host.startSequence(framesThenEnd(3, &endedAt, &engine));
     host.startSequence(awaitHandle(target, &laterWaiter, &engine));
     frames(6);
     EXPECT_EQ(endedAt, 3U);
-    EXPECT_EQ(earlierWaiter, 4U);
-    EXPECT_EQ(laterWaiter, 4U);
+    EXPECT_EQ(earlierWaiter, 3U);
+    EXPECT_EQ(laterWaiter, 3U);
 }
 
 TEST_F(SequenceTest, AwaitingASequenceThatHasEndedGoesOnAtOnce) {
@@ -150,15 +150,15 @@ TEST_F(SequenceTest, AwaitingASequenceThatHasEndedGoesOnAtOnce) {
     EXPECT_EQ(resumedAt, 0U);
 }
 
-TEST_F(SequenceTest, AwaitingAChildSequenceStartsItAndResumesTheFrameAfterItEnds) {
+TEST_F(SequenceTest, AwaitingAChildSequenceStartsItAndResumesInTheFrameItEnds) {
     Host& host = openWithHost();
     std::uint64_t childEnd = 0;
     std::uint64_t resumedAt = 0;
     host.startSequence(awaitChild(&childEnd, &resumedAt, &engine));
     EXPECT_EQ(engine.sequences().runningCount(), 2U);
-    frames(4);
+    frames(2);
     EXPECT_EQ(childEnd, 2U);
-    EXPECT_EQ(resumedAt, 3U);
+    EXPECT_EQ(resumedAt, 2U);
     EXPECT_EQ(engine.sequences().runningCount(), 0U);
 }
 

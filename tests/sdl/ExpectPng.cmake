@@ -1,6 +1,6 @@
 # Runs APP with ARGS with no display named, and checks it exits 0 and leaves a PNG at FILE.
 file(REMOVE ${FILE})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=XDG_RUNTIME_DIR
                         ${APP} ${ARGS}
                 RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
 if(NOT status EQUAL 0)

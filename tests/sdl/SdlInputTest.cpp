@@ -134,6 +134,21 @@ TEST(SdlInputTest, TheCloseButtonAsksAndTheQuitThatFollowsItIsDropped) {
         << "a quit of its own (a signal) still quits";
 }
 
+TEST(SdlInputTest, MinimiseAndRestoreSendTheAppToTheBackgroundAndBack) {
+    SdlInput input;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    EXPECT_EQ(input.translate(e).kind, WindowInput::Kind::Background);
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    EXPECT_EQ(input.translate(e).kind, WindowInput::Kind::Foreground);
+    SDL_Event app{};
+    app.type = SDL_APP_WILLENTERBACKGROUND;
+    EXPECT_EQ(input.translate(app).kind, WindowInput::Kind::Background);
+    app.type = SDL_APP_DIDENTERFOREGROUND;
+    EXPECT_EQ(input.translate(app).kind, WindowInput::Kind::Foreground);
+}
+
 TEST(SdlInputTest, OtherButtonsAndMouseCopiesOfTouchesAreIgnored) {
     SdlInput input;
     EXPECT_EQ(input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)).kind,

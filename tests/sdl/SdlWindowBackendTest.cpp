@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "backends/sdl/DisplayCheck.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/MemorySettingsStore.h"
 
 // SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
 // process; that is not ours to free.
@@ -49,6 +51,8 @@ TEST_P(NoWindowTest, SaysSoInOneLineAndStops) {
     Environment env;
     env.set("DISPLAY", GetParam().display);
     env.set("WAYLAND_DISPLAY", nullptr);
+    // A compositor at the default socket would count as a display.
+    env.set("XDG_RUNTIME_DIR", nullptr);
     env.set("SDL_VIDEODRIVER", GetParam().videoDriver);
     Log::setEnabled(false);
     Engine engine;
@@ -67,6 +71,86 @@ INSTANTIATE_TEST_SUITE_P(
                       // Named but not there: the video subsystem itself fails to start.
                       DisplayCase{"NamedButAbsent", ":9753", "x11"}),
     [](const auto& d) { return std::string(d.param.name); });
+
+// SDL's offscreen driver needs no display variable: the check used to refuse it unasked.
+TEST(DisplayCheckTest, AsksSdlRatherThanTheVariables) {
+    Environment env;
+    env.set("DISPLAY", nullptr);
+    env.set("WAYLAND_DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    EXPECT_TRUE(DisplayCheck::available());
+    env.set("DISPLAY", ":9753");
+    env.set("SDL_VIDEODRIVER", "x11");
+    Log::setEnabled(false);
+    EXPECT_FALSE(DisplayCheck::available());
+    Log::setEnabled(true);
+}
+
+struct WindowCase {
+    const char* name;
+    bool fullscreen;
+};
+
+class SavedWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+// The window opens where it was left and, closing, keeps its windowed size even from full screen.
+TEST_P(SavedWindowTest, OpensAsSavedAndIsSavedAgainOnClose) {
+    Environment env;
+    env.set("DISPLAY", nullptr);
+    env.set("WAYLAND_DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    // GL (for the renderer or the window's own framebuffer) loads drivers whose buffers
+    // outlive the test; software draws the same.
+    env.set("SDL_RENDER_DRIVER", "software");
+    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    MemorySettingsStore store;
+    store.setInt("WindowWidth", 900);
+    store.setInt("WindowHeight", 600);
+    store.setInt("WindowX", 40);
+    store.setInt("WindowY", 30);
+    store.setInt("WindowFullscreen", GetParam().fullscreen ? 1 : 0);
+    Log::setEnabled(false);
+    Engine engine;
+    engine.services().setSettings(store);
+    engine.requestQuit();
+    SdlWindowBackend backend({}, 44100);
+    EXPECT_EQ(backend.run(engine), 0);
+    Log::setEnabled(true);
+    EXPECT_EQ(store.getInt("WindowWidth"), 900);
+    EXPECT_EQ(store.getInt("WindowHeight"), 600);
+    EXPECT_EQ(store.getInt("WindowX"), 40);
+    EXPECT_EQ(store.getInt("WindowY"), 30);
+    EXPECT_EQ(store.getInt("WindowFullscreen"), GetParam().fullscreen ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SavedWindowTest,
+                         ::testing::Values(WindowCase{"Windowed", false},
+                                           WindowCase{"FullScreen", true}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(SavedWindowTest, ANonsenseSizeOpensTheDefaultWindow) {
+    Environment env;
+    env.set("DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    // GL (for the renderer or the window's own framebuffer) loads drivers whose buffers
+    // outlive the test; software draws the same.
+    env.set("SDL_RENDER_DRIVER", "software");
+    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    MemorySettingsStore store;
+    store.setInt("WindowWidth", 20);
+    store.setInt("WindowHeight", 10);
+    Log::setEnabled(false);
+    Engine engine;
+    engine.services().setSettings(store);
+    engine.requestQuit();
+    SdlWindowBackend backend({}, 44100);
+    EXPECT_EQ(backend.run(engine), 0);
+    Log::setEnabled(true);
+    EXPECT_EQ(store.getInt("WindowWidth"), 1280);
+    EXPECT_EQ(store.getInt("WindowHeight"), 720);
+}
 
 }  // namespace
 }  // namespace th::test

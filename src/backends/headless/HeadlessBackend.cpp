@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "backends/headless/HeadlessDriver.h"
+#include "platform/Engine.h"
+#include "platform/QuotedText.h"
 
 namespace th {
 
@@ -13,6 +15,11 @@ int HeadlessBackend::run(Engine& engine) {
     HeadlessDriver driver(engine);
     if (scriptPath_.empty()) {
         driver.frame();
+        // A run that did this little is almost always a forgotten option: say what happened.
+        std::cerr << "threehands: opened the screen "
+                  << quotedForMessage(engine.screens().currentName())
+                  << ", ran one frame and stopped (give --script FILE for more, or --autoplay "
+                     "--rounds N)\n";
         return 0;
     }
     ScriptRunner runner(driver, std::cout);
@@ -20,7 +27,7 @@ int HeadlessBackend::run(Engine& engine) {
     const ScriptResult result = runner.runFile(scriptPath_);
     std::cout.flush();
     if (!result.ok) {
-        std::cerr << "threehands: " << scriptPath_;
+        std::cerr << "threehands: " << escapedForMessage(scriptPath_);
         if (result.line > 0) {
             std::cerr << ":" << result.line;
         }

@@ -10,7 +10,8 @@ namespace th {
 
 class HeadlessBackend final : public Backend {
   public:
-    // An empty script path runs no commands: the first screen opens and one frame passes.
+    // An empty script path runs no commands: the first screen opens, one frame passes, and a
+    // line on standard error says so.
     explicit HeadlessBackend(std::string scriptPath);
 
     void setScreenshotHook(ScriptRunner::ScreenshotHook hook) { screenshot_ = std::move(hook); }

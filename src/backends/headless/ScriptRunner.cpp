@@ -5,13 +5,18 @@
 #include <cmath>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "backends/headless/HeadlessDriver.h"
 #include "backends/headless/SceneDump.h"
+#include "platform/AdjustableLocalClock.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/InputEvent.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
+#include "platform/TextInput.h"
 
 namespace th {
 namespace {
@@ -27,17 +32,19 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-// A name, in double quotes when it holds spaces; `rest` gets what follows it.
-std::string_view takeName(std::string_view args, std::string_view& rest) {
+// A name, in double quotes when it holds spaces; `rest` gets what follows it. Nothing for a
+// quote that is never closed.
+std::optional<std::string_view> takeName(std::string_view args, std::string_view& rest) {
     if (!args.empty() && args.front() == '"') {
         const auto close = args.find('"', 1);
-        if (close != std::string_view::npos) {
-            rest = args.substr(close + 1);
-            if (!rest.empty() && rest.front() == ' ') {
-                rest.remove_prefix(1);
-            }
-            return args.substr(1, close - 1);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
         }
+        rest = args.substr(close + 1);
+        if (!rest.empty() && rest.front() == ' ') {
+            rest.remove_prefix(1);
+        }
+        return args.substr(1, close - 1);
     }
     const auto space = args.find(' ');
     rest = space == std::string_view::npos ? std::string_view{} : args.substr(space + 1);
@@ -60,7 +67,40 @@ std::string unescape(std::string_view s) {
 }
 
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return quotedForMessage(s);
+}
+
+std::string unclosedQuote(std::string_view command, std::string_view args) {
+    return std::string(command) + ": the quote in " + quoted(args) + " is never closed";
+}
+
+bool aFieldHasTheFocus(const Engine& engine) {
+    bool focused = false;
+    engine.scene().forEach(
+        [&focused](GameObject& o) {
+            const TextInput* field = o.getComponent<TextInput>();
+            focused = focused || (field != nullptr && field->focused());
+        },
+        false);
+    return focused;
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// One line of at most kLongestLine bytes: a huge line is refused after that many, not held.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c = 0;
+    while (in.get(c)) {
+        if (c == '\n') {
+            return LineRead::Line;
+        }
+        if (line.size() == ScriptRunner::kLongestLine) {
+            return LineRead::TooLong;
+        }
+        line.push_back(c);
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
 }
 }  // namespace
 
@@ -78,8 +118,13 @@ ScriptResult ScriptRunner::runFile(const std::string& path) {
 ScriptResult ScriptRunner::run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (LineRead read = readLine(script, line); read != LineRead::End;
+         read = readLine(script, line)) {
         ++number;
+        if (read == LineRead::TooLong) {
+            return {false, number,
+                    "line too long (over " + std::to_string(kLongestLine) + " bytes)"};
+        }
         std::string error = runLine(line);
         if (!error.empty()) {
             return {false, number, std::move(error)};
@@ -102,6 +147,19 @@ std::string ScriptRunner::runLine(std::string_view raw) {
         space == std::string_view::npos ? std::string_view{} : trim(line.substr(space + 1));
     if (driver_.engine().quitRequested()) {
         return "the game has quit; " + quoted(command) + " cannot run";
+    }
+    if (command == "clock") {
+        return clock(args);
+    }
+    if (command == "background" || command == "foreground") {
+        if (!args.empty()) {
+            return std::string(command) + " takes nothing after it";
+        }
+        driver_.engine().setInBackground(command == "background");
+        return {};
+    }
+    if (driver_.engine().inBackground() && stepsFrames(command)) {
+        return "the app is in the background; " + quoted(command) + " cannot run until foreground";
     }
     if (command == "tap") {
         return tap(args);
@@ -128,6 +186,9 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     }
     if (command == "type") {
         // What a player types into the text field that has the focus (tap it first).
+        if (!aFieldHasTheFocus(driver_.engine())) {
+            return "type: no text field has the focus (tap one first)";
+        }
         driver_.type(unescape(args));
         return {};
     }
@@ -153,17 +214,54 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     }
     return "unknown command " + quoted(command) +
            " (commands: tap, back, wait, expect, dump, log, screenshot, type, enter, backspace, "
-           "key, hover, wheel, hold, close)";
+           "key, hover, wheel, hold, close, clock, background, foreground)";
+}
+
+// `clock +H` or `clock -H`: the device's clock jumps by H hours (fractions allowed) and no game
+// time passes, as if the device had slept.
+std::string ScriptRunner::clock(std::string_view args) {
+    constexpr double kLongestJump = 24.0 * 366.0 * 10.0;
+    double hours = 0.0;
+    const bool signed_ = !args.empty() && (args.front() == '+' || args.front() == '-');
+    const char* first = args.data() + (signed_ && args.front() == '+' ? 1 : 0);
+    const auto [end, err] = std::from_chars(first, args.data() + args.size(), hours);
+    if (!signed_ || err != std::errc{} || end != args.data() + args.size() ||
+        !std::isfinite(hours) || std::abs(hours) > kLongestJump) {
+        return "clock takes +H or -H hours (up to ten years), not " + quoted(args);
+    }
+    Services& services = driver_.engine().services();
+    auto* adjustable =
+        services.hasClock() ? dynamic_cast<AdjustableLocalClock*>(&services.clock()) : nullptr;
+    if (adjustable == nullptr) {
+        return "clock: this run's clock cannot be moved";
+    }
+    adjustable->shift(
+        std::chrono::duration_cast<Ticks>(std::chrono::duration<double, std::ratio<3600>>(hours)));
+    driver_.engine().onLocalClockMoved.invoke();
+    return {};
+}
+
+bool ScriptRunner::stepsFrames(std::string_view command) {
+    for (std::string_view c : {"tap", "back", "wait", "type", "enter", "backspace", "key", "hover",
+                               "wheel", "hold", "close"}) {
+        if (c == command) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string ScriptRunner::tap(std::string_view args) {
     std::string_view rest;
-    const std::string_view name = takeName(args, rest);
-    if (name.empty()) {
+    const std::optional<std::string_view> name = takeName(args, rest);
+    if (!name) {
+        return unclosedQuote("tap", args);
+    }
+    if (name->empty()) {
         return "tap needs the name of an object";
     }
     // Unquoted names may hold spaces: the whole rest of the line is the name.
-    const DriverResult r = driver_.tap(args.front() == '"' ? name : args);
+    const DriverResult r = driver_.tap(args.front() == '"' ? *name : args);
     return r.ok ? std::string() : "tap: " + r.error;
 }
 
@@ -183,11 +281,15 @@ std::string ScriptRunner::wait(std::string_view args) {
 
 std::string ScriptRunner::expect(std::string_view args) {
     std::string_view rest;
-    const std::string_view name = takeName(args, rest);
-    if (name.empty()) {
-        return "expect needs the name of a label and the text it should show";
+    const std::optional<std::string_view> found = takeName(args, rest);
+    if (!found) {
+        return unclosedQuote("expect", args);
     }
-    const std::string wanted = unescape(rest);
+    const std::string_view name = *found;
+    if (name.empty() || rest.empty()) {
+        return "expect needs the name of a label and the text it should show (\"\" for none)";
+    }
+    const std::string wanted = rest == "\"\"" ? std::string() : unescape(rest);
     const std::optional<std::string> shown = driver_.labelText(name);
     if (!shown) {
         return "expect: no label named " + quoted(name);
@@ -206,6 +308,9 @@ std::string ScriptRunner::backspace(std::string_view args) {
         if (err != std::errc{} || end != args.data() + args.size() || count < 1 || count > 1000) {
             return "backspace takes a count from 1 to 1000, not " + quoted(args);
         }
+    }
+    if (!aFieldHasTheFocus(driver_.engine())) {
+        return "backspace: no text field has the focus (tap one first)";
     }
     for (int i = 0; i < count; ++i) {
         driver_.engine().postEvent(InputEvent::backspace());
@@ -230,8 +335,11 @@ std::string ScriptRunner::pointerAt(std::string_view command, std::string_view a
         return std::string(command) + " needs the name of an object";
     }
     std::string_view rest;
-    const std::string_view name = takeName(args, rest);
-    const DriverResult r = driver_.hover(args.front() == '"' ? name : args);
+    const std::optional<std::string_view> name = takeName(args, rest);
+    if (!name) {
+        return unclosedQuote(command, args);
+    }
+    const DriverResult r = driver_.hover(args.front() == '"' ? *name : args);
     return r.ok ? std::string() : std::string(command) + ": " + r.error;
 }
 
@@ -276,7 +384,8 @@ std::string ScriptRunner::screenshot(std::string_view args) {
         return "screenshot needs a file name";
     }
     if (!screenshot_) {
-        out_ << "screenshot " << args << ": not available yet in this build; going on\n";
+        out_ << "screenshot " << escapedForMessage(args)
+             << ": not available yet in this build; going on\n";
         return {};
     }
     const std::string error = screenshot_(std::string(args));

@@ -1,6 +1,7 @@
 // Runs a headless script: one command a line (tap, back, wait, expect, dump, log, screenshot).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -21,6 +22,9 @@ class ScriptRunner {
     // Writes a picture of the current frame to the file; returns an error text or "".
     using ScreenshotHook = std::function<std::string(const std::string& file)>;
 
+    // No command comes near this; a longer line is refused without being held whole.
+    static constexpr std::size_t kLongestLine = 64 * 1024;
+
     ScriptRunner(HeadlessDriver& driver, std::ostream& out);
 
     void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
@@ -36,6 +40,8 @@ class ScriptRunner {
     [[nodiscard]] std::string expect(std::string_view args);
     [[nodiscard]] std::string backspace(std::string_view args);
     [[nodiscard]] std::string key(std::string_view args);
+    [[nodiscard]] std::string clock(std::string_view args);
+    [[nodiscard]] static bool stepsFrames(std::string_view command);
     [[nodiscard]] std::string pointerAt(std::string_view command, std::string_view args);
     [[nodiscard]] std::string pointerFor(std::string_view command, std::string_view args);
     [[nodiscard]] std::string log(std::string_view args);

@@ -66,11 +66,7 @@ std::string OffscreenRenderer::screenshot(const Scene& scene, const std::string&
     if (!error_.empty()) {
         return error_;
     }
-    const Picture picture = render(scene);
-    if (!savePng(picture, path)) {
-        return "could not write " + path;
-    }
-    return {};
+    return writePng(render(scene), path);
 }
 
 }  // namespace th

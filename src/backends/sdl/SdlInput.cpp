@@ -93,6 +93,10 @@ WindowInput SdlInput::translate(const SDL_Event& event) {
             return {WindowInput::Kind::Quit, {}};
         case SDL_MOUSEWHEEL:
             return wheel(event);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return {WindowInput::Kind::Background, {}};
+        case SDL_APP_DIDENTERFOREGROUND:
+            return {WindowInput::Kind::Foreground, {}};
         case SDL_WINDOWEVENT:
             return window(event);
         case SDL_RENDER_DEVICE_RESET:
@@ -119,10 +123,13 @@ WindowInput SdlInput::translate(const SDL_Event& event) {
 
 WindowInput SdlInput::window(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return {WindowInput::Kind::Background, {}};
+        case SDL_WINDOWEVENT_RESTORED:
+            return {WindowInput::Kind::Foreground, {}};
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             return {WindowInput::Kind::Redraw, {}};
         case SDL_WINDOWEVENT_CLOSE:

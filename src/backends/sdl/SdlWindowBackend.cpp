@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/NativeWindowSize.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlSoundPlayer.h"
 #include "platform/Engine.h"
@@ -50,18 +52,15 @@ SoundPlayer& silence() {
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(std::vector<std::vector<std::int16_t>> soundClips,
-                                   int sampleRate)
-    : clips_(std::move(soundClips)), sampleRate_(sampleRate) {}
+                                   int sampleRate, Picture icon)
+    : clips_(std::move(soundClips)), sampleRate_(sampleRate), icon_(std::move(icon)) {}
 
 SdlWindowBackend::~SdlWindowBackend() {
     close();
 }
 
 int SdlWindowBackend::run(Engine& engine) {
-    if (!DisplayCheck::named()) {
-        std::cerr << DisplayCheck::kNoDisplay << '\n';
-        return 1;
-    }
+    settings_ = engine.services().hasSettings() ? &engine.services().settings() : nullptr;
     if (!open()) {
         close();
         return 1;
@@ -77,16 +76,25 @@ int SdlWindowBackend::run(Engine& engine) {
 bool SdlWindowBackend::open() {
     // The game keeps the screen awake itself when it wants to (see followSleepTimeout).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!DisplayCheck::chooseDrivers() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::line(std::string("Video: ") + SDL_GetError());
         std::cerr << DisplayCheck::kNoDisplay << '\n';
         return false;
     }
     videoStarted_ = true;
+    if (!DisplayCheck::startedOnADisplay()) {
+        std::cerr << DisplayCheck::kNoDisplay << '\n';
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ = SDL_CreateWindow("Three Hands", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWidth, kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowGeometry start = savedGeometry();
+    windowed_ = start;
+    window_ = SDL_CreateWindow("Three Hands", start.centred ? SDL_WINDOWPOS_CENTERED : start.x,
+                               start.centred ? SDL_WINDOWPOS_CENTERED : start.y, start.width,
+                               start.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) {
+        SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+        applyIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (renderer_ == nullptr) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -103,11 +111,60 @@ bool SdlWindowBackend::open() {
     // SDL starts with text input on; it belongs only to a focused text field.
     SDL_StopTextInput();
     scene_ = std::make_unique<SceneRenderer>(renderer_);
+    if (start.fullscreen) {
+        setFullscreen(true);
+    }
     refreshGeometry();
     return true;
 }
 
+void SdlWindowBackend::applyIcon() {
+    if (icon_.empty()) {
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon_.rgba.data(), icon_.width, icon_.height, 32, icon_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::line(std::string("No window icon: ") + SDL_GetError());
+        return;
+    }
+    // SDL copies the pixels, so the surface can go at once.
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+WindowGeometry SdlWindowBackend::savedGeometry() const {
+    std::vector<PixelRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) {
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    if (settings_ == nullptr) {
+        return WindowGeometry{0, 0, kWidth, kHeight, true, false};
+    }
+    return WindowPlacement::restore(*settings_, displays);
+}
+
+WindowGeometry SdlWindowBackend::windowedNow() const {
+    WindowGeometry now{0, 0, 0, 0, false, false};
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
+void SdlWindowBackend::saveGeometry() {
+    if (settings_ == nullptr || window_ == nullptr) {
+        return;
+    }
+    WindowGeometry kept = fullscreen_ ? windowed_ : windowedNow();
+    kept.fullscreen = fullscreen_;
+    WindowPlacement::save(*settings_, kept);
+}
+
 void SdlWindowBackend::close() {
+    saveGeometry();
     sound_.reset();
     scene_.reset();
     if (renderer_ != nullptr) {
@@ -131,6 +188,14 @@ void SdlWindowBackend::close() {
 void SdlWindowBackend::loop(Engine& engine) {
     Clock::time_point last = Clock::now();
     while (!engine.quitRequested()) {
+        if (engine.inBackground()) {
+            // A minimised game steps no frames; the time away is not played through on return.
+            if (!waitForInput(engine, std::numeric_limits<double>::infinity())) {
+                return;
+            }
+            last = Clock::now();
+            continue;
+        }
         const FramePacer::Outlook outlook = outlookOf(engine);
         // Wake to close the audio device once the sounds are over.
         const double sleep =
@@ -188,6 +253,14 @@ void SdlWindowBackend::handle(Engine& engine, const SDL_Event& event) {
         case WindowInput::Kind::Quit:
             engine.requestQuit();
             break;
+        case WindowInput::Kind::Background:
+            engine.setInBackground(true);
+            break;
+        case WindowInput::Kind::Foreground:
+            engine.setInBackground(false);
+            refreshGeometry();
+            dirty_ = true;
+            break;
         case WindowInput::Kind::TexturesLost:
             scene_ = std::make_unique<SceneRenderer>(renderer_);
             [[fallthrough]];
@@ -232,11 +305,78 @@ void SdlWindowBackend::refreshGeometry() {
 }
 
 void SdlWindowBackend::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_,
-                            full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    setFullscreen(!fullscreen_);
     refreshGeometry();
     dirty_ = true;
+}
+
+void SdlWindowBackend::setFullscreen(bool on) {
+    if (on == fullscreen_) {
+        return;
+    }
+    if (on) {
+        windowed_ = windowedNow();
+        fullscreen_ = true;
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 ||
+            !coversItsDisplay()) {
+            Log::line("Full screen: no window manager answered; covering the display instead");
+            SDL_SetWindowFullscreen(window_, 0);
+            coverDisplayByHand();
+        }
+        return;
+    }
+    fullscreen_ = false;
+    if (coveredByHand_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        coveredByHand_ = false;
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.centred ? SDL_WINDOWPOS_CENTERED : windowed_.x,
+                          windowed_.centred ? SDL_WINDOWPOS_CENTERED : windowed_.y);
+    windowed_.fullscreen = false;
+}
+
+bool SdlWindowBackend::coversItsDisplay() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+        return false;
+    }
+    const Uint64 until = SDL_GetTicks64() + kFullscreenWaitMs;
+    do {
+        SDL_PumpEvents();
+        NativeSize size{};
+        if (const std::optional<NativeSize> native = NativeWindowSize::of(window_)) {
+            size = *native;
+        } else {
+            SDL_GetWindowSize(window_, &size.width, &size.height);
+        }
+        if (size.width == bounds.w && size.height == bounds.h) {
+            return true;
+        }
+        SDL_Delay(10);
+    } while (SDL_GetTicks64() < until);
+    return false;
+}
+
+void SdlWindowBackend::coverDisplayByHand() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+        return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    coveredByHand_ = true;
+}
+
+void SdlWindowBackend::tellUser(const std::string& message) {
+    // Without a display SDL answers at once with an error, and the terminal line is all there is.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Hands", message.c_str(), nullptr) !=
+        0) {
+        Log::line(std::string("No message box: ") + SDL_GetError());
+    }
 }
 
 void SdlWindowBackend::followTextFocus(const Engine& engine) {

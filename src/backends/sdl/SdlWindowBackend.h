@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "backends/sdl/SdlInput.h"
+#include "backends/sdl/WindowPlacement.h"
 #include "platform/Backend.h"
+#include "platform/Picture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -16,11 +19,14 @@ namespace th {
 
 class SceneRenderer;
 class SdlSoundPlayer;
+class SettingsStore;
 
 class SdlWindowBackend final : public Backend {
   public:
-    // The sound cues by number: mono 16-bit clips at `sampleRate`.
-    SdlWindowBackend(std::vector<std::vector<std::int16_t>> soundClips, int sampleRate);
+    // The sound cues by number: mono 16-bit clips at `sampleRate`; the icon for the title bar
+    // and the task bar (none when empty).
+    SdlWindowBackend(std::vector<std::vector<std::int16_t>> soundClips, int sampleRate,
+                     Picture icon = {});
     ~SdlWindowBackend() override;
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
@@ -29,12 +35,25 @@ class SdlWindowBackend final : public Backend {
     // 1 with one line on standard error when there is no display to open a window on.
     int run(Engine& engine) override;
 
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
+    static constexpr int kWidth = WindowPlacement::kDefaultWidth;
+    static constexpr int kHeight = WindowPlacement::kDefaultHeight;
+    // How long F11 waits for a window manager to make the window full screen before it covers
+    // the display itself (a bare X server has no manager to answer).
+    static constexpr int kFullscreenWaitMs = 300;
+
+    // A message box over the desktop (the terminal may be out of sight), when one can open.
+    static void tellUser(const std::string& message);
 
   private:
     [[nodiscard]] bool open();
     void close();
+    void applyIcon();
+    [[nodiscard]] WindowGeometry savedGeometry() const;
+    void saveGeometry();
+    [[nodiscard]] WindowGeometry windowedNow() const;
+    void setFullscreen(bool on);
+    [[nodiscard]] bool coversItsDisplay();
+    void coverDisplayByHand();
     void loop(Engine& engine);
     [[nodiscard]] bool waitForInput(Engine& engine, double seconds);
     void handle(Engine& engine, const SDL_Event& event);
@@ -47,6 +66,14 @@ class SdlWindowBackend final : public Backend {
 
     std::vector<std::vector<std::int16_t>> clips_;
     int sampleRate_;
+    Picture icon_;
+    // The store the window's place is kept in; none in tests without one.
+    SettingsStore* settings_ = nullptr;
+    // The size and place to come back to from full screen.
+    WindowGeometry windowed_;
+    bool fullscreen_ = false;
+    // Full screen without a window manager: a borderless window the size of the display.
+    bool coveredByHand_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;

@@ -15,6 +15,8 @@ struct WindowInput {
         Quit,              // the window was closed
         Redraw,            // the window's size or contents were lost
         TexturesLost,      // the renderer lost every texture (a graphics device reset)
+        Background,        // minimised, or sent to the background by the system
+        Foreground,        // restored, or back from the background
     };
     Kind kind = Kind::None;
     InputEvent event{};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/ObjectMap.h"
@@ -23,6 +24,19 @@ RewardDot& RewardDot::attach(MenuKit& kit, GameObject& icon, std::function<bool(
     component.dot = &picture.gameObject();
     component.dot->setActive(false);
     return component;
+}
+
+void RewardDot::start() {
+    // A day may have turned while the app slept or the clock was moved.
+    engine().onApplicationPause.add(this, &RewardDot::paused);
+    engine().onLocalClockMoved.add(this, &RewardDot::refresh);
+    refresh();
+}
+
+void RewardDot::paused(bool background) {
+    if (!background) {
+        refresh();
+    }
 }
 
 void RewardDot::refresh() {

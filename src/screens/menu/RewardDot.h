@@ -30,11 +30,13 @@ class RewardDot final : public Cloneable<RewardDot> {
     void remapReferences(const ObjectMap& map) override;
 
   protected:
-    void start() override { refresh(); }
+    void start() override;
     void onEnable() override;
     void onDisable() override;
 
   private:
+    void paused(bool background);
+
     inline static std::vector<RewardDot*> live_;
 };
 

@@ -11,13 +11,48 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "services/image/ImageHeader.h"
+#include "services/image/OutputFile.h"
 
 namespace th {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// An SDL stream that appends what is written to `bytes`, so a PNG is encoded in memory and
+// reaches the disk through OutputFile.
+SDL_RWops* memorySink(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is answered: the encoder writes straight through.
+        const auto end = static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) ? end : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
 
 void refuse(const std::string& path, const std::string& reason) {
     Log::warning("Image " + path + " not loaded: " + reason);
@@ -75,34 +110,43 @@ std::optional<Picture> toPicture(SDL_Surface* decoded, const std::string& path) 
 
 }  // namespace
 
-bool savePng(const Picture& picture, const std::string& path) {
+std::vector<std::uint8_t> encodePng(const Picture& picture) {
+    std::vector<std::uint8_t> bytes;
     if (picture.empty() || picture.rgba.size() != static_cast<std::size_t>(picture.width) *
                                                       static_cast<std::size_t>(picture.height) *
                                                       4) {
-        Log::warning("PNG " + path + " not written: the picture has no pixels");
-        return false;
+        return bytes;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::warning("PNG " + path + " not written: " + SDL_GetError());
-        return false;
-    }
-    const std::string partial = path + ".partial";
-    const bool written = IMG_SavePNG(surface, partial.c_str()) == 0;
+    SDL_RWops* sink = surface != nullptr ? memorySink(bytes) : nullptr;
+    const bool written = sink != nullptr && IMG_SavePNG_RW(surface, sink, 1) == 0;
     SDL_FreeSurface(surface);
-    std::error_code error;
-    if (written) {
-        fs::rename(partial, path, error);
+    if (!written) {
+        bytes.clear();
     }
-    if (!written || error) {
-        fs::remove(partial, error);
-        Log::warning("PNG " + path + " not written: " +
-                     (written ? std::string("cannot replace the file") : SDL_GetError()));
-        return false;
+    return bytes;
+}
+
+std::string writePng(const Picture& picture, const std::string& path) {
+    OutputFile file(path);
+    if (!file.error().empty()) {
+        return file.error();
     }
-    return true;
+    const std::vector<std::uint8_t> bytes = encodePng(picture);
+    if (bytes.empty()) {
+        return "cannot write " + quotedForMessage(path) + ": the picture could not be encoded";
+    }
+    return file.write(bytes);
+}
+
+bool savePng(const Picture& picture, const std::string& path) {
+    const std::string error = writePng(picture, path);
+    if (!error.empty()) {
+        Log::warning("PNG not written: " + error);
+    }
+    return error.empty();
 }
 
 std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxHeight) {

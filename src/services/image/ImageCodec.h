@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Picture.h"
 
@@ -13,8 +14,13 @@ namespace th {
 inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 
 // Writes the picture as a PNG. The file appears whole or not at all (written beside it, then
-// renamed), so a failed save never leaves half a picture where a good one was.
+// renamed), so a failed save never leaves half a picture where a good one was. Only a regular
+// file or a missing name is written (see OutputFile). The error line naming the file, or "".
+[[nodiscard]] std::string writePng(const Picture& picture, const std::string& path);
+// writePng() that logs the error as a warning and answers whether the file was written.
 [[nodiscard]] bool savePng(const Picture& picture, const std::string& path);
+// The PNG bytes of the picture; empty when it has no pixels or cannot be encoded.
+[[nodiscard]] std::vector<std::uint8_t> encodePng(const Picture& picture);
 
 // Reads a PNG or JPEG file. The size of the file and the width and height written in its header
 // are checked first (against the limits given and Picture::maxSide), so an oversized or lying

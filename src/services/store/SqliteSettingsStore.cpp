@@ -2,8 +2,10 @@
 #include "services/store/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <variant>
 
@@ -50,6 +52,22 @@ int pragmaAnswer(sqlite3* db, std::string_view sql, std::string& answer) {
     return SQLITE_OK;
 }
 
+// SQLite tells a store it may not write only as "disk I/O error" once the journal is set up.
+std::string readOnlyReason(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    // A missing file or folder is not read-only: the open below says what it is.
+    const auto denied = [](const std::filesystem::path& path) {
+        return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+    };
+    if (denied(file)) {
+        return "the settings store " + file.string() + " is read-only; the game needs to write it";
+    }
+    if (denied(folder)) {
+        return "the data folder " + folder.string() + " is read-only; the settings store " +
+               file.string() + " needs it writable";
+    }
+    return {};
+}
+
 int run(sqlite3* db, std::string_view sql) {
     return sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr);
 }
@@ -74,6 +92,9 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::filesystem::path& folder,
                                                           std::chrono::milliseconds busyTimeout) {
     const std::filesystem::path file = folder / fileName;
+    if (std::string readOnly = readOnlyReason(folder, file); !readOnly.empty()) {
+        return {nullptr, std::move(readOnly)};
+    }
     Attempt attempt = tryOpen(file, busyTimeout);
     if (attempt.outcome == Outcome::Broken) {
         auto moved = BrokenStoreFiles::moveAside(file, SystemLocalClock{}.now());

@@ -13,6 +13,7 @@
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
 #include "tools/rules/ProgressProbe.h"
+#include "tools/rules/WheelProbe.h"
 
 namespace th {
 namespace {
@@ -154,6 +155,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"legalMoves", legalMoves},
         {"deck", deck},
         {"progress", ProgressProbe::answer},
+        {"wheel", WheelProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -181,6 +183,8 @@ std::string RulesProbe::usage() {
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
            "  progress                record, action, condition -> record, done, claimable\n"
+           "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
+           "                          restingAngle, prize\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +

@@ -1,0 +1,27 @@
+# Writes the app's BuildInfo.h with the version and the commit being built; run at every build,
+# the header is rewritten only when the commit changed, so nothing else recompiles.
+find_package(Git QUIET)
+set(commit "")
+if(GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short=12 HEAD
+                  WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE commit
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+  if(failed)
+    set(commit "")
+  endif()
+endif()
+set(text "// The version and commit this build came from; written by cmake/BuildInfo.cmake.
+#pragma once
+
+namespace th {
+inline constexpr const char* kBuildVersion = \"${VERSION}\";
+// Empty when the sources were not a git checkout.
+inline constexpr const char* kBuildCommit = \"${commit}\";
+}  // namespace th
+")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()
