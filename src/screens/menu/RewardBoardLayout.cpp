@@ -165,8 +165,8 @@ void RewardBoardLayout::buildIcons(MenuKit& kit, MenuRefs& refs, AchievementInte
         Button& icon = kit.iconButton(i.name, refs.mainCanvas, {kIconX, i.y, 0.0F}, kIconSize,
                                       ArtCatalog::icon(i.picture));
         icon.onPress.addFor(i.board, [](AchievementInterface& b) { b.OnClose(); });
-        kit.label(std::string(i.name) + "Caption", refs.mainCanvas, {kIconX, i.y - 70.0F, 0.0F},
-                  {200.0F, 30.0F}, i.caption, 24.0F, MenuKit::kCream)
+        kit.label(std::string(i.name) + "Caption", refs.mainCanvas, {kIconX, i.y - 72.0F, 0.0F},
+                  {230.0F, 40.0F}, i.caption, 28.0F, MenuKit::kCream)
             .setRaycastTarget(false);
     }
     GameObject& achievementsIcon = *refs.mainCanvas->findChild("AchievementsButton");
