@@ -94,10 +94,12 @@ void AchievementInterface::buildRows(const std::vector<const Achievement*>& reco
         Log::line("Exception : the board has no rows to fill");
         return;
     }
-    for (std::size_t i = 0; i < Content->childCount(); ++i) {
-        // Hidden at once: the rows go at the end of the frame, the new ones come now.
-        GameObject& old = Content->child(i);
+    // The old rows go at the end of the frame; until then they are hidden and out of Content,
+    // so a row looked up by its name now is the new one.
+    while (Content->childCount() > 0) {
+        GameObject& old = Content->child(Content->childCount() - 1);
         old.setActive(false);
+        old.setParent(nullptr);
         engine().destroy(old);
     }
     const Vec3 at = AchivementTemplate->localPosition();
@@ -122,7 +124,7 @@ void AchievementInterface::ShowReward(int reward) {
     if (RewardPanel != nullptr) {
         RewardPanel->setActive(true);
     }
-    onRewardShown.invoke();
+    onClaimsChanged.invoke();
 }
 
 void AchievementInterface::hideReward() {
@@ -170,7 +172,7 @@ void AchievementInterface::remapReferences(const ObjectMap& map) {
     map.remapInPlace(Content);
     map.remapInPlace(RewardPanel);
     map.remapInPlace(RewardInfo);
-    onRewardShown.remap(map);
+    onClaimsChanged.remap(map);
 }
 
 }  // namespace th

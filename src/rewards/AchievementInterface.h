@@ -46,8 +46,9 @@ class AchievementInterface : public Cloneable<AchievementInterface> {
     Label* RewardInfo = nullptr;
     // The rows stand this far apart, the first where the template stands.
     float rowSpacing = 110.0F;
-    // Called once a claim has paid and its notice is up (the menu asks its dots again).
-    Event<> onRewardShown;
+    // What can be claimed may have changed: a claim has paid and its notice is up, or a new day
+    // was drawn (the menu asks its dots again).
+    Event<> onClaimsChanged;
 
     // Rebuilds the rows from `achivement`.
     void SetUpAchivement();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -22,6 +24,23 @@ std::string dateLine(const LocalDateTime& now) {
 }
 
 }  // namespace
+
+void DailyQuest::awake() {
+    engine().onLocalClockMoved.add(this, &DailyQuest::dayMayHaveChanged);
+    engine().onApplicationPause.add(this, &DailyQuest::paused);
+}
+
+void DailyQuest::dayMayHaveChanged() {
+    if (AchievementBoard != nullptr && AchievementBoard->activeInHierarchy()) {
+        refreshDay();
+    }
+}
+
+void DailyQuest::paused(bool background) {
+    if (!background) {
+        dayMayHaveChanged();
+    }
+}
 
 void DailyQuest::start() {
     hideReward();
@@ -51,7 +70,9 @@ void DailyQuest::refreshDay() {
         }
         transaction.commit();
     }
-    if (!isNewDay) {
+    if (isNewDay) {
+        onClaimsChanged.invoke();
+    } else {
         GetQuestList(store);
     }
     SetUpQuest();

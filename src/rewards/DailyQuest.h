@@ -41,10 +41,14 @@ class DailyQuest final : public Cloneable<DailyQuest, AchievementInterface> {
                                                 SettingsStore& store, const LocalClock& clock);
 
   protected:
+    void awake() override;
     void start() override;
     void onBoardShown() override;
 
   private:
+    // The device's clock moved or the app came back: a board in view looks at the date again.
+    void dayMayHaveChanged();
+    void paused(bool background);
     void CheckDate(SettingsStore& store);
     void FetchQuest(SettingsStore& store, Random& random);
     void ResetDailyQuest() const;

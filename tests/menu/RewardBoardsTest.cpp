@@ -228,6 +228,26 @@ TEST_F(RewardBoardsTest, TheQuestBoardShownPastMidnightDrawsTheNewDay) {
     EXPECT_EQ(store.getInt(DailyQuest::LastDayQuest), 25);
 }
 
+TEST_F(RewardBoardsTest, AnOpenQuestBoardDrawsAgainWhenTheClockMovesOrTheAppComesBack) {
+    clock.set(at(2026, 12, 24, 23));
+    openMenu();
+    tap("QuestsButton");
+    const int before = logged("Date.day: ");
+    clock.set(at(2026, 12, 25, 1));
+    engine.onLocalClockMoved.invoke();
+    EXPECT_EQ(logged("Date.day: ") - before, 1);
+    EXPECT_EQ(store.getInt(DailyQuest::LastDayQuest), 25);
+
+    engine.setInBackground(true);
+    clock.set(at(2026, 12, 26, 9));
+    engine.setInBackground(false);
+    EXPECT_EQ(logged("Date.day: ") - before, 2);
+    EXPECT_EQ(store.getInt(DailyQuest::LastDayQuest), 26);
+    for (int p : todaysQuests()) {
+        EXPECT_TRUE(shown(row(kQuestRows, questIdAt(p), "Name"))) << p;
+    }
+}
+
 TEST_F(RewardBoardsTest, AQuestClaimShowsTheQuestBoardsNoticeAndClearsItsDot) {
     openMenu();
     const int id = questIdAt(todaysQuests().front());

@@ -147,7 +147,7 @@ void RewardBoardLayout::buildRewardNotice(MenuKit& kit, AchievementInterface& bo
     board.RewardPanel = notice.root;
     board.RewardInfo = text;
     notice.yes->onPress.addFor(&board, [](AchievementInterface& b) { b.hideReward(); });
-    board.onRewardShown.add([] { RewardDot::refreshAll(); });
+    board.onClaimsChanged.add([] { RewardDot::refreshAll(); });
 }
 
 void RewardBoardLayout::buildIcons(MenuKit& kit, MenuRefs& refs, AchievementInterface& achievements,
