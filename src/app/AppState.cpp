@@ -10,6 +10,7 @@
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
+#include "rewards/DailyRewards.h"
 #include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
@@ -31,6 +32,7 @@ void AppState::reset(SettingsStore& store) {
     User::instance = nullptr;
     FortuneWheelManager::resetClassState();
     resetShellState();
+    DailyRewards::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
     AchievementCatalog::writeMissingRecords(store);

@@ -3,9 +3,11 @@
 
 #include <stdexcept>
 
+#include "platform/ImageFiles.h"
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "platform/ScriptedAdClient.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/ScriptedWebClient.h"
 
@@ -18,6 +20,8 @@ struct Services::StandIns {
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
     ScriptedWebClient web;
+    ScriptedAdClient ads;
+    NoImageFiles images;
 };
 
 Services::Services()
@@ -27,7 +31,9 @@ Services::Services()
       sound_(&standIns_->sound),
       toast_(&standIns_->toast),
       device_(&standIns_->device),
-      web_(&standIns_->web) {}
+      web_(&standIns_->web),
+      ads_(&standIns_->ads),
+      images_(&standIns_->images) {}
 
 Services::~Services() = default;
 
@@ -50,6 +56,10 @@ DataFolder& Services::dataFolder() const {
         throw std::logic_error("no data folder was given to the engine");
     }
     return *dataFolder_;
+}
+
+void Services::resetAds() {
+    ads_ = &standIns_->ads;
 }
 
 ScriptedDeviceServices& Services::standInDevice() const {

@@ -5,8 +5,10 @@
 
 namespace th {
 
+class AdClient;
 class DataFolder;
 class DeviceServices;
+class ImageFiles;
 class LocalClock;
 class NativeToast;
 class Random;
@@ -17,8 +19,9 @@ class WebClient;
 
 // References to services owned by the app (or a test). Random, sound, native toast and device
 // services have stand-ins of their own until one is given (unseeded random numbers, recording
-// sound and toast, a device and a web client that are offline); the settings store, the local clock
-// and the data folder have none, and asking for a missing one throws std::logic_error naming it.
+// sound and toast, a device and a web client that are offline, an ad client that loads nothing);
+// the settings store, the local clock and the data folder have none, and asking for a missing one
+// throws std::logic_error naming it.
 class Services {
   public:
     Services();
@@ -54,6 +57,14 @@ class Services {
     // Web requests; the stand-in answers every request as refused (no network).
     [[nodiscard]] WebClient& web() const { return *web_; }
     void setWeb(WebClient& w) { web_ = &w; }
+    // Adverts; the stand-in never answers a load, so nothing is shown.
+    [[nodiscard]] AdClient& ads() const { return *ads_; }
+    void setAds(AdClient& a) { ads_ = &a; }
+    // Back to the stand-in, for a client that goes before the engine's objects do.
+    void resetAds();
+    // Image decoding and PNG writing; the stand-in decodes nothing.
+    [[nodiscard]] ImageFiles& images() const { return *images_; }
+    void setImages(ImageFiles& i) { images_ = &i; }
     // The stand-in device (offline); the engine makes its quit end the frame loop.
     [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
@@ -66,6 +77,8 @@ class Services {
     NativeToast* toast_;
     DeviceServices* device_;
     WebClient* web_;
+    AdClient* ads_;
+    ImageFiles* images_;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

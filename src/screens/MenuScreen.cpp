@@ -18,15 +18,19 @@
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
 #include "screens/menu/ControllerLayout.h"
+#include "screens/menu/DailyRewardPanelLayout.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/PrivateTablePanelLayout.h"
 #include "screens/menu/ProfilePanelLayout.h"
+#include "screens/menu/PromoShelfLayout.h"
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
 #include "screens/menu/WheelPanelLayout.h"
+#include "shell/AppDataFeed.h"
+#include "shell/InternetChecker.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -75,10 +79,12 @@ void MenuScreen::build(Engine& engine) {
     buildTopBar(kit, refs);
     WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
+    DailyRewardPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
     KeyboardFocus::attach(
         engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
                  "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
+                 "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward",
                  "AchievementRewardYes", "QuestRewardYes", "CloseAchievements", "CloseQuests"});
 }
 
@@ -91,8 +97,10 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
           Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
-          Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"AchievementBoard", "CloseAchievements"},
-          Entry{"QuestBoard", "CloseQuests"}, Entry{"AchievementReward", "AchievementRewardYes"},
+          Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"DailyRewardPanel", "CloseDailyReward"},
+          Entry{"DailyRewardNotice", "CloseDailyRewardNotice"},
+          Entry{"AchievementBoard", "CloseAchievements"}, Entry{"QuestBoard", "CloseQuests"},
+          Entry{"AchievementReward", "AchievementRewardYes"},
           Entry{"QuestReward", "QuestRewardYes"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
@@ -106,6 +114,8 @@ void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     refs.profile->avatarSprite = &AvatarPicture::byNumber;
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
+    refs.manager->addComponent<InternetChecker>();
+    refs.manager->addComponent<AppDataFeed>();
 }
 
 void MenuScreen::buildTitle(MenuKit& kit, MenuRefs& refs) {
@@ -180,6 +190,7 @@ void MenuScreen::buildQuestions(MenuKit& kit, MenuRefs& refs) {
     leave.yes->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitYes(); });
     leave.no->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitNo(); });
     refs.menu->exitQuestion = leave.root;
+    PromoShelfLayout::build(kit, *leave.root);
 }
 
 }  // namespace th

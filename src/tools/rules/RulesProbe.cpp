@@ -9,6 +9,7 @@
 #include "players/BotStrategy.h"
 #include "table/TableState.h"
 #include "table/TrickRules.h"
+#include "tools/rules/CalendarProbe.h"
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
@@ -156,6 +157,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"deck", deck},
         {"progress", ProgressProbe::answer},
         {"wheel", WheelProbe::answer},
+        {"calendar", CalendarProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -185,6 +187,8 @@ std::string RulesProbe::usage() {
            "  progress                record, action, condition -> record, done, claimable\n"
            "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
            "                          restingAngle, prize\n"
+           "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"
+           "                          availableReward, lastReward, textTimeDue\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +
