@@ -25,6 +25,7 @@
 #include "platform/Random.h"
 #include "players/AutoPlayer.h"
 #include "screens/MenuScreen.h"
+#include "services/image/CodecImageFiles.h"
 #include "services/image/ImageCodec.h"
 #include "services/store/SqliteSettingsStore.h"
 #include "text/Fonts.h"
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
     services.setSettings(*store.store);
     services.setClock(clock);
     services.setDataFolder(*folder);
+    th::CodecImageFiles imageFiles;
+    services.setImageFiles(imageFiles);
     th::Log::line("Seed: " + std::to_string(random.gameplay.seed()));
 
     th::DemoScreen::registerWith(engine);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/GameObject.h"
+#include "platform/ImagePicker.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
 #include "platform/ScriptedDeviceServices.h"
@@ -162,6 +163,7 @@ void Engine::step(double unscaledSeconds) {
     registry_.startPending();
     handleEvents();
     services_.web().deliver();
+    services_.imagePicker().deliver();
     const int ticks = clock_.takeFixedTicks();
     clock_.setInFixedTick(true);
     for (int i = 0; i < ticks; ++i) {
@@ -315,7 +317,7 @@ bool Engine::wantsFrames() const {
     return lastStepChanged_ || motions_ > 0 || !events_.empty() || !toDestroy_.empty() ||
            screens_.loadPending() || registry_.anyStartPending() ||
            registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
-           services_.web().busy();
+           services_.web().busy() || services_.imagePicker().busy();
 }
 
 double Engine::secondsUntilNextEvent() const {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/ImagePicker.h"
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
@@ -18,6 +19,7 @@ struct Services::StandIns {
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
     ScriptedWebClient web;
+    NoDesktopChooser picker;
 };
 
 Services::Services()
@@ -27,9 +29,17 @@ Services::Services()
       sound_(&standIns_->sound),
       toast_(&standIns_->toast),
       device_(&standIns_->device),
-      web_(&standIns_->web) {}
+      web_(&standIns_->web),
+      picker_(&standIns_->picker) {}
 
 Services::~Services() = default;
+
+ImageFiles& Services::imageFiles() const {
+    if (imageFiles_ == nullptr) {
+        throw std::logic_error("no image files service was given to the engine");
+    }
+    return *imageFiles_;
+}
 
 SettingsStore& Services::settings() const {
     if (settings_ == nullptr) {

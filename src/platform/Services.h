@@ -7,6 +7,8 @@ namespace th {
 
 class DataFolder;
 class DeviceServices;
+class ImageFiles;
+class ImagePicker;
 class LocalClock;
 class NativeToast;
 class Random;
@@ -54,6 +56,13 @@ class Services {
     // Web requests; the stand-in answers every request as refused (no network).
     [[nodiscard]] WebClient& web() const { return *web_; }
     void setWeb(WebClient& w) { web_ = &w; }
+    // The desktop's file chooser and dropped files; the stand-in has no chooser.
+    [[nodiscard]] ImagePicker& imagePicker() const { return *picker_; }
+    void setImagePicker(ImagePicker& p) { picker_ = &p; }
+    // Reading and writing picture files; none until one is given.
+    [[nodiscard]] ImageFiles& imageFiles() const;
+    void setImageFiles(ImageFiles& f) { imageFiles_ = &f; }
+    [[nodiscard]] bool hasImageFiles() const { return imageFiles_ != nullptr; }
     // The stand-in device (offline); the engine makes its quit end the frame loop.
     [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
@@ -66,6 +75,8 @@ class Services {
     NativeToast* toast_;
     DeviceServices* device_;
     WebClient* web_;
+    ImagePicker* picker_;
+    ImageFiles* imageFiles_ = nullptr;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

@@ -25,6 +25,7 @@
 #include "screens/menu/ProfilePanelLayout.h"
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
+#include "screens/menu/ShopPanelLayout.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -71,9 +72,12 @@ void MenuScreen::build(Engine& engine) {
     BadgeLayout::build(kit, refs);
     buildTopBar(kit, refs);
     buildQuestions(kit, refs);
+    ShopPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile",
-                                   "PlayStake", "CloseSettings", "CloseHowToPlay"});
+    KeyboardFocus::attach(engine,
+                          {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
+                           "CloseSettings", "CloseHowToPlay", "BuyButton", "WatchVideoButton",
+                           "ChooserCancel", "CloseAvatars", "CloseShop"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -84,7 +88,9 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"}}) {
+          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"},
+          Entry{"PictureChooser", "ChooserCancel"}, Entry{"AvatarPicker", "CloseAvatars"},
+          Entry{"BuyItemPopup", "BuyCancel"}, Entry{"ShopPanel", "CloseShop"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }

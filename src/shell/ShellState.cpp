@@ -3,9 +3,11 @@
 
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
+#include "shell/MediaSelector.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
+#include "shell/UserDP.h"
 
 namespace th {
 
@@ -15,6 +17,8 @@ void resetShellState() {
     MoveObject::resetClassState();
     SceneController::resetClassState();
     SoundManager::resetClassState();
+    UserDP::resetClassState();
+    MediaSelector::resetClassState();
 }
 
 }  // namespace th
