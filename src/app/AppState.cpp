@@ -9,6 +9,8 @@
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/DailyRewards.h"
+#include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -27,7 +29,9 @@ void AppState::reset(SettingsStore& store) {
     AutoPlayer::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
+    FortuneWheelManager::resetClassState();
     resetShellState();
+    DailyRewards::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
 }

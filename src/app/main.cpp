@@ -14,6 +14,8 @@
 #include "assets/WindowIconPainter.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/headless/HeadlessDriver.h"
+#include "backends/sdl/DesktopDevice.h"
+#include "backends/sdl/DesktopLinks.h"
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/Screenshots.h"
 #include "backends/sdl/SdlWindowBackend.h"
@@ -25,9 +27,11 @@
 #include "platform/Random.h"
 #include "players/AutoPlayer.h"
 #include "screens/MenuScreen.h"
-#include "services/image/CodecImageFiles.h"
 #include "services/image/ImageCodec.h"
+#include "services/image/SdlImageFiles.h"
 #include "services/store/SqliteSettingsStore.h"
+#include "services/web/CurlWebClient.h"
+#include "shell/HouseAdClient.h"
 #include "text/Fonts.h"
 
 // SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
@@ -73,6 +77,12 @@ int playRounds(th::Engine& engine, int rounds) {
 int writeAssetSheet(const std::string& file) {
     const std::string error = th::writePng(th::AssetSheet::compose(), file);
     return error.empty() ? 0 : fail(error);
+}
+
+// Runs without a window are tests and tools: they open no links and stay off the network.
+bool logLinkOnly(const std::string& url) {
+    th::Log::line("Not opening " + url + " in a run without a window");
+    return false;
 }
 
 int screenshotDone(const std::string& error) {
@@ -166,17 +176,34 @@ int main(int argc, char** argv) {
     if (options.now) {
         clock.setNow(*options.now);
     }
+    // The web client and the device outlive the engine: screens cancel their requests as they go.
+    std::optional<th::CurlWebClient> web;
+    if (!offscreen) {
+        web.emplace();
+    }
+    th::SdlImageFiles images;
+    th::DesktopDevice device([&running] { running->requestQuit(); },
+                             offscreen ? logLinkOnly : th::DesktopLinks::open,
+                             th::DesktopLinks::handles);
     th::Engine engine;
     running = &engine;
     th::Services& services = engine.services();
+    services.setImages(images);
+    services.setDevice(device);
+    if (web) {
+        services.setWeb(*web);
+    }
     services.setRandom(random.gameplay);
     services.setCosmeticRandom(random.cosmetic);
     services.setSettings(*store.store);
     services.setClock(clock);
     services.setDataFolder(*folder);
-    th::CodecImageFiles imageFiles;
-    services.setImageFiles(imageFiles);
     th::Log::line("Seed: " + std::to_string(random.gameplay.seed()));
+    th::HouseAdClient adverts(engine, th::HouseAdClient::feedUrl(*store.store));
+    // Unattended runs (scripts, autoplay) keep the stand-in: nobody is there to close an advert.
+    if (!options.headless && options.rounds == 0) {
+        services.setAds(adverts);
+    }
 
     th::DemoScreen::registerWith(engine);
     th::AppState::reset(*store.store);

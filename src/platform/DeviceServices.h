@@ -15,6 +15,10 @@ class DeviceServices {
     // Asks the app to end after the current frame.
     virtual void quit() = 0;
     virtual void openLink(std::string_view url) = 0;
+    // Whether something on the device handles links like this one (a store app for market://).
+    [[nodiscard]] virtual bool canOpenLink(std::string_view /*url*/) { return true; }
+    // The connectivity check's latest answer, for a device that has no reachability of its own.
+    virtual void reportConnectivity(bool /*online*/) {}
     [[nodiscard]] virtual Reachability reachability() = 0;
     [[nodiscard]] virtual std::string packageId() const = 0;
 };

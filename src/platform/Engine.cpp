@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "platform/AdClient.h"
 #include "platform/GameObject.h"
 #include "platform/ImagePicker.h"
 #include "platform/Log.h"
@@ -163,6 +164,7 @@ void Engine::step(double unscaledSeconds) {
     registry_.startPending();
     handleEvents();
     services_.web().deliver();
+    services_.ads().deliver();
     services_.imagePicker().deliver();
     const int ticks = clock_.takeFixedTicks();
     clock_.setInFixedTick(true);
@@ -317,7 +319,8 @@ bool Engine::wantsFrames() const {
     return lastStepChanged_ || motions_ > 0 || !events_.empty() || !toDestroy_.empty() ||
            screens_.loadPending() || registry_.anyStartPending() ||
            registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
-           services_.web().busy() || services_.imagePicker().busy();
+           services_.web().busy() || services_.ads().busy();
+    services_.web().busy() || services_.imagePicker().busy();
 }
 
 double Engine::secondsUntilNextEvent() const {

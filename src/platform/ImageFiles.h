@@ -1,8 +1,9 @@
-// Reading PNG and JPEG files into pictures and writing pictures as PNG.
+// Image decoding and PNG writing as a service: outside bytes are checked for size before decoding.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/Picture.h"
@@ -12,15 +13,24 @@ namespace th {
 class ImageFiles {
   public:
     virtual ~ImageFiles() = default;
-    // The picture in a PNG or JPEG file. A file over maxBytes, a width or height over maxSide
-    // (checked in the header, before decoding), other data, or a truncated file gives nothing,
-    // and `error` says why.
-    [[nodiscard]] virtual std::optional<Picture> read(const std::string& path,
-                                                      std::uintmax_t maxBytes, int maxSide,
-                                                      std::string& error) = 0;
-    // Writes beside the name and renames it over, so the file appears whole or not at all.
-    // The error line, or "".
-    [[nodiscard]] virtual std::string writePng(const Picture& picture, const std::string& path) = 0;
+    // A PNG or JPEG no larger than maxWidth × maxHeight by its header; nothing (and one log line
+    // naming `what`) for anything else.
+    [[nodiscard]] virtual std::optional<Picture> decode(std::span<const std::uint8_t> bytes,
+                                                        int maxWidth, int maxHeight,
+                                                        const std::string& what) = 0;
+    [[nodiscard]] virtual std::optional<Picture> load(const std::string& path, int maxWidth,
+                                                      int maxHeight) = 0;
+    // Whole or not at all: a failed write leaves any earlier file as it was.
+    [[nodiscard]] virtual bool savePng(const Picture& picture, const std::string& path) = 0;
+};
+
+// The stand-in until the app gives a codec: nothing decodes and nothing is written.
+class NoImageFiles final : public ImageFiles {
+  public:
+    std::optional<Picture> decode(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight,
+                                  const std::string& what) override;
+    std::optional<Picture> load(const std::string& path, int maxWidth, int maxHeight) override;
+    bool savePng(const Picture& picture, const std::string& path) override;
 };
 
 }  // namespace th

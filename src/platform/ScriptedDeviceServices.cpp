@@ -14,4 +14,8 @@ void ScriptedDeviceServices::openLink(std::string_view url) {
     links_.emplace_back(url);
 }
 
+bool ScriptedDeviceServices::canOpenLink(std::string_view url) {
+    return unhandled_.empty() || !url.starts_with(unhandled_);
+}
+
 }  // namespace th

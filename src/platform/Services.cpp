@@ -3,10 +3,12 @@
 
 #include <stdexcept>
 
+#include "platform/ImageFiles.h"
 #include "platform/ImagePicker.h"
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "platform/ScriptedAdClient.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/ScriptedWebClient.h"
 
@@ -19,6 +21,8 @@ struct Services::StandIns {
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
     ScriptedWebClient web;
+    ScriptedAdClient ads;
+    NoImageFiles images;
     NoDesktopChooser picker;
 };
 
@@ -30,16 +34,11 @@ Services::Services()
       toast_(&standIns_->toast),
       device_(&standIns_->device),
       web_(&standIns_->web),
+      ads_(&standIns_->ads),
+      images_(&standIns_->images),
       picker_(&standIns_->picker) {}
 
 Services::~Services() = default;
-
-ImageFiles& Services::imageFiles() const {
-    if (imageFiles_ == nullptr) {
-        throw std::logic_error("no image files service was given to the engine");
-    }
-    return *imageFiles_;
-}
 
 SettingsStore& Services::settings() const {
     if (settings_ == nullptr) {
@@ -60,6 +59,10 @@ DataFolder& Services::dataFolder() const {
         throw std::logic_error("no data folder was given to the engine");
     }
     return *dataFolder_;
+}
+
+void Services::resetAds() {
+    ads_ = &standIns_->ads;
 }
 
 ScriptedDeviceServices& Services::standInDevice() const {

@@ -5,6 +5,7 @@
 
 namespace th {
 
+class AdClient;
 class DataFolder;
 class DeviceServices;
 class ImageFiles;
@@ -19,8 +20,9 @@ class WebClient;
 
 // References to services owned by the app (or a test). Random, sound, native toast and device
 // services have stand-ins of their own until one is given (unseeded random numbers, recording
-// sound and toast, a device and a web client that are offline); the settings store, the local clock
-// and the data folder have none, and asking for a missing one throws std::logic_error naming it.
+// sound and toast, a device and a web client that are offline, an ad client that loads nothing);
+// the settings store, the local clock and the data folder have none, and asking for a missing one
+// throws std::logic_error naming it.
 class Services {
   public:
     Services();
@@ -59,10 +61,14 @@ class Services {
     // The desktop's file chooser and dropped files; the stand-in has no chooser.
     [[nodiscard]] ImagePicker& imagePicker() const { return *picker_; }
     void setImagePicker(ImagePicker& p) { picker_ = &p; }
-    // Reading and writing picture files; none until one is given.
-    [[nodiscard]] ImageFiles& imageFiles() const;
-    void setImageFiles(ImageFiles& f) { imageFiles_ = &f; }
-    [[nodiscard]] bool hasImageFiles() const { return imageFiles_ != nullptr; }
+    // Adverts; the stand-in never answers a load, so nothing is shown.
+    [[nodiscard]] AdClient& ads() const { return *ads_; }
+    void setAds(AdClient& a) { ads_ = &a; }
+    // Back to the stand-in, for a client that goes before the engine's objects do.
+    void resetAds();
+    // Image decoding and PNG writing; the stand-in decodes nothing.
+    [[nodiscard]] ImageFiles& images() const { return *images_; }
+    void setImages(ImageFiles& i) { images_ = &i; }
     // The stand-in device (offline); the engine makes its quit end the frame loop.
     [[nodiscard]] ScriptedDeviceServices& standInDevice() const;
 
@@ -75,8 +81,9 @@ class Services {
     NativeToast* toast_;
     DeviceServices* device_;
     WebClient* web_;
+    AdClient* ads_;
+    ImageFiles* images_;
     ImagePicker* picker_;
-    ImageFiles* imageFiles_ = nullptr;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

@@ -15,6 +15,8 @@ struct WebRequest {
     double connectTimeoutSeconds = 3.0;
     double totalTimeoutSeconds = 10.0;
     int maxRedirects = 3;
+    // Only the answer's status is wanted: the transfer ends as soon as the page starts.
+    bool statusOnly = false;
 };
 
 struct WebResponse {

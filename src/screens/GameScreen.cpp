@@ -22,6 +22,7 @@
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
+#include "shell/AdManager.h"
 #include "shell/Card.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
@@ -80,6 +81,8 @@ void addPictureSets(GameObject& manager) {
 void addController(ScreenKit& kit) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
     controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
+    // The round's end shows its interstitial through it; it also keeps the banner up.
+    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>();
 }
 
 void addShell(ScreenKit& kit, const TableRefs& refs) {

@@ -18,14 +18,19 @@
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
 #include "screens/menu/ControllerLayout.h"
+#include "screens/menu/DailyRewardPanelLayout.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/PrivateTablePanelLayout.h"
 #include "screens/menu/ProfilePanelLayout.h"
+#include "screens/menu/PromoShelfLayout.h"
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
 #include "screens/menu/ShopPanelLayout.h"
+#include "screens/menu/WheelPanelLayout.h"
+#include "shell/AppDataFeed.h"
+#include "shell/InternetChecker.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
@@ -71,13 +76,16 @@ void MenuScreen::build(Engine& engine) {
     buildPlayButtons(kit, refs);
     BadgeLayout::build(kit, refs);
     buildTopBar(kit, refs);
+    WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
+    DailyRewardPanelLayout::build(kit, refs);
     ShopPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(engine,
-                          {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
-                           "CloseSettings", "CloseHowToPlay", "BuyButton", "WatchVideoButton",
-                           "ChooserCancel", "CloseAvatars", "CloseShop"});
+    KeyboardFocus::attach(
+        engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
+                 "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
+                 "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward", "BuyButton",
+                 "WatchVideoButton", "ChooserCancel", "CloseAvatars", "CloseShop"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -88,7 +96,9 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
     for (const Entry& e :
          {Entry{"ProfilePanel", "CloseProfile"}, Entry{"PrivateTablePanel", "PrivateBack"},
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
-          Entry{"Notice", "NoticeYes"}, Entry{"ExitQuestion", "ExitQuestionNo"},
+          Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
+          Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"DailyRewardPanel", "CloseDailyReward"},
+          Entry{"DailyRewardNotice", "CloseDailyRewardNotice"},
           Entry{"PictureChooser", "ChooserCancel"}, Entry{"AvatarPicker", "CloseAvatars"},
           Entry{"BuyItemPopup", "BuyCancel"}, Entry{"ShopPanel", "CloseShop"}}) {
         refs.menu->panels.push_back(
@@ -103,6 +113,8 @@ void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     refs.profile->avatarSprite = &AvatarPicture::byNumber;
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
+    refs.manager->addComponent<InternetChecker>();
+    refs.manager->addComponent<AppDataFeed>();
 }
 
 void MenuScreen::buildTitle(MenuKit& kit, MenuRefs& refs) {
@@ -177,6 +189,7 @@ void MenuScreen::buildQuestions(MenuKit& kit, MenuRefs& refs) {
     leave.yes->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitYes(); });
     leave.no->onPress.addFor(refs.menu, [](MenuBehavior& m) { m.ConfirmExitNo(); });
     refs.menu->exitQuestion = leave.root;
+    PromoShelfLayout::build(kit, *leave.root);
 }
 
 }  // namespace th

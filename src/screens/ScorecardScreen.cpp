@@ -13,28 +13,30 @@
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
+#include "shell/AdManager.h"
 
 namespace th {
 namespace {
 
 constexpr float kPanelWidth = 1400.0F;
-constexpr float kPanelHeight = 1020.0F;
-constexpr float kPanelY = 10.0F;
+// The panel ends below the banner at the top of the screen.
+constexpr float kPanelHeight = 920.0F;
+constexpr float kPanelY = -40.0F;
 constexpr float kRoundColumnX = -600.0F;
 constexpr std::array<float, 3> kSeatColumnX{-505.0F, -115.0F, 275.0F};  // left edges
 constexpr float kSeatColumnWidth = 390.0F;
 constexpr float kTab = 120.0F;
 // Heights inside the panel, top to bottom; nine rounds of rows fit above the totals.
-constexpr float kTitleY = 445.0F;
-constexpr float kTitleRuleY = 395.0F;
-constexpr float kHeadingsY = 355.0F;
-constexpr float kFirstRowY = 270.0F;
-constexpr float kRowSpacing = 54.0F;
-constexpr float kTotalsRuleY = -215.0F;
-constexpr float kTotalsY = -262.0F;
-constexpr float kNoticeY = -335.0F;
+constexpr float kTitleY = 405.0F;
+constexpr float kTitleRuleY = 358.0F;
+constexpr float kHeadingsY = 320.0F;
+constexpr float kFirstRowY = 235.0F;
+constexpr float kRowSpacing = 50.0F;
+constexpr float kTotalsRuleY = -205.0F;
+constexpr float kTotalsY = -245.0F;
+constexpr float kNoticeY = -302.0F;
 // The buttons stand inside the panel, on its canvas, below the notice.
-constexpr float kButtonY = kPanelY - 435.0F;
+constexpr float kButtonY = kPanelY - 395.0F;
 constexpr Vec2 kButtonSize{440.0F, 110.0F};
 
 constexpr Color kGold{0.98F, 0.82F, 0.38F, 1.0F};
@@ -206,6 +208,7 @@ void buildScorecardScreen(Engine& e) {
               {0.13F, 0.55F, 0.25F, 1.0F})
         .onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
     KeyboardFocus::attach(e, {"Next Round Button"});
+    box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
 }
 
 }  // namespace th

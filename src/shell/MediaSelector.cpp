@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
+#include "shell/PictureFileCheck.h"
 #include "shell/UserDP.h"
 
 namespace th {
@@ -99,8 +100,11 @@ std::string MediaSelector::keepCopy(const Picture& picture, std::string& error) 
         error = "no place for the copy";
         return {};
     }
-    error = services().imageFiles().writePng(picture, file->string());
-    return error.empty() ? file->string() : std::string();
+    if (!services().images().savePng(picture, file->string())) {
+        error = "the copy could not be written";
+        return {};
+    }
+    return file->string();
 }
 
 void MediaSelector::SetUserProfilePic(Image* target) {
@@ -143,13 +147,14 @@ std::optional<Picture> MediaSelector::LoadPNG(const std::string& path, std::stri
         error = "no file at " + path;
         return std::nullopt;
     }
-    if (!services().hasImageFiles()) {
-        error = "pictures cannot be read here";
+    error = PictureFileCheck::refusal(path, kMaxFileBytes);
+    if (!error.empty()) {
         return std::nullopt;
     }
-    std::optional<Picture> picture =
-        services().imageFiles().read(path, kMaxFileBytes, kMaxSide, error);
+    std::optional<Picture> picture = services().images().load(path, kMaxSide, kMaxSide);
     if (!picture) {
+        error =
+            "not a PNG or JPEG picture of at most " + std::to_string(kMaxSide) + " pixels a side";
         return std::nullopt;
     }
     return fitted(*picture);

@@ -2,9 +2,7 @@
 #include "shell/MenuBehavior.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <istream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/Button.h"
@@ -14,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "profile/CustomeTableManager.h"
+#include "profile/StorageHandler.h"
 #include "profile/UserProfileManager.h"
 #include "shell/SceneController.h"
 #include "shell/Toast.h"
@@ -26,23 +25,6 @@ void showToast(Engine& engine, const std::string& text) {
     Toast::ShowToast(engine, text, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
 }
 
-// The stored list counts only as a whole top-level array; an empty or cut-off file does not.
-// Only its two ends are read, so a large file costs nothing.
-bool holdsArray(std::istream& in) {
-    char first = 0;
-    if (!(in >> first) || first != '[') {
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    for (std::streamoff at = static_cast<std::streamoff>(in.tellg()) - 1; at > 0; --at) {
-        in.seekg(at);
-        const int c = in.peek();
-        if (std::isspace(c) == 0) {
-            return c == ']';
-        }
-    }
-    return false;
-}
 }  // namespace
 
 void MenuBehavior::awake() {
@@ -182,12 +164,8 @@ bool MenuBehavior::storedListPresent() const {
     if (!services().hasDataFolder()) {
         return false;
     }
-    const auto path = services().dataFolder().file(std::string(kStoredListName) + ".bin");
-    if (!path) {
-        return false;
-    }
-    std::ifstream in(*path, std::ios::binary);
-    return in && holdsArray(in);
+    const StorageUtilities::StorageHandler storage(services().dataFolder());
+    return storage.LoadData(kStoredListName).has_value();
 }
 
 void MenuBehavior::remapReferences(const ObjectMap& map) {

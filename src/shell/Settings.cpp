@@ -1,4 +1,4 @@
-// Reading, normalising and writing the two player settings behind the panel's toggles.
+// Reading, normalising and writing the player settings behind the panel's toggles.
 #include "shell/Settings.h"
 
 #include "platform/Animator.h"
@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Toggle.h"
+#include "shell/AdManager.h"
 #include "shell/SoundManager.h"
 
 namespace th {
@@ -14,6 +15,7 @@ namespace th {
 void Settings::start() {
     setupSevens();
     setupAudio();
+    setupAdverts();
 }
 
 int Settings::normalised(std::string_view key) const {
@@ -54,6 +56,20 @@ void Settings::toggleAudio() {
     setupAudio();
 }
 
+void Settings::setupAdverts() {
+    if (advertsToggle != nullptr) {
+        advertsToggle->setIsOn(AdManager::advertsOn(services().settings()), false);
+    }
+}
+
+void Settings::toggleAdverts() {
+    const bool on = advertsToggle != nullptr && advertsToggle->isOn();
+    services().settings().setInt(AdManager::ADVERTS, on ? 1 : 0);
+    if (AdManager::instance != nullptr) {
+        AdManager::instance->applyAdvertsSetting();
+    }
+}
+
 void Settings::TogglePanel(bool state) {
     if (animator != nullptr) {
         animator->setBool(SlideIn, state);
@@ -72,6 +88,7 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(blocker);
     map.remapInPlace(sevensToggle);
     map.remapInPlace(audioToggle);
+    map.remapInPlace(advertsToggle);
 }
 
 }  // namespace th

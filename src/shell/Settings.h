@@ -1,4 +1,5 @@
-// The sliding settings panel: the sevens-high rule and the sound switch, kept in the store.
+// The sliding settings panel: the sevens-high rule, the sound and the adverts switches, kept in
+// the store.
 #pragma once
 
 #include <string_view>
@@ -23,11 +24,15 @@ class Settings final : public Cloneable<Settings> {
     int sevensAreHigh = 0;
     Toggle* sevensToggle = nullptr;
     Toggle* audioToggle = nullptr;
+    Toggle* advertsToggle = nullptr;
 
     void setupSevens();
     void setupAudio();
     void toggleSettings();
     void toggleAudio();
+    // The banner and the interstitial; on until the player turns them off.
+    void setupAdverts();
+    void toggleAdverts();
     void TogglePanel(bool state);
     [[nodiscard]] bool isOpen() const;
 

@@ -3,7 +3,8 @@
 
 namespace th {
 
-// Card pictures, motion, navigation and sound: instances cleared, theme ids 0, sound on.
+// Card pictures, motion, navigation, sound and adverts: instances cleared, theme ids 0, sound
+// on, no failed ad loads.
 void resetShellState();
 
 }  // namespace th

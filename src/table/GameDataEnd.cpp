@@ -10,6 +10,7 @@
 #include "profile/StoredValues.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
+#include "shell/AdManager.h"
 #include "shell/MoveObject.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
@@ -136,6 +137,9 @@ void GameData::DecrementAchievement() {
 }
 
 Sequence GameData::closeGame() {
+    if (AdManager::instance != nullptr) {
+        AdManager::instance->ShowInterstialAd();
+    }
     co_await wait(kScoreCardDelaySeconds);
     engine().loadScreen(kScoreCardScreen);
 }

@@ -15,8 +15,8 @@
 #include "platform/RecordingNativeToast.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
-#include "services/image/CodecImageFiles.h"
 #include "services/image/ImageCodec.h"
+#include "services/image/SdlImageFiles.h"
 #include "shell/MediaSelector.h"
 #include "shell/PictureFolderChooser.h"
 #include "shell/UserDP.h"
@@ -38,7 +38,7 @@ class OwnPictureTest : public AppFixture {
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
         engine.services().setDataFolder(folder_);
-        engine.services().setImageFiles(files_);
+        engine.services().setImages(files_);
         engine.services().setNativeToast(toast_);
         store.setInt("isFirstGameLaunch", 1);
         store.setInt("coins", 5000);
@@ -78,7 +78,7 @@ class OwnPictureTest : public AppFixture {
 
     fs::path root_;
     DataFolder folder_;
-    CodecImageFiles files_;
+    SdlImageFiles files_;
     RecordingNativeToast toast_;
 };
 

@@ -14,8 +14,9 @@
 namespace th {
 namespace {
 
-constexpr Vec3 kDealerPlace{0.0F, 430.0F, 0.0F};
-constexpr Vec3 kTipPlace{-330.0F, 430.0F, 0.0F};
+// Below the banner at the top of the screen.
+constexpr Vec3 kDealerPlace{0.0F, 355.0F, 0.0F};
+constexpr Vec3 kTipPlace{-330.0F, 385.0F, 0.0F};
 constexpr float kBubbleFadeSeconds = 0.25F;
 constexpr Color kGold = ScreenKit::rgb(245, 211, 122);
 

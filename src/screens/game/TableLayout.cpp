@@ -56,7 +56,8 @@ void TableLayout::buildTrickPlaces(ScreenKit& kit, TableRefs& refs) {
 }
 
 void TableLayout::buildPot(ScreenKit& kit, TableRefs& refs) {
-    GameObject& pot = kit.node("Pot", refs.mainCanvas, {0.0F, 230.0F, 0.0F}, {120.0F, 120.0F});
+    // Beside the dealer's pile, which hangs below the dealer under the banner.
+    GameObject& pot = kit.node("Pot", refs.mainCanvas, {200.0F, 235.0F, 0.0F}, {120.0F, 120.0F});
     kit.picture("Pot Chips", &pot, {-90.0F, 0.0F, 0.0F}, {90.0F, 90.0F}, TableArt::chipStack());
     kit.picture("Pot Plate", &pot, {40.0F, 0.0F, 0.0F}, {170.0F, 56.0F}, TableArt::plate());
     refs.chipsText =

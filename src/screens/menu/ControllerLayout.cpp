@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "screens/menu/MenuKit.h"
+#include "shell/AdManager.h"
 #include "shell/SceneController.h"
 
 namespace th {
@@ -30,6 +31,8 @@ SceneController& ControllerLayout::build(Engine& engine) {
               MenuKit::kGold);
     loading.setActive(false);
     controller.loadingScreen = &loading;
+    // The menu's adverts: the banner, and the videos its rewards offer.
+    kit.node("AdManager", nullptr, {}).addComponent<AdManager>();
     return controller;
 }
 

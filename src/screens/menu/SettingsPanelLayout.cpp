@@ -1,4 +1,4 @@
-// Laying out the settings panel, its slide and its two toggles.
+// Laying out the settings panel, its slide and its toggles.
 #include "screens/menu/SettingsPanelLayout.h"
 
 #include "platform/Animator.h"
@@ -34,9 +34,17 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
     kit.label("AudioLabel", &panel, {-80.0F, 0.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
     settings.audioToggle = &kit.toggle("AudioToggle", &panel, {220.0F, 0.0F, 0.0F});
+    kit.label("AdvertsLabel", &panel, {-80.0F, -130.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
+              MenuKit::kCream, TextAlignment::Left);
+    settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -130.0F, 0.0F});
+    kit.label("AdvertsHint", &panel, {0.0F, -235.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+              "The banner and the advert after each round. Videos for rewards stay on offer.",
+              30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
     settings.sevensToggle->onChange.addFor(&settings,
                                            [](Settings& s, bool) { s.toggleSettings(); });
     settings.audioToggle->onChange.addFor(&settings, [](Settings& s, bool) { s.toggleAudio(); });
+    settings.advertsToggle->onChange.addFor(&settings,
+                                            [](Settings& s, bool) { s.toggleAdverts(); });
 }
 
 }  // namespace th

@@ -1,4 +1,4 @@
-// The settings panel that slides in from the right: sevens high and sound.
+// The settings panel that slides in from the right: sevens high, sound and adverts.
 #pragma once
 
 namespace th {

@@ -17,6 +17,7 @@
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/ShopArt.h"
 #include "screens/menu/ShopArticles.h"
+#include "shell/AdManager.h"
 
 namespace th {
 namespace {
@@ -25,9 +26,15 @@ constexpr float kTabsY = 350.0F;
 constexpr Vec2 kGrid{1660.0F, 660.0F};
 constexpr float kGridY = -45.0F;
 
-// The rewarded video that pays coins, from the ad controller.
+// The rewarded video that pays coins, from the ad controller that lives for the run.
 std::function<void()> coinVideo() {
-    return [] { Log::line("No coin video can be shown yet"); };
+    return [] {
+        if (AdManager::instance != nullptr) {
+            AdManager::instance->ShowAd(AdManager::kForChips);
+        } else {
+            Log::line("No ad controller to show the coin video");
+        }
+    };
 }
 }  // namespace
 
@@ -53,6 +60,8 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     Button& open = kit.iconButton("ShopButton", refs.mainCanvas, {850.0F, 200.0F, 0.0F}, 112.0F,
                                   ArtCatalog::icon(MenuIcon::Shop));
     open.onPress.add([&root] { root.setActive(true); });
+    kit.label("ShopCaption", refs.mainCanvas, {850.0F, 124.0F, 0.0F}, {200.0F, 40.0F}, "Shop",
+              28.0F, MenuKit::kCream);
     return shop;
 }
 

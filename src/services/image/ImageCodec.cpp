@@ -154,32 +154,42 @@ std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxH
     if (!bytes) {
         return std::nullopt;
     }
-    const auto header = ImageHeader::read(*bytes);
+    return decodeImage(*bytes, maxWidth, maxHeight, path);
+}
+
+std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight,
+                                   const std::string& what) {
+    if (bytes.size() > maxImageFileBytes) {
+        refuse(what, std::to_string(bytes.size()) + " bytes is over the limit of " +
+                         std::to_string(maxImageFileBytes));
+        return std::nullopt;
+    }
+    const auto header = ImageHeader::read(bytes);
     if (!header) {
-        refuse(path, "not a PNG or JPEG image");
+        refuse(what, "not a PNG or JPEG image");
         return std::nullopt;
     }
     // No caller may ask for more than a picture can hold, whatever limits it passes.
     const int widest = std::min(maxWidth, Picture::maxSide);
     const int tallest = std::min(maxHeight, Picture::maxSide);
     if (header->width > widest || header->height > tallest) {
-        refuse(path, std::to_string(header->width) + "x" + std::to_string(header->height) +
+        refuse(what, std::to_string(header->width) + "x" + std::to_string(header->height) +
                          " is larger than " + std::to_string(widest) + "x" +
                          std::to_string(tallest));
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const char* type = header->format == ImageHeader::Format::Png ? "PNG" : "JPG";
     SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
     if (decoded == nullptr) {
-        refuse(path, std::string("corrupt image data: ") + IMG_GetError());
+        refuse(what, std::string("corrupt image data: ") + IMG_GetError());
         return std::nullopt;
     }
     std::optional<Picture> picture;
     if (decoded->w != header->width || decoded->h != header->height) {
-        refuse(path, "decoded size differs from the header");
+        refuse(what, "decoded size differs from the header");
     } else {
-        picture = toPicture(decoded, path);
+        picture = toPicture(decoded, what);
     }
     SDL_FreeSurface(decoded);
     return picture;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 // Refusals and decode failures give std::nullopt and one log line naming the file and reason.
 [[nodiscard]] std::optional<Picture> loadImage(const std::string& path, int maxWidth,
                                                int maxHeight);
+
+// The same checks and decoding for bytes already in memory (a download); `what` names them in
+// the log line.
+[[nodiscard]] std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxWidth,
+                                                 int maxHeight, const std::string& what);
 
 }  // namespace th

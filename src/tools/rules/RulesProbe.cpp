@@ -9,9 +9,11 @@
 #include "players/BotStrategy.h"
 #include "table/TableState.h"
 #include "table/TrickRules.h"
+#include "tools/rules/CalendarProbe.h"
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
+#include "tools/rules/WheelProbe.h"
 
 namespace th {
 namespace {
@@ -152,6 +154,8 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"wheel", WheelProbe::answer},
+        {"calendar", CalendarProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -178,6 +182,10 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
+           "                          restingAngle, prize\n"
+           "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"
+           "                          availableReward, lastReward, textTimeDue\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +

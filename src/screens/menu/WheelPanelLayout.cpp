@@ -1,0 +1,113 @@
+// Laying out the wheel's panel, face and pointer, and wiring its buttons and the menu icon.
+#include "screens/menu/WheelPanelLayout.h"
+
+#include <memory>
+
+#include "assets/ArtCatalog.h"
+#include "assets/WheelPainter.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/FortuneWheelRule.h"
+#include "screens/menu/MenuKit.h"
+#include "screens/menu/MenuRefs.h"
+#include "screens/menu/RewardDot.h"
+
+namespace th {
+namespace {
+constexpr float kFaceSize = 640.0F;
+constexpr float kFaceX = -270.0F;
+constexpr float kFaceY = -50.0F;
+// Drawn at a little over its shown size so the numbers stay crisp on a large window.
+constexpr int kFacePixels = 720;
+constexpr float kColumnX = 340.0F;
+constexpr Color kSpent{0.55F, 0.55F, 0.6F, 1.0F};
+
+// Drawn once for the run and only ever turned.
+PictureRef facePicture() {
+    static const PictureRef face = std::make_shared<const Picture>(
+        WheelPainter::face(FortuneWheelRule::sectorPrizes, kFacePixels));
+    return face;
+}
+
+PictureRef pointerPicture() {
+    static const PictureRef pointer = std::make_shared<const Picture>(WheelPainter::pointer());
+    return pointer;
+}
+
+const char* hintFor(const FortuneWheelManager& wheel) {
+    if (wheel.isStarted) {
+        return "Good luck!";
+    }
+    return FortuneWheelManager::isSpinAvailable ? "Your free spin is ready"
+                                                : "Next free spin tomorrow";
+}
+}  // namespace
+
+FortuneWheelManager& WheelPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
+    // Its own object, always active: a spin goes on to its end when the panel is closed.
+    auto& wheel = kit.node("FortuneWheel", refs.mainCanvas, {}).addComponent<FortuneWheelManager>();
+    GameObject& root = kit.overlay(kPanel, kSortingOrder);
+    GameObject& dialog = kit.dialog("Dialog", &root, {1300.0F, 980.0F}, "Fortune Wheel");
+    wheel.SpinnerCanvas = &root;
+    buildWheel(kit, wheel, dialog);
+    buildControls(kit, wheel, dialog);
+    buildIcon(kit, refs, wheel);
+    root.setActive(false);
+    return wheel;
+}
+
+void WheelPanelLayout::buildWheel(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog) {
+    Image& face =
+        kit.picture(kFace, &dialog, {kFaceX, kFaceY, 0.0F}, {kFaceSize, kFaceSize}, facePicture());
+    face.setRaycastTarget(false);
+    wheel.Circle = &face.gameObject();
+    // The tip reaches just inside the rim, over the sector that pays.
+    const float tipY = kFaceY + kFaceSize * 0.43F;
+    Image& pointer = kit.picture("WheelPointer", &dialog, {kFaceX, tipY + 56.0F, 0.0F},
+                                 {90.0F, 112.0F}, pointerPicture());
+    pointer.setRaycastTarget(false);
+}
+
+void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog) {
+    kit.label("WheelPrizeCaption", &dialog, {kColumnX, 220.0F, 0.0F}, {460.0F, 60.0F}, "You won",
+              40.0F, MenuKit::kCream);
+    kit.picture("WheelCoin", &dialog, {kColumnX - 170.0F, 120.0F, 0.0F}, {76.0F, 76.0F},
+                ArtCatalog::icon(MenuIcon::Coins));
+    wheel.RewardedCoinText = &kit.label(kPrize, &dialog, {kColumnX + 40.0F, 120.0F, 0.0F},
+                                        {340.0F, 120.0F}, "0", 100.0F, MenuKit::kGold);
+    Button& spin = kit.button(kSpin, &dialog, {kColumnX, -40.0F, 0.0F}, {400.0F, 140.0F},
+                              MenuArt::Face::Gold, "Spin", 64.0F);
+    spin.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.TurnWheel(); });
+    wheel.TurnButton = &spin;
+    Label& hint = kit.label(kHint, &dialog, {kColumnX, -160.0F, 0.0F}, {500.0F, 80.0F}, "", 34.0F,
+                            MenuKit::kMuted);
+    Image* face = spin.gameObject().getComponent<Image>();
+    wheel.onButtonChanged = [face, &hint](const FortuneWheelManager& w) {
+        face->setColor(FortuneWheelManager::isSpinAvailable && !w.isStarted ? Color::white()
+                                                                            : kSpent);
+        hint.setText(hintFor(w));
+    };
+    Button& close = kit.button(kClose, &dialog, {kColumnX, -340.0F, 0.0F}, {300.0F, 104.0F},
+                               MenuArt::Face::Blue, "Close");
+    close.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(false); });
+}
+
+void WheelPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManager& wheel) {
+    Button& open = kit.iconButton(kOpen, refs.mainCanvas, {-850.0F, -80.0F, 0.0F}, 112.0F,
+                                  ArtCatalog::icon(MenuIcon::Wheel));
+    open.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(true); });
+    kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 40.0F}, "Wheel",
+              30.0F, MenuKit::kCream)
+        .setRaycastTarget(false);
+    RewardDot::attach(kit, open.gameObject(), [&wheel] {
+        wheel.refreshAvailability();
+        return FortuneWheelManager::spinWaiting();
+    });
+    wheel.onSpinChanged = [] { RewardDot::refreshAll(); };
+}
+
+}  // namespace th

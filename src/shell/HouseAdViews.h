@@ -1,0 +1,30 @@
+// The scene objects of a house advert: the banner at the top, or a full-screen advert over
+// everything with its close mark (and, for a video, the countdown).
+#pragma once
+
+#include <string>
+
+#include "platform/AdClient.h"
+#include "platform/Picture.h"
+
+namespace th {
+
+class AdView;
+class Engine;
+
+class HouseAdViews {
+  public:
+    static constexpr float kBannerWidth = 728.0F;
+    static constexpr float kBannerHeight = 90.0F;
+    // Over the screens' panels and questions, under the loading screen.
+    static constexpr int kBannerOrder = 700;
+    // Over the loading screen, under the toasts that tell the player about the advert.
+    static constexpr int kFullScreenOrder = 950;
+
+    // On the current screen, going with it. A link opens when the banner is pressed.
+    static AdView& banner(Engine& engine, PictureRef picture, const std::string& link);
+    // Kept across screen loads until the player closes it.
+    static AdView& fullScreen(Engine& engine, AdKind kind, PictureRef picture);
+};
+
+}  // namespace th
