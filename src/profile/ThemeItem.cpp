@@ -59,6 +59,10 @@ void ThemeItem::fitToSprite() {
         tile.child(0).setSize({w + 2 * kFrame, h + 2 * kFrame});
         tile.child(0).setLocalPosition({0.0F, middle, 0.0F});
     }
+    if (GameObject* backdrop = tile.findChild("Backdrop")) {
+        backdrop->setSize({w, h});
+        backdrop->setLocalPosition({0.0F, middle, 0.0F});
+    }
     if (ItemImage != nullptr) {
         ItemImage->gameObject().setSize({w, h});
         ItemImage->gameObject().setLocalPosition({0.0F, middle, 0.0F});

@@ -27,7 +27,7 @@ class ThemeItem final : public Cloneable<ThemeItem> {
     PictureRef sprite;
 
     // Sizes the tile to its article's picture: the frame (first child) a little larger around
-    // it, the price badge beneath.
+    // it, a "Backdrop" child as large as it, the price badge beneath.
     void fitToSprite();
     // Free or bought: selects the article; otherwise opens the purchase popup for it.
     void OnClick();

@@ -69,6 +69,9 @@ GameObject& ShopPanelLayout::buildTemplate(MenuKit& kit, GameObject& parent, con
     // The frame is the first child: it is what the highlight tints.
     GameObject& tile = kit.node(name, &parent, {}, {200.0F, 200.0F});
     kit.picture("Frame", &tile, {}, {200.0F, 200.0F}, ShopArt::white());
+    // Dark behind the article, so only a rim of the frame shows around it.
+    kit.picture("Backdrop", &tile, {}, {184.0F, 184.0F}, MenuArt::dimmer(235))
+        .setRaycastTarget(false);
     Image& item = kit.picture("Item", &tile, {}, {184.0F, 184.0F}, nullptr);
     item.setRaycastTarget(false);
     GameObject& tag = kit.node("PriceTag", &tile, {}, {170.0F, 46.0F});
