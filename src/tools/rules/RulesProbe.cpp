@@ -172,7 +172,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
 }
 
 std::string RulesProbe::usage() {
-    return "usage: threehands-rules [--help]\n"
+    return "usage: threehands-rules [--help | --version]\n"
            "Reads one JSON request a line on standard input and writes one JSON answer a line.\n"
            "Cards are [suit, rank], seats 1 to 3. Ops:\n"
            "  trickWinner             trump, trick of three [seat, card] -> winner\n"

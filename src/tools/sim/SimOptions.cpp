@@ -36,6 +36,7 @@ std::string SimOptions::usage() {
            "  --sevens-high     the sevens of Hearts and Spades beat every other card\n"
            "  --game-rounds G   rounds per game (default 3)\n"
            "  --json            print the statistics as one JSON object\n"
+           "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
 }
 
@@ -47,6 +48,11 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
         if (arg == "--help" || arg == "-h") {
             Parsed parsed;
             parsed.help = true;
+            return parsed;
+        }
+        if (arg == "--version") {
+            Parsed parsed;
+            parsed.version = true;
             return parsed;
         }
         if (arg == "--sevens-high") {
