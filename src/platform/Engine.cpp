@@ -8,6 +8,7 @@
 
 #include "platform/AdClient.h"
 #include "platform/GameObject.h"
+#include "platform/ImagePicker.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
 #include "platform/ScriptedDeviceServices.h"
@@ -176,6 +177,7 @@ void Engine::step(double unscaledSeconds) {
     handleEvents();
     services_.web().deliver();
     services_.ads().deliver();
+    services_.imagePicker().deliver();
     const int ticks = clock_.takeFixedTicks();
     clock_.setInFixedTick(true);
     for (int i = 0; i < ticks; ++i) {
@@ -330,6 +332,7 @@ bool Engine::wantsFrames() const {
            screens_.loadPending() || registry_.anyStartPending() ||
            registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
            services_.web().busy() || services_.ads().busy();
+    services_.web().busy() || services_.imagePicker().busy();
 }
 
 double Engine::secondsUntilNextEvent() const {

@@ -28,6 +28,7 @@
 #include "screens/menu/QuestionLayout.h"
 #include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
+#include "screens/menu/ShopPanelLayout.h"
 #include "screens/menu/WheelPanelLayout.h"
 #include "shell/AppDataFeed.h"
 #include "shell/InternetChecker.h"
@@ -80,12 +81,29 @@ void MenuScreen::build(Engine& engine) {
     WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
     DailyRewardPanelLayout::build(kit, refs);
+    ShopPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(
-        engine, {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
-                 "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
-                 "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward",
-                 "AchievementRewardYes", "QuestRewardYes", "CloseAchievements", "CloseQuests"});
+    KeyboardFocus::attach(engine, {"Play",
+                                   "ExitQuestionYes",
+                                   "NoticeYes",
+                                   "CloseProfile",
+                                   "PlayStake",
+                                   "CloseSettings",
+                                   "CloseHowToPlay",
+                                   "WheelSpin",
+                                   "CloseWheel",
+                                   "CloseDailyRewardNotice",
+                                   "ClaimDailyReward",
+                                   "CloseDailyReward",
+                                   "AchievementRewardYes",
+                                   "QuestRewardYes",
+                                   "CloseAchievements",
+                                   "CloseQuests",
+                                   "BuyButton",
+                                   "WatchVideoButton",
+                                   "ChooserCancel",
+                                   "CloseAvatars",
+                                   "CloseShop"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -101,7 +119,9 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
           Entry{"DailyRewardNotice", "CloseDailyRewardNotice"},
           Entry{"AchievementBoard", "CloseAchievements"}, Entry{"QuestBoard", "CloseQuests"},
           Entry{"AchievementReward", "AchievementRewardYes"},
-          Entry{"QuestReward", "QuestRewardYes"}}) {
+          Entry{"QuestReward", "QuestRewardYes"}, Entry{"PictureChooser", "ChooserCancel"},
+          Entry{"AvatarPicker", "CloseAvatars"}, Entry{"BuyItemPopup", "BuyCancel"},
+          Entry{"ShopPanel", "CloseShop"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }
