@@ -2,6 +2,7 @@
 #include "tools/sim/SimOptions.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace th {
 namespace {
@@ -24,6 +25,7 @@ SimOptions::Parsed fail(std::string message) {
 std::string SimOptions::usage() {
     return "usage: threehands-sim --rounds N [--seed S] [--sevens-high] [--game-rounds G] "
            "[--json]\n"
+           "       [--players LIST [--first-round K] [--expert-samples N] [--expert-ms M]]\n"
            "Plays N rounds with the computer opponents in all three seats and prints how often\n"
            "each target is made and won.\n"
            "Seats 1 and 2 follow the table's opponents throughout. Seat 3, the player's seat,\n"
@@ -36,12 +38,22 @@ std::string SimOptions::usage() {
            "  --sevens-high     the sevens of Hearts and Spades beat every other card\n"
            "  --game-rounds G   rounds per game (default 3)\n"
            "  --json            print the statistics as one JSON object\n"
+           "  --players LIST    who plays seats 1, 2, 3: classic or expert each, for example\n"
+           "                    classic,classic,expert; each round is then dealt from a seed of\n"
+           "                    its own, so runs with other players see the same deals, and\n"
+           "                    seat 3's won, second, coins and targets are printed\n"
+           "  --first-round K   with --players: start at round K of the seeded run, so a run\n"
+           "                    can be split into parts that play the same deals (default 1)\n"
+           "  --expert-samples N  deals the Expert searches a decision (default 12)\n"
+           "  --expert-ms M     the Expert's time cap a decision in ms, 0 for none (default 90)\n"
            "  --help            show this text\n";
 }
 
 SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
     SimOptions options;
     bool haveRounds = false;
+    bool havePlayers = false;
+    SeatPlayers expert;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -57,7 +69,8 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             options.json = true;
             continue;
         }
-        if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds") {
+        if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds" && arg != "--players" &&
+            arg != "--first-round" && arg != "--expert-samples" && arg != "--expert-ms") {
             return fail("unknown option '" + std::string(arg) + "' (try --help)");
         }
         if (i + 1 >= args.size()) {
@@ -72,8 +85,23 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             std::uint64_t seed = 0;
             ok = readNumber(value, seed);
             options.seed = seed;
-        } else {
+        } else if (arg == "--game-rounds") {
             ok = readNumber(value, options.gameRounds) && options.gameRounds >= 1;
+        } else if (arg == "--players") {
+            const auto seats = SeatPlayers::parse(value);
+            ok = seats.has_value();
+            expert.expert = seats.value_or(std::array<bool, 3>{});
+            havePlayers = true;
+        } else if (arg == "--first-round") {
+            ok = readNumber(value, options.firstRound) && options.firstRound >= 1;
+        } else if (arg == "--expert-samples") {
+            int samples = 0;
+            ok = readNumber(value, samples) && samples >= 1 && samples <= 1000;
+            expert.budget.samples = samples;
+        } else {
+            int ms = 0;
+            ok = readNumber(value, ms) && ms >= 0 && ms <= 60000;
+            expert.budget.timeCap = std::chrono::milliseconds(ms);
         }
         if (!ok) {
             return fail("bad value '" + std::string(value) + "' for " + std::string(arg));
@@ -81,6 +109,9 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
     }
     if (!haveRounds) {
         return fail("--rounds N is required (try --help)");
+    }
+    if (havePlayers) {
+        options.players = expert;
     }
     Parsed parsed;
     parsed.options = options;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/sim/SeatPlayers.h"
+
 namespace th {
 
 struct SimOptions {
@@ -15,6 +17,10 @@ struct SimOptions {
     bool sevensHigh = false;
     bool json = false;
     int gameRounds = 3;
+    // Set by --players: each seat's player, and every round dealt from a source of its own.
+    std::optional<SeatPlayers> players;
+    int stake = 500;
+    long long firstRound = 1;  // with --players: the number, and so the seed, of the first round
 
     struct Parsed;
     [[nodiscard]] static Parsed parse(std::span<const std::string_view> args);
