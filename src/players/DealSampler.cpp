@@ -25,7 +25,7 @@ CardMask voidMask(const SeatView& view, int seat) {
 
 }  // namespace
 
-DealSampler::DealSampler(const SeatView& view) : seat_(view.seat) {
+DealSampler::DealSampler(const SeatView& view) : seat_(view.seat), trumpSuit_(view.trumpSuit) {
     others_ = {TableState::nextPlayer(seat_),
                TableState::nextPlayer(TableState::nextPlayer(seat_))};
     CardMask deck = CardBits::of(Deck::buildOrder(view.sevensHigh));
@@ -49,6 +49,19 @@ DealSampler::DealSampler(const SeatView& view) : seat_(view.seat) {
             consistent_ = false;
         }
     }
+    if (view.call.deferred && view.call.selector != seat_ && trumpSuit_ >= 1 && trumpSuit_ <= 4) {
+        heldTrump_ = view.call.selector;
+        for (const Move& m : view.played) {
+            if (m.playerID == heldTrump_ && m.cardValue.suit == trumpSuit_) {
+                trumpsGone_ |= CardBits::bit(m.cardValue);
+            }
+        }
+        for (const ExchangeFact& e : view.exchanges) {
+            if (e.giver == heldTrump_ && e.pulled.suit == trumpSuit_) {
+                trumpsGone_ |= CardBits::bit(e.pulled);
+            }
+        }
+    }
     const bool bothVoid = (unseen_ & voids[0] & voids[1]) != 0;
     if (bothVoid || room_[0] + room_[1] != std::popcount(free_) ||
         std::popcount(fixed_[at(seat_)]) != view.handSize(seat_)) {
@@ -57,9 +70,21 @@ DealSampler::DealSampler(const SeatView& view) : seat_(view.seat) {
 }
 
 std::optional<std::array<CardMask, 3>> DealSampler::sample(Random& random) const {
+    constexpr int kTries = 20;
     if (!consistent_) {
         return std::nullopt;
     }
+    std::array<CardMask, 3> hands = draw(random);
+    if (heldTrump_ == 0 || trumpsGone_ != 0) {
+        return hands;
+    }
+    for (int i = 1; i < kTries && (hands[at(heldTrump_)] & CardBits::suit(trumpSuit_)) == 0; ++i) {
+        hands = draw(random);
+    }
+    return hands;
+}
+
+std::array<CardMask, 3> DealSampler::draw(Random& random) const {
     std::vector<int> pool;
     for (CardMask rest = free_; rest != 0; rest &= rest - 1) {
         pool.push_back(std::countr_zero(rest));

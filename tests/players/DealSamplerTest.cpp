@@ -88,5 +88,32 @@ TEST(DealSampler, ARecordNoDealCanMeetGivesNoDeal) {
     }
 }
 
+TEST(DealSampler, ASeatThatDeferredTrumpHoldsATrumpInEveryDeal) {
+    // Seat 1 deferred and Hearts came up; seat 3 holds most Hearts, so without the fact many
+    // deals would leave seat 1 with none.
+    SeatView view;
+    view.seat = 3;
+    view.trumpSuit = H;
+    view.call = {1, true};
+    view.targets = {5, 3, 2};
+    view.hand = {{H, 14}, {H, 13}, {H, 12}, {H, 11}, {H, 10},
+                 {S, 14}, {S, 13}, {D, 14}, {D, 13}, {C, 13}};
+    const DealSampler sampler(view);
+    SeededRandom random(4);
+    for (int i = 0; i < 200; ++i) {
+        const auto hands = sampler.sample(random);
+        ASSERT_TRUE(hands.has_value());
+        EXPECT_NE((*hands)[0] & CardBits::suit(H), 0u) << "deal " << i;
+    }
+    // Named from five cards, the same record lets seat 1 be without Hearts.
+    view.call.deferred = false;
+    const DealSampler named(view);
+    bool without = false;
+    for (int i = 0; i < 200 && !without; ++i) {
+        without = ((*named.sample(random))[0] & CardBits::suit(H)) == 0;
+    }
+    EXPECT_TRUE(without);
+}
+
 }  // namespace
 }  // namespace th
