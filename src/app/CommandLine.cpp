@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "BuildInfo.h"
 #include "app/AppState.h"
-#include "app/BuildInfo.h"
 #include "platform/DateTimeText.h"
 #include "platform/QuotedText.h"
 
@@ -256,15 +256,16 @@ std::string CommandLine::usage() {
         const std::string left = leftColumn(r);
         out << left << std::string(width + 2 - left.size(), ' ') << r.help << '\n';
     }
+    out << "\nFolders:\n"
+           "  data   the settings store and the player's files: DIR of --data-dir, else\n"
+           "         $XDG_DATA_HOME/threehands (by default ~/.local/share/threehands)\n"
+           "  cache  files the game can make again: DIR/cache with --data-dir, else\n"
+           "         $XDG_CACHE_HOME/threehands (by default ~/.cache/threehands)\n";
     return out.str();
 }
 
 std::string CommandLine::versionText() {
-    std::string text = "threehands " + std::string(kBuildVersion);
-    if (!std::string_view(kBuildCommit).empty()) {
-        text += " (commit " + std::string(kBuildCommit) + ")";
-    }
-    return text;
+    return buildVersionLine("threehands");
 }
 
 }  // namespace th

@@ -32,6 +32,7 @@
 #include "services/store/SqliteSettingsStore.h"
 #include "services/web/CurlWebClient.h"
 #include "shell/HouseAdClient.h"
+#include "shell/OnScreenNativeToast.h"
 #include "text/Fonts.h"
 
 // SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
@@ -199,6 +200,9 @@ int main(int argc, char** argv) {
     services.setClock(clock);
     services.setDataFolder(*folder);
     th::Log::line("Seed: " + std::to_string(random.gameplay.seed()));
+    // The desktop has no system toast: the game draws it, in its screenshots too.
+    th::OnScreenNativeToast toasts(engine);
+    services.setNativeToast(toasts);
     th::HouseAdClient adverts(engine, th::HouseAdClient::feedUrl(*store.store));
     // Unattended runs (scripts, autoplay) keep the stand-in: nobody is there to close an advert.
     if (!options.headless && options.rounds == 0) {

@@ -1,12 +1,10 @@
 // 2-D affine transforms for placing shapes and pictures in the art.
 #pragma once
 
-namespace th {
+// The art's points are the engine's: one Vec2 in the whole program.
+#include "platform/Vec2.h"
 
-struct Vec2 {
-    float x = 0.0F;
-    float y = 0.0F;
-};
+namespace th {
 
 // Maps (x, y) to (a·x + c·y + e, b·x + d·y + f); y grows downward as in pictures.
 struct Affine {

@@ -1,4 +1,5 @@
-// The app's private data folder, where the settings store, the JSON records and icon files live.
+// The app's private data folder, where the settings store, the JSON records and icon files live,
+// and its cache folder, for files the game can make again.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,9 @@ namespace th {
 
 class DataFolder {
   public:
-    explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    // `what` names the folder in error messages.
+    explicit DataFolder(std::filesystem::path root, std::string what = "data folder")
+        : root_(std::move(root)), what_(std::move(what)) {}
 
     // The folder the game uses: the explicit one (--data-dir) when given, else
     // $XDG_DATA_HOME/threehands, else $HOME/.local/share/threehands. Nothing when neither
@@ -21,6 +24,15 @@ class DataFolder {
     // The same choice from given variable values (empty for unset), without the environment.
     [[nodiscard]] static std::optional<std::filesystem::path> defaultRoot(
         std::string_view xdgDataHome, std::string_view home);
+
+    // The cache folder: DIR/cache with an explicit data folder DIR, so a throw-away data folder
+    // keeps its cache with it; else $XDG_CACHE_HOME/threehands, else $HOME/.cache/threehands.
+    // Nothing when no absolute path comes of that; `error` then says why.
+    [[nodiscard]] static std::optional<DataFolder> locateCache(
+        const std::optional<std::filesystem::path>& explicitDataDir, std::string& error);
+    // The cache's choice from given variable values (empty for unset), without the environment.
+    [[nodiscard]] static std::optional<std::filesystem::path> defaultCacheRoot(
+        std::string_view xdgCacheHome, std::string_view home);
 
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
 
@@ -33,6 +45,7 @@ class DataFolder {
 
   private:
     std::filesystem::path root_;
+    std::string what_;
 };
 
 }  // namespace th

@@ -12,6 +12,7 @@
 #include "platform/PointerRouter.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/TemplateCopy.h"
+#include "platform/TextInput.h"
 #include "platform/WebClient.h"
 
 namespace th {
@@ -150,6 +151,17 @@ void Engine::setInBackground(bool background) {
     inBackground_ = background;
     onApplicationPause.invoke(background);
     markVisualChange();
+}
+
+bool Engine::textFieldFocused() const {
+    bool focused = false;
+    scene_.forEach(
+        [&focused](GameObject& o) {
+            const TextInput* field = o.getComponent<TextInput>();
+            focused = focused || (field != nullptr && field->focused());
+        },
+        false);
+    return focused;
 }
 
 void Engine::forgetControl(const Control& control) {

@@ -58,6 +58,10 @@ DataFolder& Services::dataFolder() const {
     return *dataFolder_;
 }
 
+void Services::resetNativeToast() {
+    toast_ = &standIns_->toast;
+}
+
 void Services::resetAds() {
     ads_ = &standIns_->ads;
 }

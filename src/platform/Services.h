@@ -52,6 +52,8 @@ class Services {
     void setSound(SoundPlayer& s) { sound_ = &s; }
     [[nodiscard]] NativeToast& nativeToast() const { return *toast_; }
     void setNativeToast(NativeToast& t) { toast_ = &t; }
+    // Back to the recording stand-in, for a toast service that goes before the engine does.
+    void resetNativeToast();
     [[nodiscard]] DeviceServices& device() const { return *device_; }
     void setDevice(DeviceServices& d) { device_ = &d; }
     // Web requests; the stand-in answers every request as refused (no network).

@@ -23,8 +23,9 @@ class LocalHttpServer {
         std::string location;  // for Redirect
     };
 
-    // Listens on a free port at once; the port is known before the first request.
-    LocalHttpServer();
+    // Listens at once on the port given, or on a free one (0); the port is known before the
+    // first request. A given port lets a test bring a server back where one went down.
+    explicit LocalHttpServer(int port = 0);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;

@@ -1,22 +1,51 @@
 // The fortune wheel from the menu: its icon and dot, the panel over the menu, a spin easing to
-// its sector with the badge following at the stop, the keys, and a new day.
+// its sector with the badge following at the stop, the keys, a new day, and the video for a spin.
 #include <string>
+#include <vector>
 
 #include "AppFixture.h"
+#include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/GameObject.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/LocalClock.h"
+#include "platform/RecordingNativeToast.h"
+#include "platform/ScriptedAdClient.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/FortuneWheelRule.h"
+#include "rewards/ProgressRecord.h"
 #include "screens/menu/RewardDot.h"
+#include "shell/InternetChecker.h"
 
 namespace th::test {
 namespace {
 
 class WheelPanelTest : public AppFixture {
   protected:
-    WheelPanelTest() { engine.services().setClock(clock); }
+    WheelPanelTest() {
+        engine.services().setClock(clock);
+        engine.services().setAds(ads);
+        engine.services().setNativeToast(toast);
+    }
+    // The menu's ad controller lets go of the client as the engine goes, after these have gone.
+    ~WheelPanelTest() override {
+        engine.services().resetAds();
+        engine.services().resetNativeToast();
+    }
+
+    // Opens the wheel with the day's spin already taken.
+    void spendTheDaysSpin() {
+        store.setString("109", ProgressRecord{0, false}.toText());  // today's video quest
+        openMenu();
+        tap("WheelButton");
+        tap("WheelSpin");
+        driver.advance(4.5);
+    }
+    [[nodiscard]] bool videoShown() const { return shown("WheelPanel/Dialog/WheelVideo"); }
+    [[nodiscard]] bool canSpin() const { return wheel().TurnButton->interactable(); }
+    [[nodiscard]] int videoQuest() {
+        return ProgressRecord::parse(store.getString("109")).progress;
+    }
 
     [[nodiscard]] bool dotShown() const { return shown("MainCanvas/WheelButton/RewardDot"); }
     [[nodiscard]] int badgeCoins() const { return std::stoi(text("BadgeCoins")); }
@@ -25,6 +54,8 @@ class WheelPanelTest : public AppFixture {
     }
 
     FixedLocalClock clock{LocalDateTime{2026, 12, 24, 10, 0, 0, 0, 60}};
+    ScriptedAdClient ads;
+    RecordingNativeToast toast;
 };
 
 TEST_F(WheelPanelTest, TheWheelOpensFromTheMenuAndPaysWhenItStops) {
@@ -67,7 +98,9 @@ TEST_F(WheelPanelTest, EnterSpinsTheWheelAndTheKeysReachItsClose) {
     const auto* focus = engine.find(KeyboardFocus::kObjectName)->getComponent<KeyboardFocus>();
     driver.key(Key::Tab);
     ASSERT_NE(focus->focused(), nullptr);
-    EXPECT_EQ(focus->focused()->gameObject().name(), "CloseWheel") << "the spent spin is skipped";
+    EXPECT_EQ(focus->focused()->gameObject().name(), "WheelVideo") << "the spent spin is skipped";
+    driver.key(Key::Tab);
+    EXPECT_EQ(focus->focused()->gameObject().name(), "CloseWheel");
     driver.key(Key::Enter);
     driver.frame();
     EXPECT_FALSE(shown("WheelPanel"));
@@ -100,6 +133,65 @@ TEST_F(WheelPanelTest, AVideoWatchedForASpinShowsTheDotAndOpensTheSpin) {
     tap("WheelButton");
     tap("WheelSpin");
     EXPECT_TRUE(wheel().isStarted);
+}
+
+TEST_F(WheelPanelTest, TheVideoControlShowsOnlyOnceTheDaysSpinIsSpent) {
+    openMenu();
+    tap("WheelButton");
+    EXPECT_FALSE(videoShown()) << "a spin already waits";
+    tap("WheelSpin");
+    driver.frame();
+    EXPECT_FALSE(videoShown()) << "not while the wheel turns";
+    driver.advance(4.5);
+    EXPECT_TRUE(videoShown());
+    EXPECT_EQ(text("WheelPanel/Dialog/WheelVideo/Caption"), "Watch a video for a spin");
+}
+
+TEST_F(WheelPanelTest, AVideoWatchedToItsEndFromThePanelGrantsTheSpin) {
+    ads.setAnswer(AdKind::RewardedVideo, ScriptedAdClient::Answer::Load);
+    spendTheDaysSpin();
+    InternetChecker::isInternetAvailable = true;
+    tap("WheelVideo");
+    EXPECT_EQ(toast.shown(), std::vector<std::string>{"Showing Ad ..."});
+    EXPECT_TRUE(ads.showing(AdKind::RewardedVideo));
+    EXPECT_FALSE(canSpin());
+
+    ads.finishVideo();
+    driver.frame();
+    EXPECT_TRUE(canSpin());
+    EXPECT_FALSE(videoShown()) << "the spin it brought waits";
+    EXPECT_EQ(text("WheelHint"), "Your free spin is ready");
+    EXPECT_EQ(videoQuest(), 1);
+    EXPECT_EQ(toast.shown(),
+              (std::vector<std::string>{"Showing Ad ...", "You've Got 1 free Spin"}));
+    tap("WheelSpin");
+    EXPECT_TRUE(wheel().isStarted);
+}
+
+TEST_F(WheelPanelTest, AVideoClosedEarlyBringsNoSpin) {
+    ads.setAnswer(AdKind::RewardedVideo, ScriptedAdClient::Answer::Load);
+    spendTheDaysSpin();
+    InternetChecker::isInternetAvailable = true;
+    tap("WheelVideo");
+    ads.close(AdKind::RewardedVideo);
+    driver.frame();
+    EXPECT_FALSE(canSpin());
+    EXPECT_TRUE(videoShown()) << "another video may still be watched";
+    EXPECT_EQ(videoQuest(), 0);
+    EXPECT_EQ(toast.shown(), std::vector<std::string>{"Showing Ad ..."});
+    EXPECT_EQ(ads.loads(AdKind::RewardedVideo), 2) << "the next video is asked for";
+}
+
+TEST_F(WheelPanelTest, OfflineWithNoVideoTheControlGivesBothToastsAndNoSpin) {
+    spendTheDaysSpin();
+    InternetChecker::isInternetAvailable = false;
+    tap("WheelVideo");
+    driver.frame();
+    EXPECT_EQ(toast.shown(), (std::vector<std::string>{"No Vidoe Ad Available Please Try Later!",
+                                                       "Please Chek Your Internet Connection !"}));
+    EXPECT_EQ(ads.shows(AdKind::RewardedVideo), 0);
+    EXPECT_FALSE(canSpin());
+    EXPECT_TRUE(videoShown());
 }
 
 }  // namespace

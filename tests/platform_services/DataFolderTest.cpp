@@ -1,4 +1,4 @@
-// Where the data folder is, that it gets made, and that names cannot leave it.
+// Where the data and cache folders are, that they get made, and that names cannot leave them.
 #include "platform/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,42 @@ INSTANTIATE_TEST_SUITE_P(Environments, DataFolderDefaultRoot,
                                            RootCase{"RelativeHome", "", "home", std::nullopt}),
                          [](const auto& root) { return std::string(root.param.name); });
 
+class CacheFolderDefaultRoot : public ::testing::TestWithParam<RootCase> {};
+
+TEST_P(CacheFolderDefaultRoot, FollowsTheDesktopConventions) {
+    const auto& [name, xdg, home, root] = GetParam();
+    EXPECT_EQ(DataFolder::defaultCacheRoot(xdg, home), root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, CacheFolderDefaultRoot,
+                         ::testing::Values(RootCase{"XdgCacheHome", "/x/cache", "/home/asha",
+                                                    fs::path("/x/cache/threehands")},
+                                           RootCase{"Home", "", "/home/asha",
+                                                    fs::path("/home/asha/.cache/threehands")},
+                                           RootCase{"RelativeXdgIgnored", "cache", "/home/asha",
+                                                    fs::path("/home/asha/.cache/threehands")},
+                                           RootCase{"NeitherSet", "", "", std::nullopt},
+                                           RootCase{"RelativeHome", "", "home", std::nullopt}),
+                         [](const auto& root) { return std::string(root.param.name); });
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* saved = std::getenv(name)) {
+            saved_ = saved;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 class DataFolderOnDisk : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -73,6 +109,40 @@ TEST_F(DataFolderOnDisk, EnvironmentGivesTheFolderWhenNoneIsExplicit) {
     restore ? setenv("XDG_DATA_HOME", restore->c_str(), 1) : unsetenv("XDG_DATA_HOME");
     ASSERT_TRUE(folder.has_value()) << error;
     EXPECT_EQ(folder->root(), temp_ / "threehands");
+}
+
+TEST_F(DataFolderOnDisk, CacheFollowsAnExplicitDataFolderElseTheEnvironment) {
+    const ScopedVariable cacheHome("XDG_CACHE_HOME", (temp_ / "xdg-cache").string());
+    std::string error;
+    const auto withData = DataFolder::locateCache(temp_ / "data", error);
+    ASSERT_TRUE(withData.has_value()) << error;
+    EXPECT_EQ(withData->root(), temp_ / "data" / "cache");
+    const auto fromEnvironment = DataFolder::locateCache(std::nullopt, error);
+    ASSERT_TRUE(fromEnvironment.has_value()) << error;
+    EXPECT_EQ(fromEnvironment->root(), temp_ / "xdg-cache" / "threehands");
+    EXPECT_EQ(fromEnvironment->ensureExists(), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(temp_ / "xdg-cache" / "threehands"));
+}
+
+TEST_F(DataFolderOnDisk, CacheWithoutAnyHomeSaysWhy) {
+    const ScopedVariable cacheHome("XDG_CACHE_HOME", "relative");
+    const ScopedVariable home("HOME", "");
+    std::string error;
+    EXPECT_FALSE(DataFolder::locateCache(std::nullopt, error).has_value());
+    EXPECT_NE(error.find("cache folder"), std::string::npos) << error;
+}
+
+TEST_F(DataFolderOnDisk, CacheThatCannotBeMadeIsNamedAsTheCache) {
+    std::ofstream(temp_ / "plain-file") << "x";
+    std::string error;
+    const auto cache = DataFolder::locateCache(temp_ / "plain-file", error);
+    ASSERT_TRUE(cache.has_value()) << error;
+    const auto made = cache->ensureExists();
+    ASSERT_TRUE(made.has_value());
+    EXPECT_NE(
+        made->find("cannot create the cache folder " + (temp_ / "plain-file" / "cache").string()),
+        std::string::npos)
+        << *made;
 }
 
 TEST_F(DataFolderOnDisk, FolderThatCannotBeMadeSaysWhere) {

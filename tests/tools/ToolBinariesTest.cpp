@@ -1,4 +1,4 @@
-// The two commands as a user runs them: help, a bad option, and the probe over a pipe.
+// The two commands as a user runs them: help, version, a bad option, and the probe over a pipe.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -87,6 +88,16 @@ TEST(SimBinary, PrintsStatisticsAndRejectsBadOptions) {
     const auto help = run(THREEHANDS_SIM_BINARY, "--help", "");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--game-rounds"), std::string::npos);
+}
+
+TEST(ToolBinaries, NameTheirVersionAndCommit) {
+    const std::regex line(R"(^threehands-(rules|sim) [0-9]+\.[0-9]+( \(commit [0-9a-f]+\))?\n$)");
+    for (const std::string binary : {THREEHANDS_RULES_BINARY, THREEHANDS_SIM_BINARY}) {
+        const auto r = run(binary, "--version", "");
+        EXPECT_EQ(r.status, 0) << binary;
+        EXPECT_TRUE(std::regex_match(r.out, line)) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 }  // namespace

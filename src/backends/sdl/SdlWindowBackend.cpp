@@ -15,10 +15,8 @@
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlSoundPlayer.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RecordingSoundPlayer.h"
-#include "platform/TextInput.h"
 
 namespace th {
 
@@ -380,13 +378,7 @@ void SdlWindowBackend::tellUser(const std::string& message) {
 }
 
 void SdlWindowBackend::followTextFocus(const Engine& engine) {
-    bool focused = false;
-    engine.scene().forEach(
-        [&focused](GameObject& o) {
-            const TextInput* field = o.getComponent<TextInput>();
-            focused = focused || (field != nullptr && field->focused());
-        },
-        false);
+    const bool focused = engine.textFieldFocused();
     if (focused != textInputOn_) {
         focused ? SDL_StartTextInput() : SDL_StopTextInput();
         textInputOn_ = focused;

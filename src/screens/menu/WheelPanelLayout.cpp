@@ -10,11 +10,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/FortuneWheelRule.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RewardDot.h"
+#include "shell/AdManager.h"
 
 namespace th {
 namespace {
@@ -86,14 +88,31 @@ void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, G
     Label& hint = kit.label(kHint, &dialog, {kColumnX, -160.0F, 0.0F}, {500.0F, 80.0F}, "", 34.0F,
                             MenuKit::kMuted);
     Image* face = spin.gameObject().getComponent<Image>();
-    wheel.onButtonChanged = [face, &hint](const FortuneWheelManager& w) {
-        face->setColor(FortuneWheelManager::isSpinAvailable && !w.isStarted ? Color::white()
-                                                                            : kSpent);
+    GameObject& video = buildVideo(kit, dialog).gameObject();
+    wheel.onButtonChanged = [face, &hint, &video](const FortuneWheelManager& w) {
+        const bool canSpin = FortuneWheelManager::isSpinAvailable && !w.isStarted;
+        face->setColor(canSpin ? Color::white() : kSpent);
         hint.setText(hintFor(w));
+        // A video while a spin waits or turns would bring nothing: spins do not add up.
+        video.setActive(!FortuneWheelManager::isSpinAvailable && !w.isStarted);
     };
-    Button& close = kit.button(kClose, &dialog, {kColumnX, -340.0F, 0.0F}, {300.0F, 104.0F},
+    Button& close = kit.button(kClose, &dialog, {kColumnX, -380.0F, 0.0F}, {300.0F, 104.0F},
                                MenuArt::Face::Blue, "Close");
     close.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(false); });
+}
+
+Button& WheelPanelLayout::buildVideo(MenuKit& kit, GameObject& dialog) {
+    Button& video = kit.button(kVideo, &dialog, {kColumnX, -250.0F, 0.0F}, {460.0F, 96.0F},
+                               MenuArt::Face::Green, "Watch a video for a spin", 34.0F);
+    video.onPress.add([] {
+        if (AdManager::instance == nullptr) {
+            Log::line("No advert controller on this screen for the wheel's video");
+            return;
+        }
+        AdManager::instance->ShowAd(AdManager::kForSpin);
+    });
+    video.gameObject().setActive(false);
+    return video;
 }
 
 void WheelPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManager& wheel) {

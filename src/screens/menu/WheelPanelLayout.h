@@ -3,6 +3,7 @@
 
 namespace th {
 
+class Button;
 class FortuneWheelManager;
 class GameObject;
 class MenuKit;
@@ -17,6 +18,8 @@ class WheelPanelLayout {
     static constexpr const char* kFace = "WheelFace";
     static constexpr const char* kPrize = "WheelPrize";
     static constexpr const char* kHint = "WheelHint";
+    // Shown once the day's spin is spent: a video watched to its end brings one more.
+    static constexpr const char* kVideo = "WheelVideo";
     static constexpr int kSortingOrder = 520;
 
     static FortuneWheelManager& build(MenuKit& kit, MenuRefs& refs);
@@ -24,6 +27,7 @@ class WheelPanelLayout {
   private:
     static void buildWheel(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog);
     static void buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog);
+    static Button& buildVideo(MenuKit& kit, GameObject& dialog);
     static void buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManager& wheel);
 };
 

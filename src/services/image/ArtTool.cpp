@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "assets/ArtCatalog.h"
 #include "assets/AssetSheet.h"
 #include "assets/SoundCues.h"
+#include "assets/WindowIconPainter.h"
 #include "services/image/ImageCodec.h"
+#include "services/image/OutputFile.h"
 #include "text/Fonts.h"
 
 namespace {
@@ -28,7 +32,10 @@ constexpr const char* usage =
     "                               3 cloths, 4 avatars, 5 trump symbols, 6 targets, 7 chips,\n"
     "                               8 icons\n"
     "  --sound CUE FILE             one sound cue (0..8) as a 16-bit mono WAV file\n"
+    "  --icon SIZE FILE             the game's icon, SIZE pixels square (1..1024), as a PNG\n"
+    "  --icon-svg FILE              the game's icon as a scalable SVG drawing\n"
     "  --font FILE                  TrueType font for the lettering (default DejaVu Sans)\n"
+    "  --version                    the version and the commit it was built from\n"
     "  --help                       this text\n";
 
 int fail(const std::string& message) {
@@ -90,6 +97,20 @@ bool savePicture(const PictureRef& picture, const std::string& path) {
     return true;
 }
 
+bool writeText(const std::string& text, const std::string& path) {
+    OutputFile file(path);
+    std::string error = file.error();
+    if (error.empty()) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        error = file.write(std::span<const std::uint8_t>(bytes, text.size()));
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "threehands-art: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 struct Job {
     std::function<bool()> run;
 };
@@ -104,6 +125,10 @@ int main(int argc, char** argv) {
         const auto need = [&](std::size_t n) { return i + n < args.size(); };
         if (option == "--help" || option == "-h") {
             std::fputs(usage, stdout);
+            return 0;
+        }
+        if (option == "--version") {
+            std::puts(buildVersionLine("threehands-art").c_str());
             return 0;
         }
         if (option == "--sheet" && need(1)) {
@@ -148,9 +173,20 @@ int main(int argc, char** argv) {
             const std::string file(args[i + 2]);
             i += 2;
             jobs.push_back({[=] { return writeWav(SoundCues::clip(cue), file); }});
-        } else if (option.starts_with("--sheet") || option.starts_with("--card") ||
-                   option.starts_with("--picture") || option.starts_with("--sound") ||
-                   option.starts_with("--font")) {
+        } else if (option == "--icon" && need(2)) {
+            int side = 0;
+            if (!parseInt(args[i + 1], side) || side < 1 || side > WindowIconPainter::largest) {
+                return fail("icon size must be 1.." + std::to_string(WindowIconPainter::largest));
+            }
+            const std::string file(args[i + 2]);
+            i += 2;
+            jobs.push_back({[=] { return savePng(WindowIconPainter::paint(side), file); }});
+        } else if (option == "--icon-svg" && need(1)) {
+            const std::string file(args[++i]);
+            jobs.push_back({[file] { return writeText(WindowIconPainter::svg(), file); }});
+        } else if (option.starts_with("--sheet") || option.starts_with("--icon") ||
+                   option.starts_with("--card") || option.starts_with("--picture") ||
+                   option.starts_with("--sound") || option.starts_with("--font")) {
             return fail("missing argument for " + std::string(option));
         } else {
             return fail("unknown option " + std::string(option));

@@ -14,6 +14,7 @@
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
+#include "tools/rules/ProgressProbe.h"
 #include "tools/rules/WheelProbe.h"
 
 namespace th {
@@ -155,6 +156,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"progress", ProgressProbe::answer},
         {"wheel", WheelProbe::answer},
         {"calendar", CalendarProbe::answer},
         {"expertPlay", ExpertProbe::answer},
@@ -174,7 +176,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
 }
 
 std::string RulesProbe::usage() {
-    return "usage: threehands-rules [--help]\n"
+    return "usage: threehands-rules [--help | --version]\n"
            "Reads one JSON request a line on standard input and writes one JSON answer a line.\n"
            "Cards are [suit, rank], seats 1 to 3. Ops:\n"
            "  trickWinner             trump, trick of three [seat, card] -> winner\n"
@@ -184,6 +186,7 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  progress                record, action, condition -> record, done, claimable\n"
            "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
            "                          restingAngle, prize\n"
            "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"

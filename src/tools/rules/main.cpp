@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "BuildInfo.h"
 #include "platform/Log.h"
 #include "tools/rules/ProbeLine.h"
 #include "tools/rules/RulesProbe.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << th::RulesProbe::usage();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << th::buildVersionLine("threehands-rules") << '\n';
             return 0;
         }
         std::cerr << "threehands-rules: unknown argument '" << arg << "' (try --help)\n";

@@ -46,6 +46,7 @@ std::string SimOptions::usage() {
            "                    can be split into parts that play the same deals (default 1)\n"
            "  --expert-samples N  deals the Expert searches a decision (default 12)\n"
            "  --expert-ms M     the Expert's time cap a decision in ms, 0 for none (default 90)\n"
+           "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
 }
 
@@ -59,6 +60,11 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
         if (arg == "--help" || arg == "-h") {
             Parsed parsed;
             parsed.help = true;
+            return parsed;
+        }
+        if (arg == "--version") {
+            Parsed parsed;
+            parsed.version = true;
             return parsed;
         }
         if (arg == "--sevens-high") {

@@ -27,10 +27,11 @@ struct SimOptions {
     [[nodiscard]] static std::string usage();
 };
 
-// What the command line asked for: a run, the help text, or a one-line complaint.
+// What the command line asked for: a run, the help text, the version, or a one-line complaint.
 struct SimOptions::Parsed {
     std::optional<SimOptions> options;
     bool help = false;
+    bool version = false;
     std::string error;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     const auto parsed = th::SimOptions::parse(args);
     if (parsed.help) {
         std::cout << th::SimOptions::usage();
+        return 0;
+    }
+    if (parsed.version) {
+        std::cout << th::buildVersionLine("threehands-sim") << '\n';
         return 0;
     }
     if (!parsed.options) {
