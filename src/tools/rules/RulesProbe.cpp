@@ -10,6 +10,7 @@
 #include "table/TableState.h"
 #include "table/TrickRules.h"
 #include "tools/rules/CalendarProbe.h"
+#include "tools/rules/ExpertProbe.h"
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
@@ -158,6 +159,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"progress", ProgressProbe::answer},
         {"wheel", WheelProbe::answer},
         {"calendar", CalendarProbe::answer},
+        {"expertPlay", ExpertProbe::answer},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -189,6 +191,11 @@ std::string RulesProbe::usage() {
            "                          restingAngle, prize\n"
            "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"
            "                          availableReward, lastReward, textTimeDue\n"
+           "  expertPlay              seat, trump, sevensHigh, targets, selector, deferred,\n"
+           "                          hand, tricks (the round's tricks so far, each a list of\n"
+           "                          [seat, card], the last one open), exchanges (optional,\n"
+           "                          [puller, giver, pulled, given]), seed, samples (optional)\n"
+           "                          -> card, payout, tricks, samples\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +

@@ -15,7 +15,14 @@ BotStrategy& seat(std::array<BotStrategy, 3>& seats, int playerID) {
 }  // namespace
 
 RoundSimulator::RoundSimulator(Random& random, bool sevensHigh, int gameRounds)
-    : random_(random), sevensHigh_(sevensHigh) {
+    : RoundSimulator(random, sevensHigh, gameRounds, SeatPlayers{}) {}
+
+RoundSimulator::RoundSimulator(Random& random, bool sevensHigh, int gameRounds,
+                               const SeatPlayers& players)
+    : random_(&random),
+      sevensHigh_(sevensHigh),
+      players_(players),
+      expert_(players.seed, players.budget) {
     TableState::Round = gameRounds;
 }
 
@@ -30,11 +37,13 @@ void RoundSimulator::deal(Deck& deck, Seats& seats, int perSeat) {
 }
 
 int RoundSimulator::chooseTrump(Deck& deck, Seats& seats) {
-    BotStrategy& selector = seat(seats, TableState::getPlayerID(5));
+    call_ = {TableState::getPlayerID(5), false};
+    BotStrategy& selector = seat(seats, call_.selector);
     const int choice = selector.chooseTrumpSuit();
     if (choice != kDeferTrump) {
         return choice;
     }
+    call_.deferred = true;
     // The next two cards go to the selector, who is dealt first.
     const CardValue first = deck.showCardValue(0);
     const CardValue second = deck.showCardValue(1);
@@ -49,7 +58,8 @@ void RoundSimulator::playTricks(TableState& table, Seats& seats, RoundRecord& re
     const int maxPlays = Deck::kCardCount;
     for (int played = 0; played < maxPlays && !TableState::isTerminal(); ++played) {
         const int mover = table.playerToMove;
-        const CardValue card = seat(seats, mover).Play();
+        const CardValue card =
+            isExpert(mover) ? expertPlay(table, seats, mover, record) : seat(seats, mover).Play();
         record.plays.emplace_back(card, mover);
         if (table.recordMove(card, mover)) {
             table.playerToMove = table.resolveTrick();
@@ -68,9 +78,10 @@ RoundRecord RoundSimulator::playRound() {
 
     TableState table;
     table.sevensAreHigh = sevensHigh_;
-    TableState::setTricks(random_);
+    TableState::setTricks(*random_);
     table.initRemainingCards();
-    Deck deck(sevensHigh_, random_);
+    Deck deck(sevensHigh_, *random_);
+    facts_.clear();
     Seats seats;
     for (int id = 1; id <= TableState::kSeats; ++id) {
         seat(seats, id).playerID = id;
@@ -78,14 +89,25 @@ RoundRecord RoundSimulator::playRound() {
     }
 
     deal(deck, seats, kFirstDeal);
-    table.trumpSuit = chooseTrump(deck, seats);
+    table.trumpSuit = isExpert(TableState::getPlayerID(5)) ? expertTrump(deck, seats, table)
+                                                           : chooseTrump(deck, seats);
     deal(deck, seats, deck.getDeckCount() / TableState::kSeats);
     record.dealt = handsOf(seats);
 
     table.playerToMove = TableState::getPlayerID(5);
     table.currentTrick.clear();
     record.carries = TableState::tricksTaken;
-    record.exchanges = SimExchange(random_, table.trumpSuit).run(TableState::tricksTaken, seats);
+    SimExchange exchange(*random_, table.trumpSuit);
+    if (players_.any()) {
+        exchange.setReturnChoice([&](const SwapPlan::Step& step, const BotStrategy& puller,
+                                     CardValue pulled, CardValue byRule) {
+            const CardValue given =
+                isExpert(step.puller) ? expertReturn(table, step, puller, pulled) : byRule;
+            facts_.push_back({step.puller, step.giver, pulled, given});
+            return given;
+        });
+    }
+    record.exchanges = exchange.run(TableState::tricksTaken, seats);
     record.handsAtPlay = handsOf(seats);
     record.countsAfterExchange = TableState::tricksTaken;
 

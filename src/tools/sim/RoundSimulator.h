@@ -5,8 +5,11 @@
 
 #include "cards/Deck.h"
 #include "platform/Random.h"
+#include "players/ExpertStrategy.h"
+#include "players/SeatView.h"
 #include "table/TableState.h"
 #include "tools/sim/RoundRecord.h"
+#include "tools/sim/SeatPlayers.h"
 #include "tools/sim/SimExchange.h"
 
 namespace th {
@@ -14,6 +17,12 @@ namespace th {
 class RoundSimulator {
   public:
     RoundSimulator(Random& random, bool sevensHigh, int gameRounds);
+    RoundSimulator(Random& random, bool sevensHigh, int gameRounds, const SeatPlayers& players);
+
+    // Each round from its own source from here on, so runs with other players see the same deals.
+    void useRandom(Random& random) { random_ = &random; }
+    // How long each of the Expert's card choices took, in milliseconds, since the start.
+    [[nodiscard]] const std::vector<double>& decisionMs() const { return decisionMs_; }
 
     // One round, from the targets to the balances, carrying over from the round before.
     RoundRecord playRound();
@@ -25,9 +34,22 @@ class RoundSimulator {
     int chooseTrump(Deck& deck, Seats& seats);
     void playTricks(TableState& table, Seats& seats, RoundRecord& record);
     static std::array<std::vector<CardValue>, TableState::kSeats> handsOf(const Seats& seats);
+    [[nodiscard]] bool isExpert(int seat) const;
+    [[nodiscard]] SeatView viewOf(const TableState& table, const Seats& seats, int seat,
+                                  const RoundRecord& record) const;
+    int expertTrump(Deck& deck, Seats& seats, TableState& table);
+    CardValue expertPlay(const TableState& table, Seats& seats, int seat,
+                         const RoundRecord& record);
+    CardValue expertReturn(const TableState& table, const SwapPlan::Step& step,
+                           const BotStrategy& puller, CardValue pulled);
 
-    Random& random_;
+    Random* random_;
     bool sevensHigh_;
+    SeatPlayers players_;
+    ExpertStrategy expert_;
+    TrumpCall call_;
+    std::vector<ExchangeFact> facts_;
+    std::vector<double> decisionMs_;
 };
 
 }  // namespace th

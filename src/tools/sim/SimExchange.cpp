@@ -48,7 +48,12 @@ CardExchange SimExchange::exchangeOne(const SwapPlan::Step& step, SimSeats& seat
     if (!giver.holds(pulled)) {
         return {step.puller, step.giver, {}, {}};
     }
-    const CardValue given = returnCard(puller, step.puller);
+    // The table's rule draws first either way, so a seat's own choice leaves the deals alone.
+    CardValue given = returnCard(puller, step.puller);
+    if (returnChoice_) {
+        const CardValue chosen = returnChoice_(step, puller, pulled, given);
+        given = chosen.isNone() ? given : chosen;
+    }
     if (given.isNone()) {
         return {step.puller, step.giver, {}, {}};
     }

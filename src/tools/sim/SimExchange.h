@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "cards/CardValue.h"
@@ -26,6 +27,9 @@ class SimExchange {
   public:
     // The card a step pulls from the giver's hand; by default a uniform draw, as the table's.
     using PullChoice = std::function<CardValue(const SwapPlan::Step&, const BotStrategy& giver)>;
+    // A seat's own choice of the card to hand back for `pulled`; no card keeps the table's rule.
+    using ReturnChoice = std::function<CardValue(const SwapPlan::Step&, const BotStrategy& puller,
+                                                 CardValue pulled, CardValue byRule)>;
 
     SimExchange(Random& random, int trumpSuit);
 
@@ -38,6 +42,7 @@ class SimExchange {
 
     // What the seat hands back for a pulled card, from the hand it holds before the card arrives.
     [[nodiscard]] CardValue returnCard(const BotStrategy& puller, int pullerSeat);
+    void setReturnChoice(ReturnChoice choice) { returnChoice_ = std::move(choice); }
 
   private:
     CardExchange exchangeOne(const SwapPlan::Step& step, SimSeats& seats, CardValue pulled);
@@ -45,6 +50,7 @@ class SimExchange {
 
     Random& random_;
     int trumpSuit_;
+    ReturnChoice returnChoice_;
 };
 
 }  // namespace th

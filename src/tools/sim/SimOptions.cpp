@@ -2,6 +2,7 @@
 #include "tools/sim/SimOptions.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace th {
 namespace {
@@ -24,6 +25,7 @@ SimOptions::Parsed fail(std::string message) {
 std::string SimOptions::usage() {
     return "usage: threehands-sim --rounds N [--seed S] [--sevens-high] [--game-rounds G] "
            "[--jobs J] [--json]\n"
+           "       [--players LIST [--first-round K] [--expert-samples N] [--expert-ms M]]\n"
            "Plays N rounds with the computer opponents in all three seats and prints how often\n"
            "each target is made and won.\n"
            "Seats 1 and 2 follow the table's opponents throughout. Seat 3, the player's seat,\n"
@@ -38,6 +40,14 @@ std::string SimOptions::usage() {
            "  --jobs J          play J seeded streams side by side (1 to 256, default 1);\n"
            "                    the same seed and J give the same statistics\n"
            "  --json            print the statistics as one JSON object\n"
+           "  --players LIST    who plays seats 1, 2, 3: classic or expert each, for example\n"
+           "                    classic,classic,expert; each round is then dealt from a seed of\n"
+           "                    its own, so runs with other players see the same deals, and\n"
+           "                    seat 3's won, second, coins and targets are printed\n"
+           "  --first-round K   with --players: start at round K of the seeded run, so a run\n"
+           "                    can be split into parts that play the same deals (default 1)\n"
+           "  --expert-samples N  deals the Expert searches a decision (default 12)\n"
+           "  --expert-ms M     the Expert's time cap a decision in ms, 0 for none (default 90)\n"
            "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
 }
@@ -45,6 +55,8 @@ std::string SimOptions::usage() {
 SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
     SimOptions options;
     bool haveRounds = false;
+    bool havePlayers = false;
+    SeatPlayers expert;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -65,7 +77,9 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             options.json = true;
             continue;
         }
-        if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds" && arg != "--jobs") {
+        if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds" && arg != "--jobs" &&
+            arg != "--players" && arg != "--first-round" && arg != "--expert-samples" &&
+            arg != "--expert-ms") {
             return fail("unknown option '" + std::string(arg) + "' (try --help)");
         }
         if (i + 1 >= args.size()) {
@@ -82,8 +96,23 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             options.seed = seed;
         } else if (arg == "--jobs") {
             ok = readNumber(value, options.jobs) && options.jobs >= 1 && options.jobs <= kMaxJobs;
-        } else {
+        } else if (arg == "--game-rounds") {
             ok = readNumber(value, options.gameRounds) && options.gameRounds >= 1;
+        } else if (arg == "--players") {
+            const auto seats = SeatPlayers::parse(value);
+            ok = seats.has_value();
+            expert.expert = seats.value_or(std::array<bool, 3>{});
+            havePlayers = true;
+        } else if (arg == "--first-round") {
+            ok = readNumber(value, options.firstRound) && options.firstRound >= 1;
+        } else if (arg == "--expert-samples") {
+            int samples = 0;
+            ok = readNumber(value, samples) && samples >= 1 && samples <= 1000;
+            expert.budget.samples = samples;
+        } else {
+            int ms = 0;
+            ok = readNumber(value, ms) && ms >= 0 && ms <= 60000;
+            expert.budget.timeCap = std::chrono::milliseconds(ms);
         }
         if (!ok) {
             return fail("bad value '" + std::string(value) + "' for " + std::string(arg));
@@ -91,6 +120,13 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
     }
     if (!haveRounds) {
         return fail("--rounds N is required (try --help)");
+    }
+    if (havePlayers) {
+        // Chosen players deal every round from a seed of its own in one process.
+        if (options.jobs > 1) {
+            return fail("--jobs goes without --players");
+        }
+        options.players = expert;
     }
     Parsed parsed;
     parsed.options = options;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/sim/SeatPlayers.h"
+
 namespace th {
 
 struct SimOptions {
@@ -18,6 +20,10 @@ struct SimOptions {
     // Streams played side by side, one process each.
     int jobs = 1;
     static constexpr int kMaxJobs = 256;
+    // Set by --players: each seat's player, and every round dealt from a source of its own.
+    std::optional<SeatPlayers> players;
+    int stake = 500;
+    long long firstRound = 1;  // with --players: the number, and so the seed, of the first round
 
     struct Parsed;
     [[nodiscard]] static Parsed parse(std::span<const std::string_view> args);

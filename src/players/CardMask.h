@@ -1,0 +1,44 @@
+// Sets of cards as bit masks, for the search: bit (suit - 1) * 10 + (rank - 7).
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "cards/CardValue.h"
+
+namespace th {
+
+using CardMask = std::uint64_t;
+
+struct CardBits {
+    static constexpr int kRanksPerSuit = 10;  // 7..16
+    static constexpr int kLowestRank = 7;
+
+    [[nodiscard]] static constexpr int index(CardValue c) {
+        return (c.suit - 1) * kRanksPerSuit + (c.rank - kLowestRank);
+    }
+    [[nodiscard]] static constexpr CardMask bit(CardValue c) { return CardMask{1} << index(c); }
+    [[nodiscard]] static constexpr CardValue card(int index) {
+        return {index / kRanksPerSuit + 1, index % kRanksPerSuit + kLowestRank};
+    }
+    [[nodiscard]] static constexpr CardMask suit(int s) {
+        return ((CardMask{1} << kRanksPerSuit) - 1) << ((s - 1) * kRanksPerSuit);
+    }
+    [[nodiscard]] static CardMask of(const std::vector<CardValue>& cards) {
+        CardMask m = 0;
+        for (CardValue c : cards) {
+            m |= bit(c);
+        }
+        return m;
+    }
+    [[nodiscard]] static std::vector<CardValue> cards(CardMask m) {
+        std::vector<CardValue> out;
+        for (; m != 0; m &= m - 1) {
+            out.push_back(card(std::countr_zero(m)));
+        }
+        return out;
+    }
+};
+
+}  // namespace th

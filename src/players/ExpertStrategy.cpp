@@ -1,0 +1,278 @@
+// Sampling and searching for each kind of decision; every average uses the same deals per option.
+#include "players/ExpertStrategy.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+#include "cards/Deck.h"
+#include "players/DealSampler.h"
+#include "players/TrickSearch.h"
+#include "table/TrickRules.h"
+
+namespace th {
+namespace {
+
+constexpr int kDefer = 5;
+constexpr int kFullHand = 10;
+
+std::size_t at(int oneBased) {
+    return static_cast<std::size_t>(oneBased - 1);
+}
+
+// Running totals of one option over the deals searched.
+struct Tally {
+    long long value = 0;
+    long long payout = 0;
+    long long tricks = 0;
+    int count = 0;
+
+    void add(int v, int target) {
+        value += v;
+        payout += TrickSearch::payoutOf(v);
+        tricks += TrickSearch::tricksOf(v, target);
+        ++count;
+    }
+};
+
+void fill(ExpertChoice& choice, const Tally& t) {
+    if (t.count > 0) {
+        choice.payout = static_cast<double>(t.payout) / t.count;
+        choice.tricks = static_cast<double>(t.tricks) / t.count;
+    }
+    choice.samples = t.count;
+}
+
+SearchPosition positionOf(const SeatView& view, const std::array<CardMask, 3>& hands) {
+    SearchPosition p;
+    p.hands = hands;
+    p.trumpSuit = view.trumpSuit;
+    const std::span<const Move> open = view.openTrick();
+    p.trick.assign(open.begin(), open.end());
+    p.leader = open.empty() ? view.toMove() : open.front().playerID;
+    p.tricks = view.tricks;
+    p.targets = view.targets;
+    return p;
+}
+
+// The rest of the deal for a seat that has seen five cards: five more for it, ten each for the
+// others, and the two cards that would come next if it deferred (the first two of its five).
+std::array<CardMask, 3> dealRest(const SeatView& view, Random& random) {
+    std::vector<CardValue> pool;
+    const CardMask own = CardBits::of(view.hand);
+    for (CardValue c : Deck::buildOrder(view.sevensHigh)) {
+        if ((own & CardBits::bit(c)) == 0) {
+            pool.push_back(c);
+        }
+    }
+    for (std::size_t i = pool.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(random.range(0, static_cast<int>(i)));
+        std::swap(pool[i - 1], pool[j]);
+    }
+    std::array<CardMask, 3> hands{};
+    hands[at(view.seat)] = own;
+    std::size_t next = 0;
+    for (int s : {view.seat, TableState::nextPlayer(view.seat),
+                  TableState::nextPlayer(TableState::nextPlayer(view.seat))}) {
+        while (std::popcount(hands[at(s)]) < kFullHand && next < pool.size()) {
+            hands[at(s)] |= CardBits::bit(pool[next++]);
+        }
+    }
+    return hands;
+}
+
+}  // namespace
+
+ExpertStrategy::ExpertStrategy(std::uint64_t seed, ExpertBudget budget)
+    : seed_(seed), budget_(budget) {}
+
+std::uint64_t ExpertStrategy::decisionSeed(const SeatView& view, int kind) const {
+    std::uint64_t h = seed_ * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(kind);
+    h ^= CardBits::of(view.hand) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+    h ^= view.played.size() * 0xBF58476D1CE4E5B9ULL + static_cast<std::uint64_t>(view.seat);
+    return h;
+}
+
+std::chrono::steady_clock::time_point ExpertStrategy::deadline() const {
+    return std::chrono::steady_clock::now() + budget_.timeCap;
+}
+
+TrickSearch& ExpertStrategy::searchFor(int seat, std::size_t cards) {
+    search_.setSeat(seat);
+    search_.setDeadline(budget_.timeCap.count() > 0 ? std::optional(deadline()) : std::nullopt);
+    search_.setHorizon(static_cast<int>(cards) > budget_.fullSearchCards ? budget_.horizon : 0);
+    return search_;
+}
+
+ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
+    ExpertChoice choice;
+    const std::vector<CardValue> legal = TrickRules::legalMoves(view.hand, view.openTrick());
+    if (legal.empty()) {
+        return choice;
+    }
+    // The lowest legal card stands in when not one deal could be searched in time.
+    choice.card = *std::min_element(legal.begin(), legal.end(), [](CardValue a, CardValue b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.suit < b.suit;
+    });
+    SeededRandom random(decisionSeed(view, 0));
+    const DealSampler sampler(view);
+    TrickSearch& search = searchFor(view.seat, view.hand.size());
+    std::map<int, Tally> tallies;
+    for (int i = 0; i < budget_.samples; ++i) {
+        const auto hands = sampler.sample(random);
+        if (!hands) {
+            break;
+        }
+        const auto values = search.rootValues(positionOf(view, *hands));
+        if (values.empty()) {
+            choice.cut = true;
+            break;
+        }
+        for (const auto& mv : values) {
+            tallies[CardBits::index(mv.card)].add(mv.value, view.targets[at(view.seat)]);
+        }
+    }
+    const Tally* best = nullptr;
+    for (const auto& [index, tally] : tallies) {
+        if (best == nullptr || tally.value > best->value) {
+            best = &tally;
+            choice.card = CardBits::card(index);
+        }
+    }
+    if (best != nullptr) {
+        fill(choice, *best);
+    }
+    return choice;
+}
+
+ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
+    SeededRandom random(decisionSeed(view, 1));
+    TrickSearch& search = searchFor(view.seat, kFullHand);
+    std::array<Tally, 5> tallies{};
+    const int target = view.targets[at(view.seat)];
+    for (int i = 0; i < budget_.samples; ++i) {
+        const std::array<CardMask, 3> hands = dealRest(view, random);
+        SearchPosition p;
+        p.hands = hands;
+        p.leader = view.seat;
+        p.targets = view.targets;
+        std::array<int, 5> values{};
+        bool done = true;
+        for (int suit = 1; suit <= 4 && done; ++suit) {
+            p.trumpSuit = suit;
+            const auto v = search.value(p);
+            done = v.has_value();
+            values[at(suit)] = v.value_or(0);
+        }
+        if (!done) {
+            break;
+        }
+        // Deferring: the first two of the seat's new cards decide; on equal ranks it picks.
+        const std::vector<CardValue> fresh =
+            CardBits::cards(hands[at(view.seat)] & ~CardBits::of(view.hand));
+        const CardValue a = fresh[0];
+        const CardValue b = fresh[1];
+        values[4] = a.rank == b.rank ? std::max(values[at(a.suit)], values[at(b.suit)])
+                                     : values[at(a.rank > b.rank ? a.suit : b.suit)];
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            tallies[k].add(values[k], target);
+        }
+    }
+    ExpertChoice choice;
+    choice.suit = kDefer;
+    std::size_t best = 4;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (tallies[k].value > tallies[best].value) {
+            best = k;
+        }
+    }
+    choice.suit = static_cast<int>(best) + 1;
+    choice.cut = tallies[best].count < budget_.samples;
+    fill(choice, tallies[best]);
+    return choice;
+}
+
+ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, int s2) {
+    SeatView seven = view;
+    std::array<Tally, 2> tallies{};
+    SeededRandom random(decisionSeed(view, 2));
+    TrickSearch& search = searchFor(view.seat, kFullHand);
+    for (int i = 0; i < budget_.samples; ++i) {
+        const std::array<CardMask, 3> hands = dealRest(view, random);
+        SearchPosition p;
+        p.hands = hands;
+        p.leader = view.seat;
+        p.targets = view.targets;
+        p.trumpSuit = s1;
+        const auto v1 = search.value(p);
+        p.trumpSuit = s2;
+        const auto v2 = v1 ? search.value(p) : std::nullopt;
+        if (!v2) {
+            break;
+        }
+        tallies[0].add(*v1, view.targets[at(view.seat)]);
+        tallies[1].add(*v2, view.targets[at(view.seat)]);
+    }
+    ExpertChoice choice;
+    const bool second = tallies[1].value > tallies[0].value;
+    choice.suit = second ? s2 : s1;
+    fill(choice, tallies[second ? 1 : 0]);
+    choice.cut = choice.samples < budget_.samples;
+    return choice;
+}
+
+ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
+                                            std::span<const CardValue> candidates) {
+    ExpertChoice choice;
+    if (candidates.empty()) {
+        return choice;
+    }
+    choice.card = candidates.front();
+    SeededRandom random(decisionSeed(view, 3));
+    TrickSearch& search = searchFor(view.seat, kFullHand);
+    // Each option is its own record: the hand after the swap and the card the giver now holds.
+    std::vector<SeatView> options;
+    for (CardValue given : candidates) {
+        SeatView after = view;
+        std::erase(after.hand, given);
+        after.hand.push_back(pulled);
+        after.exchanges.push_back({view.seat, giver, pulled, given});
+        options.push_back(std::move(after));
+    }
+    std::vector<Tally> tallies(options.size());
+    const int target = view.targets[at(view.seat)];
+    for (int i = 0; i < budget_.samples; ++i) {
+        const std::uint64_t dealSeed = random.range(0, 1 << 30);
+        std::vector<int> values;
+        for (const SeatView& option : options) {
+            SeededRandom same(dealSeed);  // the same share of the unseen cards for every option
+            const auto hands = DealSampler(option).sample(same);
+            if (!hands) {
+                return choice;
+            }
+            const auto v = search.value(positionOf(option, *hands));
+            if (!v) {
+                break;
+            }
+            values.push_back(*v);
+        }
+        if (values.size() < options.size()) {
+            choice.cut = true;
+            break;
+        }
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            tallies[k].add(values[k], target);
+        }
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < tallies.size(); ++k) {
+        if (tallies[k].value > tallies[best].value) {
+            best = k;
+        }
+    }
+    choice.card = candidates[best];
+    fill(choice, tallies[best]);
+    return choice;
+}
+
+}  // namespace th

@@ -1,0 +1,62 @@
+// The Expert: samples the unseen cards, searches each deal and picks what does best on average.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "cards/CardValue.h"
+#include "players/SeatView.h"
+#include "players/TrickSearch.h"
+
+namespace th {
+
+// How much thinking one decision may take: the deals it samples, and a wall-clock cap after
+// which it decides on the deals searched so far (0 for no cap). Within the cap a decision
+// depends on the seed and the seat's record alone.
+struct ExpertBudget {
+    int samples = 12;
+    std::chrono::milliseconds timeCap{90};
+    // With more cards in hand than this the search looks `horizon` tricks ahead and judges the
+    // rest by the cards' strength: a whole round is too much for the time a decision has.
+    int fullSearchCards = 7;
+    int horizon = 4;
+};
+
+// A decision and how the Expert expects the round to end after it, averaged over the deals.
+struct ExpertChoice {
+    CardValue card;     // the card to play or to hand back; no card for a trump choice
+    int suit = 0;       // the trump choice: 1..4, or 5 to let the next two cards decide
+    double payout = 0;  // stakes expected back: 3 for a win, 1 for second, 0 for a loss
+    double tricks = 0;  // tricks the seat expects to take in the round
+    int samples = 0;    // deals searched
+    bool cut = false;   // the time cap ended the search early
+};
+
+class ExpertStrategy {
+  public:
+    explicit ExpertStrategy(std::uint64_t seed, ExpertBudget budget = {});
+
+    // The card to play now; the view's seat must be the one to move.
+    ExpertChoice choosePlay(const SeatView& view);
+    // Trump from the first five cards (the view's hand), the seat leading the first trick.
+    ExpertChoice chooseTrump(const SeatView& view);
+    // Trump between the suits of the two deciding cards of equal rank (already in the hand).
+    ExpertChoice chooseTrumpFromTwo(const SeatView& view, int s1, int s2);
+    // The card to hand back for `pulled`, pulled from seat `giver`, among the candidates.
+    ExpertChoice chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
+                                std::span<const CardValue> candidates);
+
+  private:
+    std::uint64_t decisionSeed(const SeatView& view, int kind) const;
+    std::chrono::steady_clock::time_point deadline() const;
+    // The search made ready for the seat with this many cards in hand: horizon and clock set.
+    TrickSearch& searchFor(int seat, std::size_t cards);
+
+    std::uint64_t seed_;
+    ExpertBudget budget_;
+    TrickSearch search_{1};
+};
+
+}  // namespace th

@@ -1,0 +1,19 @@
+// The rules probe's `expertPlay` op: the Expert's card for a seat's record of the round.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace th {
+
+class ExpertProbe {
+  public:
+    using Json = nlohmann::json;
+
+    static constexpr int kMaxSamples = 200;
+
+    // {seat, trump, sevensHigh, targets, selector, deferred, hand, tricks, exchanges?, seed,
+    // samples?} -> {card, payout, tricks, samples}; a ProbeError for a record that cannot be.
+    [[nodiscard]] static Json answer(const Json& request);
+};
+
+}  // namespace th
