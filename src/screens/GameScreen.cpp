@@ -18,6 +18,7 @@
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKeys.h"
 #include "screens/game/TableLayout.h"
+#include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
@@ -112,6 +113,8 @@ GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     table.trickCards = refs.trickCards;
     table.playerDummyCards = refs.cardSpots;
     table.scoreText = refs.scoreText;
+    table.trickPiles = refs.trickPiles;
+    table.pileText = refs.pileText;
     table.playerManagers = refs.seats;
     table.messageText = refs.messageText;
     table.chipsText = refs.chipsText;
@@ -153,6 +156,7 @@ void GameScreen::build(Engine& engine) {
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
     addShell(kit, refs);
+    TrickPileLayout::build(kit, refs);
     TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;

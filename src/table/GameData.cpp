@@ -57,6 +57,9 @@ void GameData::awake() {
         }
         hidePicture(trickCards[i]);
         hidePicture(playerDummyCards[i]);
+        if (trickPiles[i] != nullptr) {
+            trickPiles[i]->setActive(false);
+        }
     }
 }
 
@@ -79,6 +82,8 @@ void GameData::remapReferences(const ObjectMap& map) {
         map.remapInPlace(playerDummyCards[i]);
         map.remapInPlace(playerManagers[i]);
         map.remapInPlace(scoreText[i]);
+        map.remapInPlace(trickPiles[i]);
+        map.remapInPlace(pileText[i]);
     }
     map.remapInPlace(messageText);
     map.remapInPlace(chipsText);
