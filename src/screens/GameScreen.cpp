@@ -13,6 +13,8 @@
 #include "profile/UserProfileManager.h"
 #include "screens/ScreenKit.h"
 #include "screens/game/DealerLayout.h"
+#include "screens/game/LastTrickPanel.h"
+#include "screens/game/LastTrickView.h"
 #include "screens/game/SeatLayout.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "screens/game/TableArt.h"
@@ -166,6 +168,10 @@ void GameScreen::build(Engine& engine) {
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);
+    LastTrickView& lastTrick = LastTrickPanel::build(engine, refs);
+    if (auto* keys = manager.getComponent<TableKeys>()) {
+        keys->lastTrick = &lastTrick;
+    }
     QuitQuestionPanel::build(engine);
 }
 
