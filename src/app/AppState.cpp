@@ -9,6 +9,7 @@
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementCatalog.h"
 #include "rewards/DailyRewards.h"
 #include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
@@ -34,6 +35,7 @@ void AppState::reset(SettingsStore& store) {
     DailyRewards::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
+    AchievementCatalog::writeMissingRecords(store);
 }
 
 void AppState::registerScreens(Engine& engine) {

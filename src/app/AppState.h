@@ -12,7 +12,7 @@ class SettingsStore;
 class AppState {
   public:
     // What an app starts with: fresh table, history, opponents, shell and profile state, the
-    // profile bound to the store.
+    // profile bound to the store, and a record for every achievement and quest that has none.
     static void reset(SettingsStore& store);
     // The menu, the table and the score card, the toast's template and the notice of a failed
     // save; the menu opens first.

@@ -27,11 +27,21 @@ struct CardFaceLook {
     float pipColumn = 38.0F;
     float pipTop = 50.0F;
     float pipBottom = 230.0F;
+    // A four-colour deck prints Clubs and Diamonds in inks of their own, so no two suits share
+    // one; the others print Diamonds with Hearts and Clubs with Spades.
+    bool fourColour = false;
+    Colour clubs{};
+    Colour diamonds{};
 
-    [[nodiscard]] Colour ink(int suit) const { return suit == 2 || suit == 3 ? red : black; }
+    [[nodiscard]] Colour ink(int suit) const {
+        if (fourColour && (suit == 1 || suit == 2)) {
+            return suit == 1 ? clubs : diamonds;
+        }
+        return suit == 2 || suit == 3 ? red : black;
+    }
 
-    // The face sets the shop offers, by id.
-    static constexpr int count = 3;
+    // The face sets the shop offers, by id: Classic, Jumbo, Vintage, Four Colour, Large Index.
+    static constexpr int count = 5;
     [[nodiscard]] static const CardFaceLook& get(int id);
 };
 

@@ -122,7 +122,7 @@ void CardFacePainter::paintAce(Canvas& canvas, const CardFaceLook& look, int sui
     const float cx = cardW / 2;
     const float cy = cardH / 2;
     const bool grand = suit == 4;  // the Ace of Spades carries the deck's flourish
-    float size = look.indexSize > 1.2F ? 84.0F : 104.0F;
+    float size = look.indexSize > 1.6F ? 70.0F : look.indexSize > 1.2F ? 84.0F : 104.0F;
     if (grand) {
         size *= 1.12F;
         canvas.ring(cx, cy, size * 0.72F, 2.0F, look.gold);
@@ -147,7 +147,7 @@ void CardFacePainter::paintAce(Canvas& canvas, const CardFaceLook& look, int sui
 
 void CardFacePainter::paintCourt(Canvas& canvas, const CardFaceLook& look, int suit, int rank) {
     const float k = look.indexSize;
-    const float left = k > 1.2F ? 56.0F : 36.0F;
+    const float left = k > 1.6F ? 64.0F : k > 1.2F ? 56.0F : 36.0F;
     const float top = k > 1.2F ? 30.0F : 34.0F;
     const float frameW = cardW - 2 * left;
     const float frameH = cardH - 2 * top;

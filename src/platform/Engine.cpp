@@ -8,10 +8,12 @@
 
 #include "platform/AdClient.h"
 #include "platform/GameObject.h"
+#include "platform/ImagePicker.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "platform/TemplateCopy.h"
+#include "platform/TextInput.h"
 #include "platform/WebClient.h"
 
 namespace th {
@@ -152,6 +154,17 @@ void Engine::setInBackground(bool background) {
     markVisualChange();
 }
 
+bool Engine::textFieldFocused() const {
+    bool focused = false;
+    scene_.forEach(
+        [&focused](GameObject& o) {
+            const TextInput* field = o.getComponent<TextInput>();
+            focused = focused || (field != nullptr && field->focused());
+        },
+        false);
+    return focused;
+}
+
 void Engine::forgetControl(const Control& control) {
     pointer_->forget(control);
 }
@@ -164,6 +177,7 @@ void Engine::step(double unscaledSeconds) {
     handleEvents();
     services_.web().deliver();
     services_.ads().deliver();
+    services_.imagePicker().deliver();
     const int ticks = clock_.takeFixedTicks();
     clock_.setInFixedTick(true);
     for (int i = 0; i < ticks; ++i) {
@@ -318,6 +332,7 @@ bool Engine::wantsFrames() const {
            screens_.loadPending() || registry_.anyStartPending() ||
            registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
            services_.web().busy() || services_.ads().busy();
+    services_.web().busy() || services_.imagePicker().busy();
 }
 
 double Engine::secondsUntilNextEvent() const {

@@ -109,6 +109,9 @@ class Engine {
     // The device's clock jumped (set or moved by hand): day rules should look again.
     Event<> onLocalClockMoved;
 
+    // A text field has the focus, however it got it (a press, or the game's own code).
+    [[nodiscard]] bool textFieldFocused() const;
+
     void requestQuit() { quitRequested_ = true; }
     // A component that asks the player before the window closes takes this frame's close.
     void claimClose() { closeClaimed_ = true; }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/ImageFiles.h"
+#include "platform/ImagePicker.h"
 #include "platform/Random.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/RecordingSoundPlayer.h"
@@ -22,6 +23,7 @@ struct Services::StandIns {
     ScriptedWebClient web;
     ScriptedAdClient ads;
     NoImageFiles images;
+    NoDesktopChooser picker;
 };
 
 Services::Services()
@@ -33,7 +35,8 @@ Services::Services()
       device_(&standIns_->device),
       web_(&standIns_->web),
       ads_(&standIns_->ads),
-      images_(&standIns_->images) {}
+      images_(&standIns_->images),
+      picker_(&standIns_->picker) {}
 
 Services::~Services() = default;
 

@@ -9,6 +9,7 @@ class AdClient;
 class DataFolder;
 class DeviceServices;
 class ImageFiles;
+class ImagePicker;
 class LocalClock;
 class NativeToast;
 class Random;
@@ -59,6 +60,9 @@ class Services {
     // Web requests; the stand-in answers every request as refused (no network).
     [[nodiscard]] WebClient& web() const { return *web_; }
     void setWeb(WebClient& w) { web_ = &w; }
+    // The desktop's file chooser and dropped files; the stand-in has no chooser.
+    [[nodiscard]] ImagePicker& imagePicker() const { return *picker_; }
+    void setImagePicker(ImagePicker& p) { picker_ = &p; }
     // Adverts; the stand-in never answers a load, so nothing is shown.
     [[nodiscard]] AdClient& ads() const { return *ads_; }
     void setAds(AdClient& a) { ads_ = &a; }
@@ -81,6 +85,7 @@ class Services {
     WebClient* web_;
     AdClient* ads_;
     ImageFiles* images_;
+    ImagePicker* picker_;
     SettingsStore* settings_ = nullptr;
     LocalClock* clock_ = nullptr;
     DataFolder* dataFolder_ = nullptr;

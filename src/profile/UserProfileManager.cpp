@@ -12,8 +12,11 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextInput.h"
+#include "profile/BuyItemManager.h"
 #include "profile/StoredValues.h"
+#include "profile/ThemeManager.h"
 #include "profile/UserPrefs.h"
+#include "shell/MediaSelector.h"
 
 namespace th {
 
@@ -203,6 +206,13 @@ void UserProfileManager::UpdateProfile() {
 }
 
 void UserProfileManager::setDp(int i) {
+    if (i >= kGalleryPicture) {
+        // The player's own picture; an empty stored path leaves both pictures as they are.
+        if (MediaSelector::instance != nullptr) {
+            MediaSelector::instance->SetUserProfilePic(nullptr);
+        }
+        return;
+    }
     if (!avatarSprite) {
         return;
     }
@@ -284,6 +294,8 @@ void UserProfileManager::resetClassState() {
     _userName = "Guest";
     store_ = nullptr;
     StoredValues::resetWarnings();
+    ThemeManager::resetClassState();
+    BuyItemManager::resetClassState();
 }
 
 }  // namespace th

@@ -1,12 +1,15 @@
-// Moving an achievement's or quest's stored progress up by one or cutting it back.
+// Moving achievement and quest progress by id, and the achievements board with its rows.
 #include "rewards/AchievementInterface.h"
 
 #include <exception>
-#include <limits>
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievemetItem.h"
 #include "rewards/ProgressRecord.h"
 
 namespace th {
@@ -35,13 +38,9 @@ void writeRecord(int id, const ProgressRecord& record) {
 void AchievementInterface::Increment(int id) {
     try {
         ProgressRecord record;
-        if (!readRecord(id, record)) {
-            return;
+        if (readRecord(id, record)) {
+            writeRecord(id, ProgressRule::incremented(record));
         }
-        if (record.progress < std::numeric_limits<int>::max()) {
-            ++record.progress;
-        }
-        writeRecord(id, record);
     } catch (const std::exception& e) {
         Log::line(std::string("Exception : ") + e.what());
     }
@@ -50,15 +49,130 @@ void AchievementInterface::Increment(int id) {
 void AchievementInterface::Decrement(int id) {
     try {
         ProgressRecord record;
-        if (!readRecord(id, record)) {
-            return;
+        if (readRecord(id, record)) {
+            writeRecord(id, ProgressRule::cut(record));
         }
-        record.progress = record.progress > kCut ? record.progress - kCut : 0;
-        record.isClaimed = false;
-        writeRecord(id, record);
     } catch (const std::exception& e) {
         Log::line("Exception While Decrement Achievement Id" + std::to_string(id) + " " + e.what());
     }
+}
+
+bool AchievementInterface::anyClaimable(const std::vector<Achievement>& records) {
+    SettingsStore& store = UserProfileManager::store();
+    for (const Achievement& a : records) {
+        const std::string text = store.getString(keyOf(a.id));
+        if (text.empty()) {
+            continue;
+        }
+        try {
+            if (ProgressRule::shown(ProgressRecord::parse(text), a.condition).claimable) {
+                return true;
+            }
+        } catch (const std::exception&) {
+            // An unreadable record has nothing to claim; its row says so when shown.
+        }
+    }
+    return false;
+}
+
+void AchievementInterface::start() {
+    SetUpAchivement();
+    hideReward();
+}
+
+void AchievementInterface::SetUpAchivement() {
+    std::vector<const Achievement*> records;
+    for (const Achievement& a : achivement) {
+        records.push_back(&a);
+    }
+    buildRows(records, "Achievement ");
+}
+
+void AchievementInterface::buildRows(const std::vector<const Achievement*>& records,
+                                     const char* rowName) {
+    if (Content == nullptr || AchivementTemplate == nullptr) {
+        Log::line("Exception : the board has no rows to fill");
+        return;
+    }
+    // The old rows go at the end of the frame; until then they are hidden and out of Content,
+    // so a row looked up by its name now is the new one.
+    while (Content->childCount() > 0) {
+        GameObject& old = Content->child(Content->childCount() - 1);
+        old.setActive(false);
+        old.setParent(nullptr);
+        engine().destroy(old);
+    }
+    const Vec3 at = AchivementTemplate->localPosition();
+    float y = at.y;
+    for (const Achievement* record : records) {
+        GameObject& row = engine().instantiate(*AchivementTemplate, Content);
+        row.setName(rowName + keyOf(record->id));
+        row.setLocalPosition({at.x, y, at.z});
+        row.setActive(true);
+        y -= rowSpacing;
+        if (auto* item = row.getComponent<AchievemetItem>()) {
+            item->achivemet = *record;
+            item->setUpAchivement();
+        }
+    }
+}
+
+void AchievementInterface::ShowReward(int reward) {
+    if (RewardInfo != nullptr) {
+        RewardInfo->setText("Got " + std::to_string(reward) + " Chips");
+    }
+    if (RewardPanel != nullptr) {
+        RewardPanel->setActive(true);
+    }
+    onClaimsChanged.invoke();
+}
+
+void AchievementInterface::hideReward() {
+    if (RewardPanel != nullptr) {
+        RewardPanel->setActive(false);
+    }
+}
+
+void AchievementInterface::OnClose() {
+    if (AchievementBoard == nullptr) {
+        return;
+    }
+    const bool show = !AchievementBoard->activeSelf();
+    AchievementBoard->setActive(show);
+    if (show) {
+        onBoardShown();
+    }
+}
+
+void AchievementInterface::increment(int id) {
+    try {
+        const std::string text = UserProfileManager::store().getString(keyOf(id));
+        const ProgressRecord record = text.empty() ? ProgressRecord{} : ProgressRecord::parse(text);
+        writeRecord(id, ProgressRule::incremented(record));
+    } catch (const std::exception& e) {
+        Log::line(std::string("Exception : ") + e.what());
+    }
+}
+
+void AchievementInterface::decrement(int id) {
+    try {
+        ProgressRecord record;
+        if (readRecord(id, record)) {
+            writeRecord(id, ProgressRule::stepBack(record));
+        }
+    } catch (const std::exception& e) {
+        Log::line(std::string("Exception : ") + e.what());
+    }
+    SetUpAchivement();
+}
+
+void AchievementInterface::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(AchievementBoard);
+    map.remapInPlace(AchivementTemplate);
+    map.remapInPlace(Content);
+    map.remapInPlace(RewardPanel);
+    map.remapInPlace(RewardInfo);
+    onClaimsChanged.remap(map);
 }
 
 }  // namespace th

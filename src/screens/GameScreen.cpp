@@ -10,6 +10,7 @@
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
+#include "profile/UserPrefs.h"
 #include "profile/UserProfileManager.h"
 #include "screens/ScreenKit.h"
 #include "screens/game/DealerLayout.h"
@@ -28,9 +29,11 @@
 #include "shell/Card.h"
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
+#include "shell/MediaSelector.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
+#include "shell/UserDP.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/SetupGame.h"
@@ -65,8 +68,16 @@ void addPictureSets(GameObject& manager) {
     auto& holder = manager.addComponent<CardSpriteHolder>();
     holder.CardFaceSprite_1 = TableArt::cardFaces();
     holder.CardBackSprite = TableArt::cardBack();
+    holder.faceSets = TableArt::faceSets(UserPrefs::CardFace());
+    holder.backSprites = TableArt::backs();
     holder.tableSprite = TableArt::cloths();
     manager.addComponent<CardModel>();
+    // The player's seat shows the avatar or the player's own picture.
+    auto& avatars = manager.addComponent<UserDP>();
+    for (int i = 0; i < TableArt::avatarCount(); ++i) {
+        avatars.avatars.push_back(TableArt::avatar(i));
+    }
+    manager.addComponent<MediaSelector>();
 }
 
 // Made before everything else so that it wakes first and the log is quiet from the start.

@@ -26,7 +26,9 @@
 #include "screens/menu/ProfilePanelLayout.h"
 #include "screens/menu/PromoShelfLayout.h"
 #include "screens/menu/QuestionLayout.h"
+#include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
+#include "screens/menu/ShopPanelLayout.h"
 #include "screens/menu/WheelPanelLayout.h"
 #include "shell/AppDataFeed.h"
 #include "shell/InternetChecker.h"
@@ -74,15 +76,34 @@ void MenuScreen::build(Engine& engine) {
     buildTitle(kit, refs);
     buildPlayButtons(kit, refs);
     BadgeLayout::build(kit, refs);
+    RewardBoardLayout::build(kit, refs);
     buildTopBar(kit, refs);
     WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
     DailyRewardPanelLayout::build(kit, refs);
+    ShopPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
-    KeyboardFocus::attach(engine,
-                          {"Play", "ExitQuestionYes", "NoticeYes", "CloseProfile", "PlayStake",
-                           "CloseSettings", "CloseHowToPlay", "WheelSpin", "CloseWheel",
-                           "CloseDailyRewardNotice", "ClaimDailyReward", "CloseDailyReward"});
+    KeyboardFocus::attach(engine, {"Play",
+                                   "ExitQuestionYes",
+                                   "NoticeYes",
+                                   "CloseProfile",
+                                   "PlayStake",
+                                   "CloseSettings",
+                                   "CloseHowToPlay",
+                                   "WheelSpin",
+                                   "CloseWheel",
+                                   "CloseDailyRewardNotice",
+                                   "ClaimDailyReward",
+                                   "CloseDailyReward",
+                                   "AchievementRewardYes",
+                                   "QuestRewardYes",
+                                   "CloseAchievements",
+                                   "CloseQuests",
+                                   "BuyButton",
+                                   "WatchVideoButton",
+                                   "ChooserCancel",
+                                   "CloseAvatars",
+                                   "CloseShop"});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -95,7 +116,12 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
           Entry{"SettingsBlocker", "CloseSettings"}, Entry{"HowToPlayBlocker", "CloseHowToPlay"},
           Entry{"WheelPanel", "CloseWheel"}, Entry{"Notice", "NoticeYes"},
           Entry{"ExitQuestion", "ExitQuestionNo"}, Entry{"DailyRewardPanel", "CloseDailyReward"},
-          Entry{"DailyRewardNotice", "CloseDailyRewardNotice"}}) {
+          Entry{"DailyRewardNotice", "CloseDailyRewardNotice"},
+          Entry{"AchievementBoard", "CloseAchievements"}, Entry{"QuestBoard", "CloseQuests"},
+          Entry{"AchievementReward", "AchievementRewardYes"},
+          Entry{"QuestReward", "QuestRewardYes"}, Entry{"PictureChooser", "ChooserCancel"},
+          Entry{"AvatarPicker", "CloseAvatars"}, Entry{"BuyItemPopup", "BuyCancel"},
+          Entry{"ShopPanel", "CloseShop"}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }

@@ -1,19 +1,50 @@
 // The screen's picture sets and the theme ids chosen in the shop.
 #include "shell/CardSpriteHolder.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/Log.h"
 #include "profile/UserPrefs.h"
 
 namespace th {
+namespace {
+bool within(int id, std::size_t size) {
+    return id >= 0 && static_cast<std::size_t>(id) < size;
+}
+
+void fallingBack(const char* what, int id) {
+    Log::line(std::string("No ") + what + " " + std::to_string(id) + "; showing " + what + " 0");
+}
+}  // namespace
+
+const std::vector<PictureRef>& CardSpriteHolder::GetFaceSprite() const {
+    if (within(cardFace, faceSets.size()) &&
+        !faceSets[static_cast<std::size_t>(cardFace)].empty()) {
+        return faceSets[static_cast<std::size_t>(cardFace)];
+    }
+    if (cardFace != 0) {
+        fallingBack("card face set", cardFace);
+    }
+    return faceSets.empty() || faceSets.front().empty() ? CardFaceSprite_1 : faceSets.front();
+}
+
+PictureRef CardSpriteHolder::GetBackSprite() const {
+    if (within(cardBack, backSprites.size())) {
+        return backSprites[static_cast<std::size_t>(cardBack)];
+    }
+    if (cardBack != 0) {
+        fallingBack("card back", cardBack);
+    }
+    return backSprites.empty() ? CardBackSprite : backSprites.front();
+}
 
 PictureRef CardSpriteHolder::getTableSprite() const {
     const int id = UserPrefs::Tabel();
-    if (id < 0 || static_cast<std::size_t>(id) >= tableSprite.size()) {
-        throw std::out_of_range("no table cloth " + std::to_string(id));
+    if (within(id, tableSprite.size())) {
+        return tableSprite[static_cast<std::size_t>(id)];
     }
-    return tableSprite[static_cast<std::size_t>(id)];
+    fallingBack("table cloth", id);
+    return tableSprite.empty() ? nullptr : tableSprite.front();
 }
 
 void CardSpriteHolder::resetClassState() {

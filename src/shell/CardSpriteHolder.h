@@ -1,4 +1,4 @@
-// The picture sets of the current screen (faces, back, table cloths) and the chosen theme ids.
+// The picture sets of the current screen (faces, backs, table cloths) and the chosen theme ids.
 #pragma once
 
 #include <vector>
@@ -12,20 +12,25 @@ class CardSpriteHolder final : public Cloneable<CardSpriteHolder> {
   public:
     inline static CardSpriteHolder* instance = nullptr;
 
-    // Filled by the screen's layout.
+    // Filled by the screen's layout. CardFaceSprite_1 and CardBackSprite are article 0 of their
+    // shop category; faceSets and backSprites hold every article by id.
     std::vector<PictureRef> CardFaceSprite_1;  // 30 faces in CardModel's layout
     PictureRef CardBackSprite;
+    std::vector<std::vector<PictureRef>> faceSets;
+    std::vector<PictureRef> backSprites;
     std::vector<PictureRef> tableSprite;  // table cloths by table id
 
     // The selected theme ids, loaded from UserPrefs when a holder is created and kept up to
-    // date by the shop. The pictures handed out do not depend on them.
+    // date by the shop.
     inline static int cardFace = 0;
     inline static int cardBack = 0;
     inline static int background = 0;
 
-    [[nodiscard]] const std::vector<PictureRef>& GetFaceSprite() const { return CardFaceSprite_1; }
-    [[nodiscard]] PictureRef GetBackSprite() const { return CardBackSprite; }
-    // The cloth of the table id stored in UserPrefs; std::out_of_range for an id beyond the list.
+    // The face set and back of the selected ids; an id the screen has no pictures for gives
+    // article 0 (and a log line), so a stale selection never leaves the cards blank.
+    [[nodiscard]] const std::vector<PictureRef>& GetFaceSprite() const;
+    [[nodiscard]] PictureRef GetBackSprite() const;
+    // The cloth of the table id stored in UserPrefs; cloth 0 for an id beyond the list.
     [[nodiscard]] PictureRef getTableSprite() const;
 
     static void resetClassState();

@@ -6,9 +6,11 @@
 #include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
 #include "shell/InternetChecker.h"
+#include "shell/MediaSelector.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
+#include "shell/UserDP.h"
 
 namespace th {
 
@@ -21,6 +23,8 @@ void resetShellState() {
     MoveObject::resetClassState();
     SceneController::resetClassState();
     SoundManager::resetClassState();
+    UserDP::resetClassState();
+    MediaSelector::resetClassState();
 }
 
 }  // namespace th

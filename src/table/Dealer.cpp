@@ -11,6 +11,7 @@
 #include "players/Bot.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementInterface.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -117,6 +118,7 @@ void Dealer::showTip() {
 void Dealer::tipDealer() {
     startMessage("Thank you " + UserProfileManager::UserName() + " !", kGreetingSeconds);
     UserProfileManager::MoveCoins(-tip, "tip");
+    AchievementInterface::Increment(110);  // the daily quest of tips
     if (GameData::instance != nullptr) {
         if (User* seat = GameData::instance->user()) {
             seat->updateUser();

@@ -49,6 +49,7 @@ void GameData::endGame() {
     // in one flush of the store.
     SettingsStore::Transaction transaction(UserProfileManager::store());
     UserProfileManager::TotalMatches(UserProfileManager::TotalMatches() + 1);
+    AchievementInterface::Increment(108);  // the daily quest of rounds played
     const std::array<int, kSeats> scores = settleRoundScores();
     for (std::size_t i = 0; i < kSeats; ++i) {
         if (scoreText[i] != nullptr) {
@@ -118,6 +119,7 @@ void GameData::IncreamentAchievement() {
     for (int id = 2; id <= 7; ++id) {
         AchievementInterface::Increment(id);
     }
+    AchievementInterface::Increment(107);  // the daily quest of wins in a row
     SettingsStore& store = UserProfileManager::store();
     for (const Streak& streak : kStreaks) {
         store.setInt(streak.key, StoredValues::saturatingAdd(streakOf(store, streak), 1));

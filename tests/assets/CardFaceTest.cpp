@@ -48,6 +48,9 @@ TEST_F(CardFaces, RedSuitsAreRedAndBlackSuitsBlack) {
     for (int set = 0; set < ArtCatalog::faceSetCount(); ++set) {
         const CardFaceLook& look = CardFaceLook::get(set);
         for (int suit = 1; suit <= 4; ++suit) {
+            if (look.fourColour && suit <= 2) {
+                continue;  // green and blue: FourColourFaceTest
+            }
             const bool red = suit == 2 || suit == 3;
             const PictureRef ace = ArtCatalog::cardFace(set, FaceLayout::index(suit, 14));
             const PictureRef eight = ArtCatalog::cardFace(set, FaceLayout::index(suit, 8));
@@ -67,6 +70,9 @@ TEST_F(CardFaces, CornersCarryTheIndexInTheSuitsColour) {
     for (int set = 0; set < ArtCatalog::faceSetCount(); ++set) {
         const float k = CardFaceLook::get(set).indexSize;
         for (int index = 0; index < FaceLayout::count; ++index) {
+            if (CardFaceLook::get(set).fourColour && FaceLayout::suit(index) <= 2) {
+                continue;
+            }
             const PictureRef face = ArtCatalog::cardFace(set, index);
             const bool red = FaceLayout::suit(index) == 2 || FaceLayout::suit(index) == 3;
             int topLeft = 0;

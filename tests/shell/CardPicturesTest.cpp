@@ -95,13 +95,15 @@ TEST_F(CardPicturesTest, ACardShownBeforeTheScreenOpensAlreadyHasItsPicture) {
     EXPECT_EQ(makeCard({1, 9}, false).getCardSprite(), back);
 }
 
-TEST_F(CardPicturesTest, TheTableClothFollowsTheStoredTableId) {
+TEST_F(CardPicturesTest, TheTableClothFollowsTheStoredTableIdAndFallsBackToTheFirst) {
     UserPrefs::Tabel(2);
     EXPECT_EQ(holder->getTableSprite(), holder->tableSprite[2]);
     UserPrefs::Tabel(0);
     EXPECT_EQ(holder->getTableSprite(), holder->tableSprite[0]);
-    UserPrefs::Tabel(3);
-    EXPECT_THROW(static_cast<void>(holder->getTableSprite()), std::out_of_range);
+    for (int beyond : {3, -1}) {
+        UserPrefs::Tabel(beyond);
+        EXPECT_EQ(holder->getTableSprite(), holder->tableSprite[0]) << beyond;
+    }
 }
 
 TEST_F(CardPicturesTest, TheHolderLoadsTheSelectedThemeIdsWhenCreated) {

@@ -110,7 +110,7 @@ TEST_F(SceneControllerTest, EveryLoadAppliesTheSelectedBackgroundAndOnTheTableTh
     EXPECT_EQ(logged("Exception :"), 0);
 }
 
-TEST_F(SceneControllerTest, ABackgroundOutsideTheListIsLoggedAndTheScreenStillLoads) {
+TEST_F(SceneControllerTest, ABackgroundOutsideTheListIsLoggedAndAClothFallsBackToTheFirst) {
     UserPrefs::Background(12);
     open("Menu");
     EXPECT_EQ(pictureOf("Back1"), "authored");
@@ -122,8 +122,9 @@ TEST_F(SceneControllerTest, ABackgroundOutsideTheListIsLoggedAndTheScreenStillLo
     frames(2);
     EXPECT_EQ(engine.screens().currentName(), "Game");
     EXPECT_FALSE(loadingShown());
-    EXPECT_EQ(pictureOf("Cloth"), "authored");
-    EXPECT_EQ(logged("Exception :"), 3);  // the background again, then the cloth
+    // A cloth beyond the list wears cloth 0 rather than failing the loader.
+    EXPECT_EQ(pictureOf("Cloth"), "cloth0");
+    EXPECT_EQ(logged("Exception :"), 2);  // the background again
 }
 
 TEST_F(SceneControllerTest, AnUnknownScreenNeverLeavesTheLoadingPanelUp) {

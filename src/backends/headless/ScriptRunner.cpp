@@ -12,11 +12,9 @@
 #include "backends/headless/SceneDump.h"
 #include "platform/AdjustableLocalClock.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/InputEvent.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
-#include "platform/TextInput.h"
 
 namespace th {
 namespace {
@@ -72,17 +70,6 @@ std::string quoted(std::string_view s) {
 
 std::string unclosedQuote(std::string_view command, std::string_view args) {
     return std::string(command) + ": the quote in " + quoted(args) + " is never closed";
-}
-
-bool aFieldHasTheFocus(const Engine& engine) {
-    bool focused = false;
-    engine.scene().forEach(
-        [&focused](GameObject& o) {
-            const TextInput* field = o.getComponent<TextInput>();
-            focused = focused || (field != nullptr && field->focused());
-        },
-        false);
-    return focused;
 }
 
 enum class LineRead { Line, End, TooLong };
@@ -186,7 +173,7 @@ std::string ScriptRunner::runLine(std::string_view raw) {
     }
     if (command == "type") {
         // What a player types into the text field that has the focus (tap it first).
-        if (!aFieldHasTheFocus(driver_.engine())) {
+        if (!driver_.engine().textFieldFocused()) {
             return "type: no text field has the focus (tap one first)";
         }
         driver_.type(unescape(args));
@@ -309,7 +296,7 @@ std::string ScriptRunner::backspace(std::string_view args) {
             return "backspace takes a count from 1 to 1000, not " + quoted(args);
         }
     }
-    if (!aFieldHasTheFocus(driver_.engine())) {
+    if (!driver_.engine().textFieldFocused()) {
         return "backspace: no text field has the focus (tap one first)";
     }
     for (int i = 0; i < count; ++i) {

@@ -15,10 +15,8 @@
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlSoundPlayer.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RecordingSoundPlayer.h"
-#include "platform/TextInput.h"
 
 namespace th {
 
@@ -67,7 +65,10 @@ int SdlWindowBackend::run(Engine& engine) {
     }
     sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_);
     engine.services().setSound(*sound_);
+    ImagePicker& before = engine.services().imagePicker();
+    engine.services().setImagePicker(chooser_);
     loop(engine);
+    engine.services().setImagePicker(before);
     engine.services().setSound(silence());
     close();
     return 0;
@@ -241,6 +242,15 @@ bool SdlWindowBackend::waitForInput(Engine& engine, double seconds) {
 }
 
 void SdlWindowBackend::handle(Engine& engine, const SDL_Event& event) {
+    if (event.type == SDL_DROPFILE) {
+        // A picture dropped onto the window may become the player's own picture.
+        if (event.drop.file != nullptr) {
+            engine.services().imagePicker().fileDropped(event.drop.file);
+            SDL_free(event.drop.file);
+        }
+        hadInput_ = true;
+        return;
+    }
     WindowInput in = input_.translate(event);
     switch (in.kind) {
         case WindowInput::Kind::Game:
@@ -380,13 +390,7 @@ void SdlWindowBackend::tellUser(const std::string& message) {
 }
 
 void SdlWindowBackend::followTextFocus(const Engine& engine) {
-    bool focused = false;
-    engine.scene().forEach(
-        [&focused](GameObject& o) {
-            const TextInput* field = o.getComponent<TextInput>();
-            focused = focused || (field != nullptr && field->focused());
-        },
-        false);
+    const bool focused = engine.textFieldFocused();
     if (focused != textInputOn_) {
         focused ? SDL_StartTextInput() : SDL_StopTextInput();
         textInputOn_ = focused;

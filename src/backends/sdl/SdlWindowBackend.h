@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/sdl/DesktopFileChooser.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/WindowPlacement.h"
 #include "platform/Backend.h"
@@ -79,6 +80,7 @@ class SdlWindowBackend final : public Backend {
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlSoundPlayer> sound_;
     SdlInput input_;
+    DesktopFileChooser chooser_;
     bool videoStarted_ = false;
     bool dirty_ = true;
     // Input posted to the engine since its last step.

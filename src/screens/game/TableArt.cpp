@@ -3,10 +3,12 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "assets/ArtCatalog.h"
 #include "assets/Canvas.h"
+#include "profile/UserPrefs.h"
 
 namespace th {
 namespace {
@@ -38,7 +40,15 @@ const std::vector<PictureRef>& TableArt::cardFaces() {
 }
 
 PictureRef TableArt::cardBack() {
-    return ArtCatalog::get(ArtCategory::CardBack, 0);
+    // The opponents' fans and the card spots wear the back bought in the shop too.
+    int chosen = 0;
+    try {
+        chosen = UserPrefs::CardBack();
+    } catch (const std::logic_error&) {
+        // A layout drawn with no store (the asset tools) wears back 0.
+    }
+    const bool known = chosen >= 0 && chosen < ArtCatalog::count(ArtCategory::CardBack);
+    return ArtCatalog::get(ArtCategory::CardBack, known ? chosen : 0);
 }
 
 PictureRef TableArt::target(int tricks) {
@@ -56,6 +66,24 @@ PictureRef TableArt::avatar(int i) {
 
 int TableArt::avatarCount() {
     return ArtCatalog::count(ArtCategory::Avatar);
+}
+
+std::vector<std::vector<PictureRef>> TableArt::faceSets(int selected) {
+    std::vector<std::vector<PictureRef>> sets(static_cast<std::size_t>(ArtCatalog::faceSetCount()));
+    for (int set = 0; set < ArtCatalog::faceSetCount(); ++set) {
+        if (set == 0 || set == selected) {
+            sets[static_cast<std::size_t>(set)] = ArtCatalog::faceSet(set);
+        }
+    }
+    return sets;
+}
+
+std::vector<PictureRef> TableArt::backs() {
+    std::vector<PictureRef> list;
+    for (int id = 0; id < ArtCatalog::count(ArtCategory::CardBack); ++id) {
+        list.push_back(ArtCatalog::get(ArtCategory::CardBack, id));
+    }
+    return list;
 }
 
 std::vector<PictureRef> TableArt::backgrounds() {

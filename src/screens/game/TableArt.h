@@ -22,6 +22,10 @@ class TableArt {
     [[nodiscard]] static PictureRef avatar(int i);
     [[nodiscard]] static int avatarCount();
     // Every background and table cloth, by theme id.
+    // Every face set by id; only set 0 and the selected one are drawn (a set takes tens of
+    // milliseconds), the others are left empty.
+    [[nodiscard]] static std::vector<std::vector<PictureRef>> faceSets(int selected);
+    [[nodiscard]] static std::vector<PictureRef> backs();
     [[nodiscard]] static std::vector<PictureRef> backgrounds();
     [[nodiscard]] static std::vector<PictureRef> cloths();
     [[nodiscard]] static PictureRef dealer();

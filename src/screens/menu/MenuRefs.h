@@ -17,6 +17,7 @@ struct MenuRefs {
     GameObject* profilePanel = nullptr;
     GameObject* privateTablePanel = nullptr;
     GameObject* settingsPanel = nullptr;
+    GameObject* shopPanel = nullptr;
 };
 
 }  // namespace th

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/TextInput.h"
 #include "profile/UserProfileManager.h"
+#include "screens/menu/AvatarPickerLayout.h"
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/InputMirror.h"
 #include "screens/menu/MenuKit.h"
@@ -29,6 +30,10 @@ void ProfilePanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& dialog = kit.dialog("Dialog", &root, {1120.0F, 720.0F}, "Profile");
     refs.profile->myProfile = &kit.picture("Avatar", &dialog, {-340.0F, 30.0F, 0.0F},
                                            {280.0F, 280.0F}, AvatarPicture::player());
+    GameObject& picker = AvatarPickerLayout::build(kit, refs);
+    Button& change = kit.button("ChangeAvatar", &dialog, {-340.0F, -158.0F, 0.0F}, {280.0F, 76.0F},
+                                MenuArt::Face::Gold, "Change", 36.0F);
+    change.onPress.add([&picker] { picker.setActive(true); });
     buildNameEditor(kit, refs, dialog);
     buildStatistics(kit, refs, dialog);
     Button& close = kit.button("CloseProfile", &dialog, {0.0F, -270.0F, 0.0F}, {300.0F, 104.0F},

@@ -13,6 +13,7 @@
 #include "tools/rules/ProbeInput.h"
 #include "tools/rules/ProbeJson.h"
 #include "tools/rules/ProbeLine.h"
+#include "tools/rules/ProgressProbe.h"
 #include "tools/rules/WheelProbe.h"
 
 namespace th {
@@ -154,6 +155,7 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"botPlay", botPlay},
         {"legalMoves", legalMoves},
         {"deck", deck},
+        {"progress", ProgressProbe::answer},
         {"wheel", WheelProbe::answer},
         {"calendar", CalendarProbe::answer},
     };
@@ -182,6 +184,7 @@ std::string RulesProbe::usage() {
            "noCards\n"
            "  legalMoves              hand, trick -> cards\n"
            "  deck                    sevensHigh -> the 30 cards in build order\n"
+           "  progress                record, action, condition -> record, done, claimable\n"
            "  wheel                   angle (the drawn sector, 30 to 360) -> finalAngle,\n"
            "                          restingAngle, prize\n"
            "  calendar                lastRewardTime, lastReward, days, now, debugHours ->\n"

@@ -1,0 +1,168 @@
+// Choosing, copying, checking and showing the player's own picture.
+#include "shell/MediaSelector.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "assets/Resample.h"
+#include "platform/DataFolder.h"
+#include "platform/Image.h"
+#include "platform/ImageFiles.h"
+#include "platform/ImagePicker.h"
+#include "platform/Log.h"
+#include "platform/NativeToast.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "profile/UserProfileManager.h"
+#include "shell/PictureFileCheck.h"
+#include "shell/UserDP.h"
+
+namespace th {
+namespace {
+// At most kLargestSize a side, the shape kept.
+Picture fitted(const Picture& picture) {
+    const int side = std::max(picture.width, picture.height);
+    if (side <= MediaSelector::kLargestSize) {
+        return picture;
+    }
+    const double k = static_cast<double>(MediaSelector::kLargestSize) / side;
+    const int w = std::max(1, static_cast<int>(picture.width * k + 0.5));
+    const int h = std::max(1, static_cast<int>(picture.height * k + 0.5));
+    return Resample::scaled(picture, w, h);
+}
+}  // namespace
+
+void MediaSelector::awake() {
+    instance = this;
+    services().imagePicker().onFileDropped.add(this, &MediaSelector::MediaPickCallback);
+}
+
+void MediaSelector::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void MediaSelector::OnClickLoadImage() {
+    const ImagePickRequest request{std::string(kTitle), std::string(kTypeFilter), kLargestSize};
+    const std::weak_ptr<void> life = lifeToken();
+    const bool asked =
+        services().imagePicker().openChooser(request, [this, life](const std::string& path) {
+            if (!life.expired()) {
+                MediaPickCallback(path);
+            }
+        });
+    if (!asked && openOwnChooser) {
+        openOwnChooser();
+    }
+}
+
+void MediaSelector::MediaPickCallback(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    std::string error;
+    std::optional<Picture> picture = LoadPNG(path, error);
+    const std::string copy = picture ? keepCopy(*picture, error) : std::string();
+    if (copy.empty()) {
+        loadFailed(error);
+        const PictureRef first =
+            UserDP::instance != nullptr ? UserDP::instance->getSprite(0) : nullptr;
+        if (UserProfileManager::instance != nullptr) {
+            for (Image* shown : {UserProfileManager::instance->myProfile,
+                                 UserProfileManager::instance->MainCanvas_myProfile}) {
+                if (shown != nullptr) {
+                    shown->setPicture(first);
+                }
+            }
+        }
+        return;
+    }
+    UserProfileManager::store().setString(CUSTOM_AVATAR, copy);
+    SetUserProfilePic(nullptr);
+    if (UserDP::instance != nullptr) {
+        UserDP::instance->setDp(UserProfileManager::kGalleryPicture);
+        UserDP::instance->UpdateUi();
+    } else {
+        UserProfileManager::store().setInt(UserProfileManager::DP,
+                                           UserProfileManager::kGalleryPicture);
+    }
+}
+
+std::string MediaSelector::keepCopy(const Picture& picture, std::string& error) {
+    if (!services().hasDataFolder()) {
+        error = "no data folder";
+        return {};
+    }
+    const std::optional<std::filesystem::path> file = services().dataFolder().file(kCopyName);
+    if (!file) {
+        error = "no place for the copy";
+        return {};
+    }
+    if (!services().images().savePng(picture, file->string())) {
+        error = "the copy could not be written";
+        return {};
+    }
+    return file->string();
+}
+
+void MediaSelector::SetUserProfilePic(Image* target) {
+    const std::string path = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    if (path.empty()) {
+        return;
+    }
+    const PictureRef picture = LoadPicture(path);
+    if (target == nullptr && UserProfileManager::instance != nullptr) {
+        if (Image* profile = UserProfileManager::instance->myProfile) {
+            profile->setPicture(picture);
+        }
+        target = UserProfileManager::instance->MainCanvas_myProfile;
+    }
+    if (target != nullptr) {
+        target->setPicture(picture);
+    }
+}
+
+PictureRef MediaSelector::ownPicture() {
+    const std::string path = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    return path.empty() ? nullptr : LoadPicture(path);
+}
+
+PictureRef MediaSelector::LoadPicture(const std::string& path) {
+    std::string error;
+    std::optional<Picture> picture = LoadPNG(path, error);
+    if (!picture) {
+        loadFailed(error);
+        return UserDP::instance != nullptr ? UserDP::instance->getSprite(0) : nullptr;
+    }
+    picture->name = "own picture";
+    return std::make_shared<const Picture>(std::move(*picture));
+}
+
+std::optional<Picture> MediaSelector::LoadPNG(const std::string& path, std::string& error) {
+    std::error_code failed;
+    if (!std::filesystem::exists(path, failed)) {
+        Log::line("No File Found");
+        error = "no file at " + path;
+        return std::nullopt;
+    }
+    error = PictureFileCheck::refusal(path, kMaxFileBytes);
+    if (!error.empty()) {
+        return std::nullopt;
+    }
+    std::optional<Picture> picture = services().images().load(path, kMaxSide, kMaxSide);
+    if (!picture) {
+        error =
+            "not a PNG or JPEG picture of at most " + std::to_string(kMaxSide) + " pixels a side";
+        return std::nullopt;
+    }
+    return fitted(*picture);
+}
+
+void MediaSelector::loadFailed(const std::string& error) {
+    services().nativeToast().show(std::string(kLoadFailed) + "\"");
+    Log::line(std::string(kLoadFailed) + error);
+}
+
+}  // namespace th

@@ -1,0 +1,65 @@
+// The player's own picture: choosing a picture file, keeping a checked copy of it in the data
+// folder and showing it as the display picture.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Picture.h"
+
+namespace th {
+
+class Image;
+
+class MediaSelector final : public Cloneable<MediaSelector> {
+  public:
+    inline static MediaSelector* instance = nullptr;
+
+    static constexpr std::string_view CUSTOM_AVATAR = "userCustomAvatar";
+    static constexpr std::string_view kTitle = "Select Photo From Gallery";
+    static constexpr std::string_view kTypeFilter = "image/*";
+    static constexpr int kLargestSize = 512;
+    // Files past these are refused before decoding: no photo needs more.
+    static constexpr std::uintmax_t kMaxFileBytes = 24U * 1024U * 1024U;
+    static constexpr int kMaxSide = 8192;
+    // The copy in the data folder that "userCustomAvatar" names.
+    static constexpr std::string_view kCopyName = "userCustomAvatar.png";
+    static constexpr std::string_view kLoadFailed =
+        "Could Not Load Image Please Select Other Image";
+
+    // Shows the game's own chooser panel when the desktop has no file chooser to ask.
+    std::function<void()> openOwnChooser;
+
+    // Opens the desktop's chooser, or the game's own panel.
+    void OnClickLoadImage();
+    // The chooser's answer ("" when cancelled): a picture that reads is copied, checked and
+    // scaled, into the data folder and becomes the display picture; one that does not gives the
+    // toast and avatar 0, and the stored choice stays as it was.
+    void MediaPickCallback(const std::string& path);
+    // Shows the stored picture on target, or on the profile panel and the menu's badge when
+    // there is no target; an empty stored path leaves every picture as it is.
+    void SetUserProfilePic(Image* target);
+    // The picture of a file, or, with the toast and a log line, avatar 0.
+    [[nodiscard]] PictureRef LoadPicture(const std::string& path);
+    // The decoded file, no larger than 512 a side; nothing for a missing or unreadable file.
+    [[nodiscard]] std::optional<Picture> LoadPNG(const std::string& path, std::string& error);
+    // The stored picture, or nothing when no path is stored.
+    [[nodiscard]] PictureRef ownPicture();
+
+    static void resetClassState() { instance = nullptr; }
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    // The picture scaled and written to the data folder; its path, or "" with `error` set.
+    [[nodiscard]] std::string keepCopy(const Picture& picture, std::string& error);
+    void loadFailed(const std::string& error);
+};
+
+}  // namespace th

@@ -1,0 +1,230 @@
+// The avatar picker and the player's own picture: the tint, the copy in the data folder, bad
+// files, dropped files, and where the picture shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AppFixture.h"
+#include "assets/ArtCatalog.h"
+#include "platform/DataFolder.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/ImagePicker.h"
+#include "platform/RecordingNativeToast.h"
+#include "players/User.h"
+#include "profile/UserProfileManager.h"
+#include "services/image/ImageCodec.h"
+#include "services/image/SdlImageFiles.h"
+#include "shell/MediaSelector.h"
+#include "shell/PictureFolderChooser.h"
+#include "shell/UserDP.h"
+
+namespace th::test {
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kToast = "Could Not Load Image Please Select Other Image\"";
+
+class OwnPictureTest : public AppFixture {
+  protected:
+    OwnPictureTest()
+        : root_(fs::temp_directory_path() /
+                ("threehands-own-picture-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          folder_(root_ / "data") {
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "data");
+        engine.services().setDataFolder(folder_);
+        engine.services().setImages(files_);
+        engine.services().setNativeToast(toast_);
+        store.setInt("isFirstGameLaunch", 1);
+        store.setInt("coins", 5000);
+    }
+    ~OwnPictureTest() override { fs::remove_all(root_); }
+
+    // A w×h picture file of one colour.
+    std::string photo(const std::string& name, int w, int h) {
+        Picture picture(w, h);
+        for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+            picture.rgba[i] = 200;
+            picture.rgba[i + 1] = 40;
+            picture.rgba[i + 2] = 90;
+            picture.rgba[i + 3] = 255;
+        }
+        const std::string path = (root_ / name).string();
+        EXPECT_EQ(writePng(picture, path), "");
+        return path;
+    }
+    std::string bytes(const std::string& name, const std::string& content) {
+        const std::string path = (root_ / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    [[nodiscard]] PictureRef pictureOf(const char* name) const {
+        return engine.findIncludingInactive(name)->getComponent<Image>()->picture();
+    }
+    [[nodiscard]] Color tintOf(int tile) const {
+        return engine.findIncludingInactive("AvatarTile" + std::to_string(tile))
+            ->getComponent<Image>()
+            ->color();
+    }
+    void pick(const std::string& path) {
+        ASSERT_NE(MediaSelector::instance, nullptr);
+        MediaSelector::instance->MediaPickCallback(path);
+    }
+
+    fs::path root_;
+    DataFolder folder_;
+    SdlImageFiles files_;
+    RecordingNativeToast toast_;
+};
+
+TEST_F(OwnPictureTest, TheAvatarsHandedOutAreEntryZeroBelowOneAndTheirOwnAbove) {
+    openMenu();
+    ASSERT_NE(UserDP::instance, nullptr);
+    const UserDP& dp = *UserDP::instance;
+    EXPECT_EQ(dp.getSprite(-3), dp.avatars[0]);
+    EXPECT_EQ(dp.getSprite(0), dp.avatars[0]);
+    EXPECT_EQ(dp.getSprite(5), dp.avatars[5]);
+    EXPECT_NE(dp.getSprite(5), dp.avatars[0]);
+}
+
+TEST_F(OwnPictureTest, ThePickerTintsTheChosenAvatarAndTheProfileFollowsAtOnce) {
+    store.setInt("DP", 4);
+    openMenu();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tintOf(i), Color::white()) << i;  // the own picture has no tile
+    }
+    tap("Badge");
+    tap("ChangeAvatar");
+    tap("AvatarTile2");
+    EXPECT_EQ(store.getInt("DP"), 2);
+    EXPECT_EQ(tintOf(2), (Color{0.2F, 1.0F, 0.2F, 1.0F}));
+    EXPECT_EQ(tintOf(0), Color::white());
+    const PictureRef two = ArtCatalog::get(ArtCategory::Avatar, 2);
+    EXPECT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), two);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), two);
+    EXPECT_EQ(logged("Setting DP:2"), 1);
+}
+
+TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeAndTheSeat) {
+    const std::string original = photo("holiday.png", 1200, 800);
+    openMenu();
+    pick(original);
+    const std::string copy = store.getString("userCustomAvatar");
+    EXPECT_EQ(fs::path(copy).parent_path(), folder_.root());
+    EXPECT_EQ(store.getInt("DP"), 4);
+    fs::remove(original);  // the copy keeps the picture
+    for (const char* shownAt : {"ProfilePanel/Dialog/Avatar", "MainCanvas/Badge/Avatar"}) {
+        const PictureRef own = pictureOf(shownAt);
+        ASSERT_NE(own, nullptr) << shownAt;
+        EXPECT_EQ(own->width, 512) << shownAt;
+        EXPECT_EQ(own->height, 341) << shownAt;
+        EXPECT_NEAR(own->pixel(10, 10)[0], 200, 2) << shownAt;  // scaled: a hair off
+    }
+    EXPECT_TRUE(toast_.shown().empty());
+
+    // The next menu shows it again from the stored choice, and so does the player's seat.
+    tap("Play");
+    ASSERT_TRUE(reach("Game"));
+    driver.frame();
+    ASSERT_NE(User::instance, nullptr);
+    const PictureRef seat = User::instance->userImage->picture();
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->width, 512);
+    EXPECT_NEAR(seat->pixel(10, 10)[0], 200, 2);
+}
+
+TEST_F(OwnPictureTest, AStoredOwnPictureShowsOnTheMenuInsteadOfAvatarZero) {
+    const std::string path = photo("kept.png", 300, 300);
+    store.setInt("DP", 4);
+    store.setString("userCustomAvatar", path);
+    openMenu();
+    const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge, ArtCatalog::get(ArtCategory::Avatar, 0));
+    EXPECT_EQ(badge->width, 300);
+}
+
+TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndAvatarZeroAndKeepsTheChoice) {
+    // Only the file in the case is bad; the choice before it stays.
+    store.setInt("DP", 1);
+    openMenu();
+    const std::string good = photo("good.png", 64, 64);
+    std::string whole;
+    {
+        std::ifstream in(good, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string truncatedPng = bytes("cut.png", whole.substr(0, whole.size() / 2));
+    const std::string text = bytes("notes.png", "these are not the pixels you are looking for");
+    const std::string huge = (root_ / "huge.png").string();
+    {
+        // A sparse file past the size cap: refused by its size, never read.
+        std::ofstream(huge, std::ios::binary) << whole;
+        fs::resize_file(huge, MediaSelector::kMaxFileBytes + 1);
+    }
+    const std::string tooWide = photo("wide.png", MediaSelector::kMaxSide + 1, 1);
+    std::string jpegCut = "\xFF\xD8\xFF\xE0";
+    jpegCut += std::string(40, 'j');
+    const std::string truncatedJpeg = bytes("cut.jpg", jpegCut);
+    const std::string missing = (root_ / "gone.png").string();
+
+    const PictureRef zero = ArtCatalog::get(ArtCategory::Avatar, 0);
+    for (const std::string& path : {missing, huge, tooWide, truncatedPng, truncatedJpeg, text}) {
+        SCOPED_TRACE(path);
+        toast_.clear();
+        pick(path);
+        ASSERT_EQ(toast_.shown().size(), 1U);
+        EXPECT_EQ(toast_.shown()[0], kToast);
+        EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), zero);
+        EXPECT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), zero);
+        EXPECT_EQ(store.getInt("DP"), 1);
+        EXPECT_EQ(store.getString("userCustomAvatar"), "");
+    }
+    EXPECT_GE(logged("No File Found"), 1);
+    EXPECT_FALSE(fs::exists(folder_.root() / MediaSelector::kCopyName));
+}
+
+TEST_F(OwnPictureTest, AStoredPictureThatHasGoneShowsAvatarZeroWithTheToastEachTime) {
+    store.setInt("DP", 4);
+    store.setString("userCustomAvatar", (root_ / "moved.png").string());
+    openMenu();
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), ArtCatalog::get(ArtCategory::Avatar, 0));
+    EXPECT_EQ(toast_.shown().size(), 1U);
+    EXPECT_EQ(store.getInt("DP"), 4);
+}
+
+TEST_F(OwnPictureTest, APictureDroppedOntoTheWindowIsPicked) {
+    const std::string path = photo("dropped.jpg.png", 100, 50);
+    openMenu();
+    engine.services().imagePicker().fileDropped(path);
+    driver.frame();
+    EXPECT_EQ(store.getInt("DP"), 4);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 100);
+}
+
+TEST_F(OwnPictureTest, WithoutADesktopChooserTheGamesOwnPanelPicksAFile) {
+    const std::string path = photo("beach.png", 80, 80);
+    openMenu();
+    tap("Badge");
+    tap("ChangeAvatar");
+    tap("OwnPicture");
+    ASSERT_TRUE(shown("PictureChooser"));
+    auto* panel = engine.findIncludingInactive("PictureChooser");
+    // Start from the folder the file is in, as the XDG pictures folder would be.
+    MediaSelector::instance->openOwnChooser = nullptr;
+    panel->getComponent<PictureFolderChooser>()->Open(root_);
+    EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry0/Caption"), "[data]");
+    EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry1/Caption"), "beach.png");
+    tap("ChooserEntry1");
+    EXPECT_FALSE(shown("PictureChooser"));
+    EXPECT_EQ(store.getInt("DP"), 4);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 80);
+}
+
+}  // namespace
+}  // namespace th::test
