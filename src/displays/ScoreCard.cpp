@@ -8,12 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "displays/GameSummary.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
 #include "shell/SceneController.h"
@@ -71,6 +74,40 @@ void ScoreCard::start() {
     setText(BotOne, one);
     setText(BotTwo, two);
     setUpBoard();
+    if (gameOver()) {
+        showSummary();
+    }
+}
+
+bool ScoreCard::gameOver() {
+    const int rounds = ScoreHistory::finishedRounds();
+    return rounds > 0 && rounds >= TableState::Round;
+}
+
+void ScoreCard::showSummary() {
+    std::array<int, 3> totals{};
+    const auto seats = columns();
+    const int rounds = ScoreHistory::finishedRounds();
+    for (std::size_t c = 0; c < seats.size(); ++c) {
+        for (int k = 0; k < rounds; ++k) {
+            totals.at(c) += entry(seats[c].balances, k);
+        }
+    }
+    const auto nameOf = [](const Label* label) { return label == nullptr ? "" : label->text(); };
+    const std::array<std::string, 3> names{nameOf(playerOne), nameOf(BotOne), nameOf(BotTwo)};
+    std::string line = GameSummary::winnerLine(names, GameSummary::leaders(totals));
+    // A ledger that does not reach the game's first stake gives no number rather than a wrong one.
+    const std::optional<int> coins =
+        GameSummary::coinsOverGame(services().settings().ledger(GameSummary::kLedgerReach), rounds);
+    if (coins) {
+        line += "   \u00b7   " + GameSummary::coinsLine(*coins);
+    }
+    setText(summaryText, line);
+    if (summaryText != nullptr) {
+        summaryText->gameObject().setActive(true);
+    }
+    setText(leaveCaption, "Menu");
+    setText(nextCaption, "New game");
 }
 
 std::pair<std::string, std::string> ScoreCard::opponentNames() const {
@@ -182,6 +219,9 @@ void ScoreCard::remapReferences(const ObjectMap& map) {
     map.remapInPlace(notice);
     map.remapInPlace(content);
     map.remapInPlace(ScoreTag);
+    summaryText = map.remap(summaryText);
+    leaveCaption = map.remap(leaveCaption);
+    nextCaption = map.remap(nextCaption);
 }
 
 }  // namespace th

@@ -29,9 +29,15 @@ class ScoreCard final : public Cloneable<ScoreCard> {
     GameObject* content = nullptr;
     GameObject* ScoreTag = nullptr;  // four labels: round, seat 3, seat 1, seat 2
     float rowSpacing = 0.0F;
+    // After a game's last round: its winner and coins, and the buttons' captions for what follows.
+    Label* summaryText = nullptr;
+    Label* leaveCaption = nullptr;
+    Label* nextCaption = nullptr;
 
     // One row per finished round, then the totals row.
     void setUpBoard();
+    // The game's last round is on the card: the next table starts a new game.
+    [[nodiscard]] static bool gameOver();
     // Non-zero: the next round, if the coins cover the stake. Zero: leave the table.
     void onClick(int choice);
 
@@ -51,6 +57,7 @@ class ScoreCard final : public Cloneable<ScoreCard> {
     // The names of seats 1 and 2 for the headings.
     [[nodiscard]] std::pair<std::string, std::string> opponentNames() const;
     void fillRow(int k);
+    void showSummary();
     void fillTotals(const std::array<int, 3>& targets, const std::array<int, 3>& balances);
 };
 

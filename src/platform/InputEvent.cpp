@@ -6,7 +6,7 @@
 
 namespace th {
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 11> kNames = {{
+constexpr std::array<std::pair<Key, std::string_view>, 12> kNames = {{
     {Key::Left, "Left"},
     {Key::Right, "Right"},
     {Key::Up, "Up"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<Key, std::string_view>, 11> kNames = {{
     {Key::Enter, "Enter"},
     {Key::Tab, "Tab"},
     {Key::SelectAll, "SelectAll"},
+    {Key::L, "L"},
 }};
 }  // namespace
 

@@ -23,6 +23,7 @@ enum class Key : std::uint8_t {
     Enter,
     Tab,
     SelectAll,  // Ctrl+A
+    L,          // the table's last trick; the last key, InputState counts keys by it
 };
 
 // The key's name in scripts and messages ("Left", "Enter", ...); None for an unknown name.

@@ -14,11 +14,14 @@
 #include "profile/UserProfileManager.h"
 #include "screens/ScreenKit.h"
 #include "screens/game/DealerLayout.h"
+#include "screens/game/LastTrickPanel.h"
+#include "screens/game/LastTrickView.h"
 #include "screens/game/SeatLayout.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKeys.h"
 #include "screens/game/TableLayout.h"
+#include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
@@ -123,6 +126,8 @@ GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
     table.trickCards = refs.trickCards;
     table.playerDummyCards = refs.cardSpots;
     table.scoreText = refs.scoreText;
+    table.trickPiles = refs.trickPiles;
+    table.pileText = refs.pileText;
     table.playerManagers = refs.seats;
     table.messageText = refs.messageText;
     table.chipsText = refs.chipsText;
@@ -164,6 +169,7 @@ void GameScreen::build(Engine& engine) {
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
     addShell(kit, refs);
+    TrickPileLayout::build(kit, refs);
     TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
@@ -173,6 +179,10 @@ void GameScreen::build(Engine& engine) {
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);
+    LastTrickView& lastTrick = LastTrickPanel::build(engine, refs);
+    if (auto* keys = manager.getComponent<TableKeys>()) {
+        keys->lastTrick = &lastTrick;
+    }
     QuitQuestionPanel::build(engine);
 }
 

@@ -184,14 +184,21 @@ void buildScorecardScreen(Engine& e) {
     card.ScoreTag = &addRowTemplate(e, content);
     card.rowSpacing = kRowSpacing;
     addTotals(e, panel);
+    // Where the coins notice would stand: on the last card the notice shows over it.
+    Label& summary = addText(e, panel, "Game Summary", {kPanelWidth - 80, 56}, {0, kNoticeY, 0}, 36,
+                             kGold, TextAlignment::Center);
+    summary.gameObject().setActive(false);
+    card.summaryText = &summary;
     card.notice = &addNotice(e, panel);
 
-    addButton(e, canvas, "Leave Button", "Leave Table", {-300, kButtonY, 0},
-              {0.62F, 0.16F, 0.14F, 1.0F})
-        .onPress.addFor(&card, [](ScoreCard& c) { c.onClick(0); });
-    addButton(e, canvas, "Next Round Button", "Next Round", {300, kButtonY, 0},
-              {0.13F, 0.55F, 0.25F, 1.0F})
-        .onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
+    Button& leave = addButton(e, canvas, "Leave Button", "Leave Table", {-300, kButtonY, 0},
+                              {0.62F, 0.16F, 0.14F, 1.0F});
+    leave.onPress.addFor(&card, [](ScoreCard& c) { c.onClick(0); });
+    card.leaveCaption = leave.gameObject().getComponentInChildren<Label>();
+    Button& next = addButton(e, canvas, "Next Round Button", "Next Round", {300, kButtonY, 0},
+                             {0.13F, 0.55F, 0.25F, 1.0F});
+    next.onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
+    card.nextCaption = next.gameObject().getComponentInChildren<Label>();
     KeyboardFocus::attach(e, {"Next Round Button"});
     box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
 }

@@ -4,10 +4,12 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Toggle.h"
 #include "shell/AdManager.h"
+#include "shell/GameSpeed.h"
 #include "shell/SoundManager.h"
 
 namespace th {
@@ -16,6 +18,7 @@ void Settings::start() {
     setupSevens();
     setupAudio();
     setupAdverts();
+    setupSpeed();
 }
 
 int Settings::normalised(std::string_view key) const {
@@ -70,6 +73,18 @@ void Settings::toggleAdverts() {
     }
 }
 
+void Settings::setupSpeed() {
+    if (speedText != nullptr) {
+        speedText->setText(std::string(GameSpeed::name(GameSpeed::stored(services().settings()))));
+    }
+}
+
+void Settings::cycleSpeed() {
+    SettingsStore& store = services().settings();
+    GameSpeed::store(store, GameSpeed::next(GameSpeed::stored(store)));
+    setupSpeed();
+}
+
 void Settings::TogglePanel(bool state) {
     if (animator != nullptr) {
         animator->setBool(SlideIn, state);
@@ -89,6 +104,7 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(sevensToggle);
     map.remapInPlace(audioToggle);
     map.remapInPlace(advertsToggle);
+    map.remapInPlace(speedText);
 }
 
 }  // namespace th

@@ -1,5 +1,5 @@
-// The sliding settings panel: the sevens-high rule, the sound and the adverts switches, kept in
-// the store.
+// The sliding settings panel: the sevens-high rule, the sound and the adverts switches and the
+// game's speed, kept in the store.
 #pragma once
 
 #include <string_view>
@@ -10,6 +10,7 @@ namespace th {
 
 class Animator;
 class GameObject;
+class Label;
 class Toggle;
 
 class Settings final : public Cloneable<Settings> {
@@ -25,6 +26,7 @@ class Settings final : public Cloneable<Settings> {
     Toggle* sevensToggle = nullptr;
     Toggle* audioToggle = nullptr;
     Toggle* advertsToggle = nullptr;
+    Label* speedText = nullptr;  // the pace on the button that changes it
 
     void setupSevens();
     void setupAudio();
@@ -33,6 +35,9 @@ class Settings final : public Cloneable<Settings> {
     // The banner and the interstitial; on until the player turns them off.
     void setupAdverts();
     void toggleAdverts();
+    // Slow, Normal or Fast at the table; a press moves on to the next one.
+    void setupSpeed();
+    void cycleSpeed();
     void TogglePanel(bool state);
     [[nodiscard]] bool isOpen() const;
 

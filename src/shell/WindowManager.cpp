@@ -4,6 +4,8 @@
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/OpacityGroup.h"
+#include "platform/Services.h"
+#include "shell/GameSpeed.h"
 #include "shell/SceneController.h"
 #include "table/TableState.h"
 
@@ -42,7 +44,8 @@ void WindowManager::DoQuit() {
 
 void WindowManager::DoConfirmQuitNo() {
     backAnswersNo_ = false;
-    engine().time().setTimeScale(1.0);
+    // Back to the pace the player chose, not to the game's own.
+    engine().time().setTimeScale(GameSpeed::tableRate(services().settings()));
     showQuestion(false);
 }
 

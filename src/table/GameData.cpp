@@ -11,6 +11,7 @@
 #include "players/Bot.h"
 #include "players/User.h"
 #include "shell/Card.h"
+#include "shell/GameSpeed.h"
 #include "shell/SoundManager.h"
 #include "table/Dealer.h"
 #include "table/SetupGame.h"
@@ -51,12 +52,16 @@ void GameData::awake() {
         }
     }
     sevensAreHigh = services().settings().getInt("SevensAreHigh") != 0;
+    engine().time().setTimeScale(GameSpeed::tableRate(services().settings()));
     for (std::size_t i = 0; i < kSeats; ++i) {
         if (trickCards[i] != nullptr) {
             trickHome_[i] = trickCards[i]->worldPosition();
         }
         hidePicture(trickCards[i]);
         hidePicture(playerDummyCards[i]);
+        if (trickPiles[i] != nullptr) {
+            trickPiles[i]->setActive(false);
+        }
     }
 }
 
@@ -68,6 +73,8 @@ void GameData::onDestroy() {
     // Whatever point the round reached, even between the last trick and its settlement, the
     // next table takes its carries from the recorded scores alone.
     closeTable();
+    // The pace is the table's; the screens after it run at the game's own.
+    engine().time().setTimeScale(1.0);
     if (instance == this) {
         instance = nullptr;
     }
@@ -79,6 +86,8 @@ void GameData::remapReferences(const ObjectMap& map) {
         map.remapInPlace(playerDummyCards[i]);
         map.remapInPlace(playerManagers[i]);
         map.remapInPlace(scoreText[i]);
+        map.remapInPlace(trickPiles[i]);
+        map.remapInPlace(pileText[i]);
     }
     map.remapInPlace(messageText);
     map.remapInPlace(chipsText);

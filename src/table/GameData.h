@@ -34,6 +34,9 @@ class GameData final : public Cloneable<GameData>, public TableState {
     static constexpr double kMaxThinkSeconds = 1.8;
     static constexpr float kThrowSeconds = 0.5F;
     static constexpr float kSweepSeconds = 0.25F;
+    // The winning card rises while the trick rests, so the winner shows before the sweep.
+    static constexpr float kWinnerLift = 36.0F;
+    static constexpr float kLiftSeconds = 0.2F;
     static constexpr float kOutcomeBubbleSeconds = 1.5F;
     static constexpr double kScoreCardDelaySeconds = 3.0;
 
@@ -42,6 +45,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     std::array<GameObject*, kSeats> trickCards{};        // each seat's place in the trick
     std::array<GameObject*, kSeats> playerDummyCards{};  // each seat's hidden card spot
     std::array<Label*, kSeats> scoreText{};              // "taken/target", the score after
+    std::array<GameObject*, kSeats> trickPiles{};        // the tricks a seat took, face down
+    std::array<Label*, kSeats> pileText{};               // how many tricks lie on each pile
     std::array<GameObject*, kSeats> playerManagers{};    // Bot, Bot, User
     Label* messageText = nullptr;
     Label* chipsText = nullptr;
@@ -83,6 +88,14 @@ class GameData final : public Cloneable<GameData>, public TableState {
     static void DecrementAchievement();
     Sequence closeGame();
 
+    // The latest finished trick (led card first) and its winner; empty before the first.
+    [[nodiscard]] const std::vector<Move>& lastTrick() const { return lastTrick_; }
+    [[nodiscard]] int lastTrickWinner() const { return lastTrickWinner_; }
+    // The tricks swept to a seat's pile this round.
+    [[nodiscard]] int pileCount(int playerID) const {
+        return pileCounts_[static_cast<std::size_t>(playerID - 1)];
+    }
+
     // The seats' components; null when the layout left a seat out.
     [[nodiscard]] Bot* botAt(int seat) const;
     [[nodiscard]] User* user() const;
@@ -111,9 +124,15 @@ class GameData final : public Cloneable<GameData>, public TableState {
     void settleOutcome(int winner, int playerScore);
     void outcomeLines(const std::string& message, const std::string& bubble);
     void flyChips(int seat, int amount);
+    Sequence liftWinner(int playerID);
+    [[nodiscard]] Vec3 pileOf(int playerID) const;
+    void showPiles() const;
 
     std::array<Vec3, kSeats> trickHome_{};  // the trick places' own positions
     SequenceHandle beginPlay_{};
+    std::vector<Move> lastTrick_;
+    int lastTrickWinner_ = 0;
+    std::array<int, kSeats> pileCounts_{};
 };
 
 }  // namespace th

@@ -12,7 +12,9 @@
 namespace th {
 
 Sequence GameData::evaluateTrick() {
+    lastTrick_ = currentTrick;
     const int w = resolveTrick();
+    lastTrickWinner_ = w;
     if (w == 3) {
         playSound(3);
         if (Dealer::instance != nullptr) {
@@ -124,11 +126,40 @@ Sequence GameData::animateMove(CardValue card, int playerID) {
 }
 
 Sequence GameData::animateTrick(int playerID) {
+    startSequence(liftWinner(playerID));
     co_await wait(1.0);
     hideTrickCards();
     GameObject& sweep = createCard();
-    co_await slideCard(sweep, sweep.worldPosition(), spotOf(playerID), kSweepSeconds);
+    co_await slideCard(sweep, sweep.worldPosition(), pileOf(playerID), kSweepSeconds);
     engine().destroy(sweep);
+    ++pileCounts_[static_cast<std::size_t>(playerID - 1)];
+    showPiles();
+}
+
+Sequence GameData::liftWinner(int playerID) {
+    const std::size_t seat = static_cast<std::size_t>(playerID - 1);
+    GameObject* place = trickCards[seat];
+    if (place == nullptr) {
+        co_return;
+    }
+    const Vec3 home = trickHome_[seat];
+    co_await slideCard(*place, home, home + Vec3{0.0F, kWinnerLift, 0.0F}, kLiftSeconds);
+}
+
+Vec3 GameData::pileOf(int playerID) const {
+    GameObject* pile = trickPiles[static_cast<std::size_t>(playerID - 1)];
+    return pile == nullptr ? spotOf(playerID) : pile->worldPosition();
+}
+
+void GameData::showPiles() const {
+    for (std::size_t i = 0; i < kSeats; ++i) {
+        if (trickPiles[i] != nullptr) {
+            trickPiles[i]->setActive(pileCounts_[i] > 0);
+        }
+        if (pileText[i] != nullptr) {
+            pileText[i]->setText(std::to_string(pileCounts_[i]));
+        }
+    }
 }
 
 }  // namespace th

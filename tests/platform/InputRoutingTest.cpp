@@ -118,7 +118,7 @@ TEST_F(InputRoutingTest, AClaimedCloseKeepsTheGameAndAnUnclaimedOneQuits) {
 
 TEST(KeyNames, RoundTripAndRefuseUnknownNames) {
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End, Key::Delete,
-                  Key::Space, Key::Enter, Key::Tab, Key::SelectAll}) {
+                  Key::Space, Key::Enter, Key::Tab, Key::SelectAll, Key::L}) {
         EXPECT_EQ(keyNamed(keyName(k)), k) << keyName(k);
     }
     EXPECT_EQ(keyNamed("left"), Key::None);

@@ -302,3 +302,56 @@ TEST_F(ScoreCardTest, AfterLeavingTheNextVisitShowsOnlyTheNewRound) {
 
 }  // namespace
 }  // namespace th
+
+namespace th {
+namespace {
+
+class GameEndCardTest : public ScoreCardTest {
+  protected:
+    // Riya (seat 1) ends ahead; the player staked 500 a round and was paid 1000 once.
+    void playAGame() {
+        store.appendLedger("stake", -500, 9500);
+        store.appendLedger("payout", 1000, 10500);
+        store.appendLedger("reward", 300, 10800);
+        store.appendLedger("stake", -500, 10300);
+        store.appendLedger("stake", -500, 9800);
+        play({{{2, 3, 5}, {1, 0, -1}}, {{5, 2, 3}, {0, -2, 2}}, {{3, 5, 2}, {1, 0, -1}}});
+    }
+    [[nodiscard]] std::string caption(const char* button) const {
+        return driver.labelText(std::string("Scorecard Canvas/") + button + "/Caption")
+            .value_or("<no caption>");
+    }
+};
+
+TEST_F(GameEndCardTest, TheLastCardNamesTheWinnerAndTheCoinsAndOffersNewGameAndMenu) {
+    playAGame();
+    UserProfileManager::Coins(9800);
+    open();
+    EXPECT_EQ(driver.isActive("Game Summary"), true);
+    EXPECT_EQ(driver.labelText("Game Summary"),
+              "Riya wins the game   \u00b7   You lost <#ff0000>500</color> coins over the game");
+    EXPECT_EQ(caption("Leave Button"), "Menu");
+    EXPECT_EQ(caption("Next Round Button"), "New game");
+    ASSERT_TRUE(driver.tap("Next Round Button"));
+    driver.frame();
+    EXPECT_EQ(engine.screens().currentName(), "Game") << "the table starts the new game";
+}
+
+TEST_F(GameEndCardTest, EarlierCardsOfTheGameShowNoSummary) {
+    TableState::Round = 4;
+    playAGame();
+    open();
+    EXPECT_EQ(driver.isActive("Game Summary"), false);
+    EXPECT_EQ(caption("Leave Button"), "Leave Table");
+    EXPECT_EQ(caption("Next Round Button"), "Next Round");
+}
+
+TEST_F(GameEndCardTest, WithoutTheGamesStakesInTheLedgerOnlyTheWinnerIsNamed) {
+    play({{{2, 3, 5}, {-1, 0, 1}}, {{5, 2, 3}, {0, 0, 0}}, {{3, 5, 2}, {0, 0, 0}}});
+    store.appendLedger("stake", -500, 9500);
+    open();
+    EXPECT_EQ(driver.labelText("Game Summary"), "You win the game");
+}
+
+}  // namespace
+}  // namespace th

@@ -61,6 +61,8 @@ Key gameKey(SDL_Keycode k, Uint16 modifiers) {
             return Key::Tab;
         case SDLK_a:
             return ctrl ? Key::SelectAll : Key::None;
+        case SDLK_l:
+            return ctrl ? Key::None : Key::L;
         default:
             return Key::None;
     }

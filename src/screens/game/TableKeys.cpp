@@ -10,6 +10,7 @@
 #include "players/CardSwap.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
+#include "screens/game/LastTrickView.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -30,6 +31,9 @@ bool pressedThisFrame(const InputState& input, std::initializer_list<Key> keys) 
 }  // namespace
 
 TableKeys::Choice TableKeys::choice() const {
+    if (lastTrick != nullptr && lastTrick->isOpen()) {
+        return Choice::None;
+    }
     if (trump != nullptr && trump->panelShown()) {
         return Choice::Trump;
     }
@@ -244,6 +248,7 @@ void TableKeys::remapReferences(const ObjectMap& map) {
     trump = map.remap(trump);
     swap = map.remap(swap);
     map.remapInPlace(highlight);
+    lastTrick = map.remap(lastTrick);
 }
 
 }  // namespace th

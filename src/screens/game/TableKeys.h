@@ -12,6 +12,7 @@ namespace th {
 
 class CardSwap;
 class GameObject;
+class LastTrickView;
 class TrumpSelection;
 class User;
 
@@ -37,7 +38,8 @@ class TableKeys final : public Cloneable<TableKeys> {
     User* user = nullptr;
     TrumpSelection* trump = nullptr;
     CardSwap* swap = nullptr;
-    GameObject* highlight = nullptr;  // a frame, drawn over the chosen object
+    GameObject* highlight = nullptr;     // a frame, drawn over the chosen object
+    LastTrickView* lastTrick = nullptr;  // while it is open the table is only looked at
 
     [[nodiscard]] Choice choice() const;
     // The object Enter would press now; null when the player may not act.

@@ -5,6 +5,7 @@
 
 namespace th {
 
+class Button;
 class GameObject;
 class Label;
 
@@ -16,6 +17,9 @@ struct TableRefs {
     std::array<GameObject*, 3> cardSpots{};   // each seat's hidden card spot
     std::array<GameObject*, 3> chipSpots{};   // where a seat's chips fly to and from
     std::array<Label*, 3> scoreText{};
+    std::array<GameObject*, 3> trickPiles{};  // the tricks each seat took this round
+    std::array<Label*, 3> pileText{};
+    std::array<Button*, 3> pileButtons{};  // a tap shows the last trick
     Label* messageText = nullptr;
     Label* chipsText = nullptr;
     Label* roundText = nullptr;

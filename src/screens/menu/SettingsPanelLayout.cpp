@@ -18,7 +18,7 @@ Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
     auto& settings = panel.addComponent<Settings>();
     settings.animator = &animator;
     buildRows(kit, settings, panel);
-    Button& close = kit.button("CloseSettings", &panel, {0.0F, -420.0F, 0.0F}, {320.0F, 104.0F},
+    Button& close = kit.button("CloseSettings", &panel, {0.0F, -450.0F, 0.0F}, {320.0F, 104.0F},
                                MenuArt::Face::Blue, "Close");
     close.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(false); });
     return settings;
@@ -40,6 +40,12 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
     kit.label("AdvertsHint", &panel, {0.0F, -235.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
               "The banner and the advert after each round. Videos for rewards stay on offer.",
               30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
+    kit.label("SpeedLabel", &panel, {-80.0F, -340.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
+              MenuKit::kCream, TextAlignment::Left);
+    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -340.0F, 0.0F}, {200.0F, 76.0F},
+                               MenuArt::Face::Blue, "Normal", 36.0F);
+    settings.speedText = speed.gameObject().getComponentInChildren<Label>();
+    speed.onPress.addFor(&settings, [](Settings& s) { s.cycleSpeed(); });
     settings.sevensToggle->onChange.addFor(&settings,
                                            [](Settings& s, bool) { s.toggleSettings(); });
     settings.audioToggle->onChange.addFor(&settings, [](Settings& s, bool) { s.toggleAudio(); });
