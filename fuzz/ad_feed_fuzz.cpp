@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     th::fuzz::check(feed->creatives.size() <= th::AdFeed::kMaxCreatives, "the feed is capped");
-    for (const th::AdCreativeSpec& ad : feed->creatives) {
+    for (const th::AdCreativeEntry& ad : feed->creatives) {
         th::fuzz::check(th::isWebUrl(ad.picture), "a picture comes from a web address");
         th::fuzz::check(ad.link.empty() || th::isWebUrl(ad.link), "a link opens a web address");
     }

@@ -56,7 +56,7 @@ std::optional<std::string> text(const nlohmann::json& entry, const char* field) 
     return it->get<std::string>();
 }
 
-std::optional<AdCreativeSpec> creative(const nlohmann::json& entry) {
+std::optional<AdCreativeEntry> creative(const nlohmann::json& entry) {
     if (!entry.is_object()) {
         return std::nullopt;
     }
@@ -66,15 +66,15 @@ std::optional<AdCreativeSpec> creative(const nlohmann::json& entry) {
     if (!kind || !picture || !isWebUrl(*picture)) {
         return std::nullopt;
     }
-    AdCreativeSpec spec{*kind, *picture, {}};
+    AdCreativeEntry listed{*kind, *picture, {}};
     if (entry.contains("link")) {
         const auto link = text(entry, "link");
         if (!link || !isWebUrl(*link)) {
             return std::nullopt;
         }
-        spec.link = *link;
+        listed.link = *link;
     }
-    return spec;
+    return listed;
 }
 
 }  // namespace
@@ -110,9 +110,9 @@ std::optional<AdFeed> parseAdFeed(std::string_view text) {
     }
     AdFeed feed;
     for (const nlohmann::json& entry : document) {
-        auto spec = creative(entry);
-        if (spec && feed.creatives.size() < AdFeed::kMaxCreatives) {
-            feed.creatives.push_back(std::move(*spec));
+        auto listed = creative(entry);
+        if (listed && feed.creatives.size() < AdFeed::kMaxCreatives) {
+            feed.creatives.push_back(std::move(*listed));
         } else {
             ++feed.skipped;
         }

@@ -15,12 +15,12 @@
 
 namespace th {
 
-struct AdCreativeSpec {
+struct AdCreativeEntry {
     AdKind kind = AdKind::Banner;
     std::string picture;  // http or https
     std::string link;     // http or https, or empty: opened when the banner is pressed
 
-    friend bool operator==(const AdCreativeSpec&, const AdCreativeSpec&) = default;
+    friend bool operator==(const AdCreativeEntry&, const AdCreativeEntry&) = default;
 };
 
 struct AdFeed {
@@ -28,7 +28,7 @@ struct AdFeed {
     static constexpr std::size_t kMaxUrlLength = 2048;
     static constexpr int kMaxDepth = 8;
 
-    std::vector<AdCreativeSpec> creatives;
+    std::vector<AdCreativeEntry> creatives;
     // Entries left out: an unknown kind, a missing or non-web URL, past the count.
     std::size_t skipped = 0;
 };

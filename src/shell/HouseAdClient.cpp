@@ -110,12 +110,12 @@ void HouseAdClient::feedAnswered(const WebResponse& response) {
     feedDelay_.succeeded();
     feed_ = FeedState::Ready;
     creatives_.clear();
-    for (AdCreativeSpec& spec : feed->creatives) {
-        creatives_.push_back({std::move(spec), nullptr, Creative::State::Fetching});
+    for (AdCreativeEntry& listed : feed->creatives) {
+        creatives_.push_back({std::move(listed), nullptr, Creative::State::Fetching});
     }
     for (std::size_t i = 0; i < creatives_.size(); ++i) {
         WebRequest request;
-        request.url = creatives_[i].spec.picture;
+        request.url = creatives_[i].listed.picture;
         request.maxBytes = kMaxPictureBytes;
         fetch(std::move(request), [this, i](const WebResponse& r) { pictureAnswered(i, r); });
     }
@@ -132,9 +132,9 @@ void HouseAdClient::pictureAnswered(std::size_t index, const WebResponse& respon
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
         picture = engine_.services().images().decode(std::span(bytes, response.body.size()),
                                                      kMaxPictureSide, kMaxPictureSide,
-                                                     creative.spec.picture);
+                                                     creative.listed.picture);
     } else {
-        Log::line("Ad picture " + creative.spec.picture + " not loaded: " + response.error);
+        Log::line("Ad picture " + creative.listed.picture + " not loaded: " + response.error);
     }
     if (picture) {
         creative.picture = std::make_shared<Picture>(std::move(*picture));
@@ -159,7 +159,7 @@ void HouseAdClient::resolve(AdKind kind) {
     if (feed_ == FeedState::Ready) {
         std::vector<std::size_t> ofKind;
         for (std::size_t i = 0; i < creatives_.size(); ++i) {
-            if (creatives_[i].spec.kind == kind) {
+            if (creatives_[i].listed.kind == kind) {
                 ofKind.push_back(i);
             }
         }
@@ -170,7 +170,7 @@ void HouseAdClient::resolve(AdKind kind) {
             }
             if (c.state == Creative::State::Ready) {
                 ++s.turn;
-                serve(kind, Source::Feed, c.picture, c.spec.link);
+                serve(kind, Source::Feed, c.picture, c.listed.link);
                 return;
             }
         }

@@ -64,7 +64,7 @@ class HouseAdClient final : public AdClient {
   private:
     enum class FeedState : std::uint8_t { Unknown, Fetching, Ready, Failed };
     struct Creative {
-        AdCreativeSpec spec;
+        AdCreativeEntry listed;
         PictureRef picture;
         enum class State : std::uint8_t { Fetching, Ready, Failed } state = State::Fetching;
     };

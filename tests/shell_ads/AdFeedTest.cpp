@@ -16,7 +16,7 @@ TEST(AdFeedTest, ReadsEveryKindWithItsPictureAndLink) {
     ASSERT_TRUE(feed);
     ASSERT_EQ(feed->creatives.size(), 3U);
     EXPECT_EQ(feed->creatives[0],
-              (AdCreativeSpec{AdKind::Banner, "http://127.0.0.1/b.png", "https://example.org/x"}));
+              (AdCreativeEntry{AdKind::Banner, "http://127.0.0.1/b.png", "https://example.org/x"}));
     EXPECT_EQ(feed->creatives[1].kind, AdKind::Interstitial);
     EXPECT_EQ(feed->creatives[2].kind, AdKind::RewardedVideo);
     EXPECT_EQ(feed->skipped, 0U);
