@@ -5,19 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "ProbeExchange.h"
 #include "tools/rules/ProbeLine.h"
 
 namespace th {
 namespace {
 
-struct Exchange {
-    const char* request;
-    const char* answer;
-};
-
-void PrintTo(const Exchange& e, std::ostream* os) {
-    *os << e.request;
-}
+using test::Exchange;
 
 class ProgressAnswers : public ::testing::TestWithParam<Exchange> {};
 

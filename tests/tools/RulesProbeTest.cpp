@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ProbeExchange.h"
 #include "platform/QuotedText.h"
 
 namespace th {
 namespace {
 
-struct Exchange {
-    const char* request;
-    const char* answer;
-};
-
-void PrintTo(const Exchange& e, std::ostream* os) {
-    *os << e.request;
-}
+using test::Exchange;
 
 class ProbeAnswers : public ::testing::TestWithParam<Exchange> {};
 
