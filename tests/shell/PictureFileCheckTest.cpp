@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "services/TempFolder.h"
 #include "shell/PictureFileCheck.h"
 
 namespace th {
@@ -31,9 +32,8 @@ TEST(PictureFileCheck, AFileIsWholeOnlyWithItsEndMarker) {
 }
 
 TEST(PictureFileCheck, RefusesFoldersLargeFilesAndCutOnes) {
-    const fs::path dir = fs::temp_directory_path() / "threehands-picture-file-check";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TempFolder folder;
+    const fs::path& dir = folder.path();
     const std::string whole = (dir / "whole.png").string();
     std::ofstream(whole, std::ios::binary)
         << std::string("\x89PNG....\0\0\0\0IEND\xAE\x42\x60\x82", 20);
@@ -43,7 +43,6 @@ TEST(PictureFileCheck, RefusesFoldersLargeFilesAndCutOnes) {
     EXPECT_EQ(PictureFileCheck::refusal((dir / "none.png").string(), 1024), "not a picture file");
     fs::resize_file(whole, 15);
     EXPECT_EQ(PictureFileCheck::refusal(whole, 1024), "not a whole PNG or JPEG picture");
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "services/TempFolder.h"
 #include "shell/PictureFolderChooser.h"
 #include "shell/PicturesFolder.h"
 
@@ -13,12 +14,11 @@ namespace fs = std::filesystem;
 
 class PicturesFolderTest : public ::testing::Test {
   protected:
-    PicturesFolderTest() : home_(fs::temp_directory_path() / "threehands-pictures-folder") {
-        fs::remove_all(home_);
+    PicturesFolderTest() : home_(folder_.path()) {
         fs::create_directories(home_ / "Bilder");
         fs::create_directories(home_ / "Pictures");
     }
-    ~PicturesFolderTest() override { fs::remove_all(home_); }
+    test::TempFolder folder_;  // each test its own, as ctest runs them side by side
     fs::path home_;
 };
 
