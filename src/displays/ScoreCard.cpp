@@ -21,6 +21,7 @@
 #include "profile/UserProfileManager.h"
 #include "shell/SceneController.h"
 #include "shell/Toast.h"
+#include "table/DealReplay.h"
 #include "table/TableState.h"
 
 namespace th {
@@ -99,7 +100,9 @@ void ScoreCard::showSummary() {
     // A ledger that does not reach the game's first stake gives no number rather than a wrong one.
     const std::optional<int> coins =
         GameSummary::coinsOverGame(services().settings().ledger(GameSummary::kLedgerReach), rounds);
-    if (coins) {
+    if (DealReplay::playing()) {
+        line += "   \u00b7   A deal played again: no coins at stake";
+    } else if (coins) {
         line += "   \u00b7   " + GameSummary::coinsLine(*coins);
     }
     setText(summaryText, line);
@@ -175,6 +178,8 @@ void ScoreCard::fillTotals(const std::array<int, 3>& targets, const std::array<i
 }
 
 void ScoreCard::onClick(int choice) {
+    // Whatever follows a deal played again, it is the game's own stake and rounds again.
+    DealReplay::finish();
     if (choice != 0) {
         if (UserProfileManager::Coins() < TableState::BetChips) {
             Toast::ShowToast(engine(), kNoCoinsText, Toast::POSITION::BOTTOM,

@@ -13,6 +13,7 @@
 #include "players/User.h"
 #include "shell/Card.h"
 #include "table/GameData.h"
+#include "table/RoundHistory.h"
 
 namespace th {
 namespace {
@@ -215,6 +216,7 @@ void CardSwap::OnGiveCard(int i) {
         card->cardValue = given;
     }
     exchangeInHand(*user, i, given, taken);
+    RoundHistory::noteExchangedPair(taken, given);
     startSequence(showAnimation(*cardList[at(a)], *user->cardObjects[at(i)]));
     replaceRank((*botHand)[at(taken.suit - 1)], taken.rank);
     (*botHand)[at(given.suit - 1)].push_back(given.rank);
@@ -310,6 +312,7 @@ void CardSwap::giveBack(int i) {
     replaceRank((*botHand)[at(offered.suit - 1)], offered.rank);
     (*botHand)[at(pulled.suit - 1)].push_back(pulled.rank);
     exchangeInHand(*user, index, pulled, offered);
+    RoundHistory::noteExchangedPair(pulled, offered);
     if (auto* card = cardList[at(i)]->getComponent<Card>()) {
         card->cardValue = pulled;
     }

@@ -12,6 +12,7 @@
 #include "shell/MoveObject.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
+#include "table/RoundHistory.h"
 #include "table/TableLabels.h"
 
 namespace th {
@@ -108,6 +109,7 @@ void TrumpSelection::onClick(int suit) {
         return;
     }
     GameData::instance->trumpSuit = suit;
+    RoundHistory::noteTrumpChoice(trumpSelectorID, suit);
     startSequence(checkSelectedTrump());
     if (trumpSelectorID == kPlayerSeat && suit != kDefer) {
         AchievementInterface::Increment(kSuitAchievement[suit - 1]);
@@ -157,6 +159,7 @@ Sequence TrumpSelection::automaticTrumpSelector() {
     }
     const CardValue first = dealer->deck->showCardValue(0);
     const CardValue second = dealer->deck->showCardValue(1);
+    RoundHistory::noteDecidingCards(first, second);
     co_await dealer->distributeToAll(kDeferredCards);
     co_await wait(kDeferPauseSeconds);
     if (first.rank == second.rank) {

@@ -29,6 +29,7 @@
 #include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
 #include "screens/menu/ShopPanelLayout.h"
+#include "screens/menu/StatisticsPanelLayout.h"
 #include "screens/menu/WheelPanelLayout.h"
 #include "shell/AppDataFeed.h"
 #include "shell/InternetChecker.h"
@@ -82,6 +83,7 @@ void MenuScreen::build(Engine& engine) {
     buildQuestions(kit, refs);
     DailyRewardPanelLayout::build(kit, refs);
     ShopPanelLayout::build(kit, refs);
+    StatisticsPanelLayout::build(kit, refs);
     buildPanels(engine, refs);
     KeyboardFocus::attach(engine, {"Play",
                                    "ExitQuestionYes",
@@ -103,7 +105,8 @@ void MenuScreen::build(Engine& engine) {
                                    "WatchVideoButton",
                                    "ChooserCancel",
                                    "CloseAvatars",
-                                   "CloseShop"});
+                                   "CloseShop",
+                                   StatisticsPanelLayout::kCloseButton});
 }
 
 void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
@@ -121,7 +124,8 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
           Entry{"AchievementReward", "AchievementRewardYes"},
           Entry{"QuestReward", "QuestRewardYes"}, Entry{"PictureChooser", "ChooserCancel"},
           Entry{"AvatarPicker", "CloseAvatars"}, Entry{"BuyItemPopup", "BuyCancel"},
-          Entry{"ShopPanel", "CloseShop"}}) {
+          Entry{"ShopPanel", "CloseShop"},
+          Entry{StatisticsPanelLayout::kRoot, StatisticsPanelLayout::kCloseButton}}) {
         refs.menu->panels.push_back(
             {engine.findIncludingInactive(e.shownWhileOpen), &buttonNamed(engine, e.close)});
     }

@@ -12,6 +12,7 @@
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
+#include "table/DealReplay.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -30,7 +31,9 @@ constexpr Vec3 kPileOffset{0.0F, -85.0F, 0.0F};
 
 void Dealer::start() {
     const bool sevensHigh = GameData::instance != nullptr && GameData::instance->sevensAreHigh;
-    deck.emplace(sevensHigh, services().random());
+    dealNumber = DealReplay::dealNumberFor(services().random());
+    dealRandom_ = std::make_shared<SeededRandom>(dealNumber);
+    deck.emplace(sevensHigh, *dealRandom_);
     showTip();
     if (dealerMsg != nullptr) {
         bubble_ = dealerMsg->getComponent<Animator>();

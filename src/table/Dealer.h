@@ -1,12 +1,15 @@
 // The dealer at the head of the table: the round's deck, the deal, the speech bubble and tips.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/Deck.h"
 #include "platform/Component.h"
+#include "platform/Random.h"
 #include "platform/Sequence.h"
 
 namespace th {
@@ -22,6 +25,7 @@ class Dealer final : public Cloneable<Dealer> {
     [[nodiscard]] static Dealer* withDeck();
 
     std::optional<Deck> deck;          // built when the table opens
+    std::uint64_t dealNumber = 0;      // the seed the deck was shuffled with
     GameObject* deckObject = nullptr;  // the face-down pile while a deal runs
     int tip = 100;
     Label* tipText = nullptr;         // set by the layout
@@ -56,6 +60,8 @@ class Dealer final : public Cloneable<Dealer> {
     void showRandomLine(const std::vector<std::string>& lines);
 
     Animator* bubble_ = nullptr;
+    // The deck's own dice, seeded with the deal number; shared by copies, as the deck is.
+    std::shared_ptr<SeededRandom> dealRandom_;
 };
 
 }  // namespace th

@@ -13,7 +13,9 @@
 #include "shell/Card.h"
 #include "shell/GameSpeed.h"
 #include "shell/SoundManager.h"
+#include "table/DealReplay.h"
 #include "table/Dealer.h"
+#include "table/RoundHistory.h"
 #include "table/SetupGame.h"
 #include "table/TableLabels.h"
 
@@ -32,6 +34,8 @@ void hidePicture(GameObject* object) {
 
 void GameData::resetClassState() {
     TableState::resetClassState();
+    RoundHistory::resetClassState();
+    DealReplay::resetClassState();
     instance = nullptr;
     Dealer::instance = nullptr;
     SetupGame::instance = nullptr;
@@ -52,6 +56,9 @@ void GameData::awake() {
         }
     }
     sevensAreHigh = services().settings().getInt("SevensAreHigh") != 0;
+    if (DealReplay::openTable()) {
+        sevensAreHigh = DealReplay::current()->sevensAreHigh;
+    }
     engine().time().setTimeScale(GameSpeed::tableRate(services().settings()));
     for (std::size_t i = 0; i < kSeats; ++i) {
         if (trickCards[i] != nullptr) {
@@ -105,6 +112,14 @@ User* GameData::user() const {
 }
 
 void GameData::setTricks() {
+    if (const auto& replay = DealReplay::current()) {
+        // The deal's own targets, with no carries: it is played by itself.
+        tricksRequired = replay->targets;
+        tricksTaken = {0, 0, 0};
+        firstRound = false;
+        writeRoundLabel();
+        return;
+    }
     TableState::setTricks(services().random());
     writeRoundLabel();
 }

@@ -121,7 +121,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     void showCard(GameObject& place, CardValue card) const;
     void setTurnIndicator(int playerID, bool shown) const;
     Sequence exchange(const SwapPlan::Step& step);
-    void settleOutcome(int winner, int playerScore);
+    // Coins, counters and streaks move only when the round counts (not a deal played again).
+    void settleOutcome(int winner, int playerScore, bool counts);
     void outcomeLines(const std::string& message, const std::string& bubble);
     void flyChips(int seat, int amount);
     Sequence liftWinner(int playerID);

@@ -12,8 +12,11 @@
 #include "rewards/AchievementInterface.h"
 #include "shell/AdManager.h"
 #include "shell/MoveObject.h"
+#include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
+#include "table/RoundHistory.h"
+#include "table/RoundStatistics.h"
 
 namespace th {
 namespace {
@@ -48,16 +51,24 @@ void GameData::endGame() {
     // The round's counters, payout, streaks and achievements are saved together or not at all,
     // in one flush of the store.
     SettingsStore::Transaction transaction(UserProfileManager::store());
-    UserProfileManager::TotalMatches(UserProfileManager::TotalMatches() + 1);
-    AchievementInterface::Increment(108);  // the daily quest of rounds played
+    // A deal played again moves no coins, counters or statistics.
+    const bool counts = !DealReplay::playing();
+    if (counts) {
+        UserProfileManager::TotalMatches(UserProfileManager::TotalMatches() + 1);
+        AchievementInterface::Increment(108);  // the daily quest of rounds played
+    }
     const std::array<int, kSeats> scores = settleRoundScores();
     for (std::size_t i = 0; i < kSeats; ++i) {
         if (scoreText[i] != nullptr) {
             scoreText[i]->setText(std::to_string(scores[i]));
         }
     }
-    settleOutcome(roundWinner(scores), scores[2]);
+    settleOutcome(roundWinner(scores), scores[2], counts);
+    if (counts) {
+        RoundStatistics::record(UserProfileManager::store(), scores);
+    }
     transaction.commit();
+    RoundHistory::finishRound(scores);
     if (User* seat = user()) {
         seat->updateUser();
     }
@@ -68,31 +79,43 @@ void GameData::endGame() {
     startSequence(closeGame());
 }
 
-void GameData::settleOutcome(int winner, int playerScore) {
-    const int b = BetChips;
+void GameData::settleOutcome(int winner, int playerScore, bool counts) {
+    const int b = counts ? BetChips : 0;
     if (winner == 3) {
         outcomeLines("Game Over! You Win...", UserProfileManager::UserName() + " won this round");
-        pay(3 * b);
-        UserProfileManager::MatchWin(UserProfileManager::MatchWin() + 1);
+        if (counts) {
+            pay(3 * b);
+            UserProfileManager::MatchWin(UserProfileManager::MatchWin() + 1);
+        }
         flyChips(3, 3 * b);
-        IncreamentAchievement();
+        if (counts) {
+            IncreamentAchievement();
+        }
         playSound(5);
     } else if (winner != 0 && playerScore < 0) {
         outcomeLines("Game Over! You loose !!", "Sorry !, you lost this round");
         playSound(6);
         flyChips(winner, 3 * b);
-        DecrementAchievement();
+        if (counts) {
+            DecrementAchievement();
+        }
     } else if (winner != 0) {
         outcomeLines("Game Over! You Come 2nd !!\nYou will get back your bet chips",
                      "Try to win the next round");
-        pay(b);
+        if (counts) {
+            pay(b);
+        }
         flyChips(3, b);
         playSound(7);
         flyChips(winner, 3 * b);
-        DecrementAchievement();
+        if (counts) {
+            DecrementAchievement();
+        }
     } else {
         outcomeLines("Game Over! Perfect Play...", "");
-        pay(b);
+        if (counts) {
+            pay(b);
+        }
         for (int seat = 1; seat <= kSeats; ++seat) {
             flyChips(seat, b);
         }
@@ -110,7 +133,8 @@ void GameData::outcomeLines(const std::string& message, const std::string& bubbl
 }
 
 void GameData::flyChips(int seat, int amount) {
-    if (MoveObject::instance != nullptr) {
+    // Nothing was staked on a deal played again, so no chips fly.
+    if (amount > 0 && MoveObject::instance != nullptr) {
         startSequence(MoveObject::instance->ShowCollectAnimation(seat, amount, true));
     }
 }

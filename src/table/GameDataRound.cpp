@@ -1,4 +1,5 @@
 // The table controller's opening of a round: targets, stakes, the deals and the card exchange.
+#include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -8,8 +9,10 @@
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
+#include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
+#include "table/RoundHistory.h"
 #include "table/SetupGame.h"
 #include "table/SwapPlan.h"
 
@@ -38,10 +41,15 @@ Sequence GameData::gameProcess() {
     }
     updateScore();
     initRemainingCards();
-    co_await CollectChips(BetChips);
     Dealer* dealer = Dealer::withDeck();
     if (dealer == nullptr) {
         co_return;
+    }
+    RoundHistory::beginRound(dealer->dealNumber, sevensAreHigh, tricksRequired,
+                             ScoreHistory::finishedRounds() + 1, Round, DealReplay::playing());
+    // A deal played again has nothing at stake.
+    if (!DealReplay::playing()) {
+        co_await CollectChips(BetChips);
     }
     co_await dealer->distributeToAll(5);
     if (TrumpSelection* trump = trumpSelectionOf(*this)) {
@@ -77,6 +85,7 @@ Sequence GameData::beginPlay() {
 }
 
 void GameData::startBeginPlay() {
+    RoundHistory::noteTrump(trumpSuit);
     stopSequence(beginPlay_);
     beginPlay_ = startSequence(beginPlay());
 }
@@ -102,6 +111,7 @@ Sequence GameData::exchange(const SwapPlan::Step& step) {
         co_return;
     }
     CardSwap& swap = *CardSwap::instance;
+    RoundHistory::beginExchange(step.puller, step.giver, step.cards);
     if (step.playerPulls()) {
         co_await swap.StartCardSwap(step.giver - 1, step.cards);
     } else if (step.playerGives()) {

@@ -7,6 +7,7 @@
 #include "shell/MoveObject.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
+#include "table/RoundHistory.h"
 #include "table/TableLabels.h"
 
 namespace th {
@@ -15,6 +16,7 @@ Sequence GameData::evaluateTrick() {
     lastTrick_ = currentTrick;
     const int w = resolveTrick();
     lastTrickWinner_ = w;
+    RoundHistory::noteTrick(lastTrick_, w);
     if (w == 3) {
         playSound(3);
         if (Dealer::instance != nullptr) {

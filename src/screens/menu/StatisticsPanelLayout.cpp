@@ -1,0 +1,116 @@
+// Lays out the statistics: four tiles of numbers, the targets made, and the two plots.
+#include "screens/menu/StatisticsPanelLayout.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "assets/PlotPainter.h"
+#include "displays/StatisticsPanel.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "screens/menu/MenuKit.h"
+#include "screens/menu/MenuRefs.h"
+
+namespace th {
+namespace {
+
+constexpr Vec2 kDialog{1640.0F, 1000.0F};
+constexpr float kTilesY = 285.0F;
+constexpr Vec2 kTile{360.0F, 150.0F};
+constexpr float kTileSpacing = 385.0F;
+constexpr float kTargetsY = 150.0F;
+constexpr float kTargetSpacing = 520.0F;
+constexpr float kPlotCaptionY = 68.0F;
+constexpr float kPlotY = -110.0F;
+constexpr float kPlotX = 400.0F;
+constexpr float kCloseY = -425.0F;
+
+constexpr Colour kCoinLine = hexColour(0xF2C230);
+constexpr Colour kShareLine = hexColour(0x5FD39A);
+
+PictureRef paint(const StatsPlots::Series& series, StatisticsPanel::Plot plot) {
+    const Colour line = plot == StatisticsPanel::Plot::Coins ? kCoinLine : kShareLine;
+    return std::make_shared<Picture>(PlotPainter::linePlot(
+        series.values, series.low, series.high, StatisticsPanelLayout::kPlotWidth,
+        StatisticsPanelLayout::kPlotHeight, line));
+}
+
+// A tile: a caption over a big number and a line under it.
+void tile(MenuKit& kit, GameObject& dialog, std::size_t i, const char* caption, Label*& number,
+          Label** note) {
+    const float x = kTileSpacing * (static_cast<float>(i) - 1.5F);
+    Image& back = kit.picture("StatisticsTile " + std::to_string(i + 1), &dialog, {x, kTilesY, 0},
+                              kTile, MenuArt::dimmer(120));
+    GameObject& t = back.gameObject();
+    kit.label("Caption", &t, {0, 48, 0}, {kTile.x - 20, 36}, caption, 28, MenuKit::kMuted);
+    number = &kit.label("Number", &t, {0, -2, 0}, {kTile.x - 20, 64}, "0", 58, MenuKit::kGold);
+    if (note != nullptr) {
+        *note = &kit.label("Note", &t, {0, -50, 0}, {kTile.x - 20, 32}, "", 24, MenuKit::kCream);
+    }
+}
+
+void tiles(MenuKit& kit, GameObject& dialog, StatisticsPanel& s) {
+    tile(kit, dialog, 0, "Rounds", s.rounds, &s.roundsNote);
+    tile(kit, dialog, 1, "Games", s.games, &s.gamesNote);
+    tile(kit, dialog, 2, "Best streak", s.streak, &s.streakNote);
+    tile(kit, dialog, 3, "Rounds won", s.share, nullptr);
+}
+
+void plotBox(MenuKit& kit, GameObject& dialog, StatisticsPanel& s, StatisticsPanel::Plot plot) {
+    const auto i = static_cast<std::size_t>(plot);
+    const float sign = plot == StatisticsPanel::Plot::Coins ? -1.0F : 1.0F;
+    const float x = sign * kPlotX;
+    const std::string n = i == 0 ? "Coins" : "Share";
+    Label& caption = kit.label("StatisticsPlotCaption " + n, &dialog, {x, kPlotCaptionY, 0},
+                               {760, 40}, "", 28, MenuKit::kCream);
+    (plot == StatisticsPanel::Plot::Coins ? s.coinsCaption : s.shareCaption) = &caption;
+    const Vec2 size{static_cast<float>(StatisticsPanelLayout::kPlotWidth),
+                    static_cast<float>(StatisticsPanelLayout::kPlotHeight)};
+    s.plots[i] = &kit.picture("StatisticsPlot " + n, &dialog, {x, kPlotY, 0}, size, nullptr);
+    // The scale's ends stand left of the plot, level with its top and bottom grid lines.
+    const float scaleX = -size.x / 2.0F - 66.0F;
+    const float top = size.y / 2.0F - static_cast<float>(PlotPainter::kInset);
+    s.plotHigh[i] = &kit.label("High", &s.plots[i]->gameObject(), {scaleX, top, 0}, {120, 30}, "",
+                               22, MenuKit::kMuted, TextAlignment::Right);
+    s.plotLow[i] = &kit.label("Low", &s.plots[i]->gameObject(), {scaleX, -top, 0}, {120, 30}, "",
+                              22, MenuKit::kMuted, TextAlignment::Right);
+    s.plotEmpty[i] = &kit.label("Empty", &s.plots[i]->gameObject(), {}, {size.x - 40, 40}, "", 28,
+                                MenuKit::kMuted);
+    kit.label("StatisticsPlotAxis " + n, &dialog, {x, kPlotY - size.y / 2 - 24, 0}, {size.x, 30},
+              "earlier  \u2192  latest", 22, MenuKit::kMuted);
+}
+
+}  // namespace
+
+StatisticsPanel& StatisticsPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
+    GameObject& root = kit.overlay(kRoot, kSortingOrder);
+    root.getComponent<Image>()->setPicture(MenuArt::dimmer(150));
+    auto& stats = root.addComponent<StatisticsPanel>();
+    stats.panel = &root;
+    stats.painter = &paint;
+    GameObject& dialog = kit.dialog("StatisticsDialog", &root, kDialog, "Statistics");
+    tiles(kit, dialog, stats);
+    for (std::size_t i = 0; i < stats.targets.size(); ++i) {
+        const float x = kTargetSpacing * (static_cast<float>(i) - 1.0F);
+        stats.targets[i] = &kit.label("StatisticsTarget " + std::to_string(i + 1), &dialog,
+                                      {x, kTargetsY, 0}, {500, 44}, "", 30, Color::white());
+    }
+    plotBox(kit, dialog, stats, StatisticsPanel::Plot::Coins);
+    plotBox(kit, dialog, stats, StatisticsPanel::Plot::WinShare);
+    Button& close =
+        kit.button(kCloseButton, &dialog, {0, kCloseY, 0}, {300, 96}, MenuArt::Face::Blue, "Close");
+    close.onPress.addFor(&stats, [](StatisticsPanel& s) { s.close(); });
+    root.setActive(false);
+
+    Button& open = kit.iconButton(kOpenButton, refs.mainCanvas, {850.0F, 60.0F, 0.0F}, 112.0F,
+                                  std::make_shared<Picture>(PlotPainter::statsIcon()));
+    open.onPress.addFor(&stats, [](StatisticsPanel& s) { s.open(); });
+    kit.label("StatisticsCaption", refs.mainCanvas, {850.0F, -16.0F, 0.0F}, {200.0F, 40.0F},
+              "Statistics", 28.0F, MenuKit::kCream);
+    return stats;
+}
+
+}  // namespace th

@@ -1,0 +1,140 @@
+// Lays out the round review: the deal's heading, trump, the exchange and ten tricks in two columns.
+#include "screens/scorecard/RoundReviewLayout.h"
+
+#include <string>
+
+#include "assets/ArtCatalog.h"
+#include "assets/FaceLayout.h"
+#include "displays/RoundReview.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "screens/game/TableArt.h"
+#include "screens/menu/MenuKit.h"
+
+namespace th {
+namespace {
+
+constexpr Vec2 kDialog{1760.0F, 1040.0F};
+constexpr float kHeadingY = 385.0F;
+constexpr float kTrumpY = 335.0F;
+constexpr float kFirstExchangeY = 290.0F;
+constexpr float kExchangeSpacing = 38.0F;
+constexpr float kColumnHeadY = 186.0F;
+constexpr float kFirstRowY = 106.0F;
+constexpr float kRowSpacing = 104.0F;
+constexpr std::size_t kRowsPerColumn = 5;
+constexpr float kGroupX = 430.0F;
+constexpr float kNumberX = -360.0F;
+constexpr float kFirstCardX = -250.0F;
+constexpr float kCardSpacing = 100.0F;
+constexpr Vec2 kCard{68.0F, 95.0F};
+constexpr float kTextX = 220.0F;  // centre of the taken / led lines
+constexpr float kOutcomeY = -382.0F;
+constexpr float kButtonY = -458.0F;
+
+PictureRef faceOf(CardValue card) {
+    const int index = FaceLayout::index(card.suit, card.rank);
+    return index < 0 ? nullptr : ArtCatalog::cardFace(0, index);
+}
+
+void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
+    for (std::size_t i = 0; i < review.columnHeads.size(); ++i) {
+        const float groupX = i < 3 ? -kGroupX : kGroupX;
+        const float x = groupX + kFirstCardX + kCardSpacing * static_cast<float>(i % 3);
+        review.columnHeads[i] =
+            &kit.label("Review Column " + std::to_string(i + 1), &dialog, {x, kColumnHeadY, 0.0F},
+                       {100.0F, 52.0F}, "", 20.0F, MenuKit::kMuted);
+    }
+}
+
+RoundReview::TrickRow buildRow(MenuKit& kit, GameObject& dialog, std::size_t k) {
+    const float groupX = k < kRowsPerColumn ? -kGroupX : kGroupX;
+    const float y = kFirstRowY - kRowSpacing * static_cast<float>(k % kRowsPerColumn);
+    const std::string n = std::to_string(k + 1);
+    RoundReview::TrickRow row;
+    Image& stripe = kit.picture("Review Trick " + n, &dialog, {groupX, y, 0.0F},
+                                {810.0F, kRowSpacing - 8.0F}, nullptr, {1.0F, 1.0F, 1.0F, 0.05F});
+    row.row = &stripe.gameObject();
+    row.number = &kit.label("Review Trick Number", row.row, {kNumberX, 0.0F, 0.0F}, {60.0F, 50.0F},
+                            n, 34.0F, MenuKit::kGold);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const Vec3 at{kFirstCardX + kCardSpacing * static_cast<float>(c), 0.0F, 0.0F};
+        Image& frame = kit.picture("Review Winner Frame", row.row, at,
+                                   {kCard.x + 16.0F, kCard.y + 16.0F}, TableArt::keyHighlight());
+        row.frames[c] = &frame.gameObject();
+        row.cards[c] =
+            &kit.picture("Review Card " + std::to_string(c), row.row, at, kCard, nullptr);
+    }
+    row.taken = &kit.label("Review Taken", row.row, {kTextX, 16.0F, 0.0F}, {360.0F, 40.0F}, "",
+                           30.0F, MenuKit::kCream, TextAlignment::Left);
+    row.led = &kit.label("Review Led", row.row, {kTextX, -22.0F, 0.0F}, {360.0F, 34.0F}, "", 24.0F,
+                         MenuKit::kMuted, TextAlignment::Left);
+    return row;
+}
+
+Button& addButton(MenuKit& kit, GameObject& dialog, const char* name, float x, float width,
+                  MenuArt::Face face, const char* caption) {
+    return kit.button(name, &dialog, {x, kButtonY, 0.0F}, {width, 84.0F}, face, caption, 34.0F);
+}
+
+void buildButtons(MenuKit& kit, GameObject& dialog, RoundReview& review) {
+    Button& earlier = addButton(kit, dialog, RoundReviewLayout::kEarlierButton, -700.0F, 260.0F,
+                                MenuArt::Face::Grey, "\u25c0 Earlier");
+    earlier.onPress.addFor(&review, [](RoundReview& r) { r.step(-1); });
+    review.earlierButton = &earlier.gameObject();
+    Button& again = addButton(kit, dialog, RoundReviewLayout::kPlayAgainButton, -180.0F, 460.0F,
+                              MenuArt::Face::Blue, "Play this deal again");
+    again.onPress.addFor(&review, [](RoundReview& r) { r.playAgain(); });
+    Button& close = addButton(kit, dialog, RoundReviewLayout::kCloseButton, 260.0F, 300.0F,
+                              MenuArt::Face::Green, "Close");
+    close.onPress.addFor(&review, [](RoundReview& r) { r.close(); });
+    Button& later = addButton(kit, dialog, RoundReviewLayout::kLaterButton, 700.0F, 260.0F,
+                              MenuArt::Face::Grey, "Later \u25b6");
+    later.onPress.addFor(&review, [](RoundReview& r) { r.step(1); });
+    review.laterButton = &later.gameObject();
+}
+
+}  // namespace
+
+RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
+    MenuKit kit(engine);
+    GameObject& root = kit.node("Round Review", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    root.setSortingOrder(kSortingOrder);
+    auto& review = root.addComponent<RoundReview>();
+    review.faceOf = &faceOf;
+    // The dim takes every tap outside the panel, so the score card beneath is not pressed.
+    Image& dim = kit.picture("Review Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
+                             MenuArt::dimmer(170));
+    dim.setRaycastTarget(true);
+    GameObject& dialog = kit.dialog("Review Dialog", &dim.gameObject(), kDialog, "Round review");
+    review.heading = &kit.label("Review Heading", &dialog, {0.0F, kHeadingY, 0.0F},
+                                {kDialog.x - 120.0F, 44.0F}, "", 32.0F, MenuKit::kCream);
+    review.trump = &kit.label("Review Trump", &dialog, {0.0F, kTrumpY, 0.0F},
+                              {kDialog.x - 120.0F, 44.0F}, "", 32.0F, Color::white());
+    for (std::size_t i = 0; i < review.exchange.size(); ++i) {
+        const float y = kFirstExchangeY - kExchangeSpacing * static_cast<float>(i);
+        review.exchange[i] =
+            &kit.label("Review Exchange " + std::to_string(i + 1), &dialog, {0.0F, y, 0.0F},
+                       {kDialog.x - 120.0F, 38.0F}, "", 28.0F, MenuKit::kMuted);
+    }
+    buildColumnHeads(kit, dialog, review);
+    for (std::size_t k = 0; k < review.rows.size(); ++k) {
+        review.rows[k] = buildRow(kit, dialog, k);
+    }
+    review.outcomeText = &kit.label("Review Outcome", &dialog, {0.0F, kOutcomeY, 0.0F},
+                                    {kDialog.x - 120.0F, 48.0F}, "", 34.0F, MenuKit::kGold);
+    buildButtons(kit, dialog, review);
+    review.panel = &dim.gameObject();
+    dim.gameObject().setActive(false);
+
+    Button& open = kit.button(kOpenButton, &canvas, {585.0F, 362.0F, 0.0F}, {270.0F, 76.0F},
+                              MenuArt::Face::Blue, "Round review", 32.0F);
+    open.onPress.addFor(&review, [](RoundReview& r) { r.open(); });
+    review.openButton = &open.gameObject();
+    return review;
+}
+
+}  // namespace th
