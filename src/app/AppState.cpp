@@ -15,6 +15,7 @@
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
+#include "screens/game/TableTips.h"
 #include "shell/MessageTemplate.h"
 #include "shell/ShellState.h"
 #include "shell/StoreFailureNotice.h"
@@ -28,6 +29,7 @@ void AppState::reset(SettingsStore& store) {
     RandomPlayerManager::resetClassState();
     CardSwap::resetClassState();
     AutoPlayer::resetClassState();
+    TableTips::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
     FortuneWheelManager::resetClassState();

@@ -7,6 +7,8 @@
 namespace th {
 namespace {
 constexpr std::string_view kClose = "</color>";
+// "<#rrggbbaa>"
+constexpr std::size_t kLongestOpening = 11;
 
 std::optional<Color> parseHexColour(std::string_view hex) {
     if (hex.size() != 6 && hex.size() != 8) {
@@ -31,7 +33,9 @@ std::size_t openingTag(std::string_view text, Color& out) {
     if (text.size() < 3 || text[0] != '<' || text[1] != '#') {
         return 0;
     }
-    const auto close = text.find('>');
+    // A colour has at most eight digits, so the tag closes within reach or is no tag; looking
+    // further would scan the rest of the text once for every unclosed "<#".
+    const auto close = text.substr(0, kLongestOpening).find('>');
     if (close == std::string_view::npos) {
         return 0;
     }

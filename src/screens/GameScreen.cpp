@@ -21,10 +21,12 @@
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKeys.h"
 #include "screens/game/TableLayout.h"
+#include "screens/game/TipBubbleLayout.h"
 #include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
+#include "screens/table_panels/RulesPanel.h"
 #include "shell/AdManager.h"
 #include "shell/Card.h"
 #include "shell/CardModel.h"
@@ -34,6 +36,7 @@
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
 #include "shell/UserDP.h"
+#include "shell/WindowManager.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/SetupGame.h"
@@ -183,7 +186,9 @@ void GameScreen::build(Engine& engine) {
     if (auto* keys = manager.getComponent<TableKeys>()) {
         keys->lastTrick = &lastTrick;
     }
-    QuitQuestionPanel::build(engine);
+    TipBubbleLayout::build(engine, manager, refs);
+    TableRules& rules = RulesPanel::build(engine, refs.mainCanvas);
+    QuitQuestionPanel::build(engine).rules = &rules;
 }
 
 }  // namespace th

@@ -11,6 +11,7 @@
 #include "shell/AdManager.h"
 #include "shell/GameSpeed.h"
 #include "shell/SoundManager.h"
+#include "shell/Tips.h"
 
 namespace th {
 
@@ -19,6 +20,7 @@ void Settings::start() {
     setupAudio();
     setupAdverts();
     setupSpeed();
+    setupTips();
 }
 
 int Settings::normalised(std::string_view key) const {
@@ -105,6 +107,17 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(audioToggle);
     map.remapInPlace(advertsToggle);
     map.remapInPlace(speedText);
+    map.remapInPlace(tipsToggle);
+}
+
+void Settings::setupTips() {
+    if (tipsToggle != nullptr) {
+        tipsToggle->setIsOn(Tips::on(services().settings()), false);
+    }
+}
+
+void Settings::toggleTips() {
+    Tips::choose(services().settings(), tipsToggle != nullptr && tipsToggle->isOn());
 }
 
 }  // namespace th

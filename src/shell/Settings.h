@@ -27,6 +27,7 @@ class Settings final : public Cloneable<Settings> {
     Toggle* audioToggle = nullptr;
     Toggle* advertsToggle = nullptr;
     Label* speedText = nullptr;  // the pace on the button that changes it
+    Toggle* tipsToggle = nullptr;
 
     void setupSevens();
     void setupAudio();
@@ -38,6 +39,9 @@ class Settings final : public Cloneable<Settings> {
     // Slow, Normal or Fast at the table; a press moves on to the next one.
     void setupSpeed();
     void cycleSpeed();
+    // The table's tips for the steps of a round; on for a first game.
+    void setupTips();
+    void toggleTips();
     void TogglePanel(bool state);
     [[nodiscard]] bool isOpen() const;
 

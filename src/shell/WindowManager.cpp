@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "shell/GameSpeed.h"
 #include "shell/SceneController.h"
+#include "shell/TableRules.h"
 #include "table/TableState.h"
 
 namespace th {
@@ -17,6 +18,10 @@ void WindowManager::update() {
         // Asked like the back key; a second close while the question is up closes the window.
         engine().claimClose();
         DoQuit();
+        return;
+    }
+    if (input.backPressedThisFrame() && !questionShown() && rules != nullptr && rules->isOpen()) {
+        rules->close();
         return;
     }
     if (input.backPressedThisFrame()) {
@@ -44,8 +49,10 @@ void WindowManager::DoQuit() {
 
 void WindowManager::DoConfirmQuitNo() {
     backAnswersNo_ = false;
-    // Back to the pace the player chose, not to the game's own.
-    engine().time().setTimeScale(GameSpeed::tableRate(services().settings()));
+    // Back to the pace the player chose, not to the game's own; the rules, if up, keep the
+    // table waiting.
+    const bool rulesOpen = rules != nullptr && rules->isOpen();
+    engine().time().setTimeScale(rulesOpen ? 0.0 : GameSpeed::tableRate(services().settings()));
     showQuestion(false);
 }
 
@@ -56,6 +63,11 @@ void WindowManager::DoConfirmQuitYes() {
     TableState::firstRound = true;
     ScoreHistory::ResetScores();
     SceneController::Navigate(engine(), SceneController::MAINMENU);
+}
+
+void WindowManager::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(QuitCanvas);
+    rules = map.remap(rules);
 }
 
 void WindowManager::showQuestion(bool shown) {

@@ -7,17 +7,19 @@
 namespace th {
 
 class OpacityGroup;
+class TableRules;
 
 class WindowManager final : public Cloneable<WindowManager> {
   public:
     OpacityGroup* QuitCanvas = nullptr;  // the question with its Yes and No buttons
+    TableRules* rules = nullptr;         // the back key closes them before it asks anything
 
     void DoQuit();
     void DoConfirmQuitYes();
     void DoConfirmQuitNo();
     [[nodiscard]] bool questionShown() const;
 
-    void remapReferences(const ObjectMap& map) override { map.remapInPlace(QuitCanvas); }
+    void remapReferences(const ObjectMap& map) override;
 
   protected:
     void awake() override { DoConfirmQuitNo(); }

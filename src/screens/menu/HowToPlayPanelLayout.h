@@ -13,8 +13,7 @@ class HowToPlayPanelLayout {
 
     // The panel rests off screen; the menu's "How to play" button slides it in.
     static Setting& build(MenuKit& kit, GameObject* parent);
-
-  private:
+    // The six rows, on a panel kWidth wide; the table's rules show the same ones.
     static void buildRows(MenuKit& kit, GameObject& panel);
 };
 

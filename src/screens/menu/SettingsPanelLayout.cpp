@@ -33,7 +33,10 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
               30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
     kit.label("AudioLabel", &panel, {-80.0F, 0.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.audioToggle = &kit.toggle("AudioToggle", &panel, {220.0F, 0.0F, 0.0F});
+    settings.audioToggle = &kit.toggle("AudioToggle", &panel, {-20.0F, 0.0F, 0.0F});
+    kit.label("TipsLabel", &panel, {120.0F, 0.0F, 0.0F}, {120.0F, 70.0F}, "Tips", 48.0F,
+              MenuKit::kCream, TextAlignment::Left);
+    settings.tipsToggle = &kit.toggle("TipsToggle", &panel, {220.0F, 0.0F, 0.0F});
     kit.label("AdvertsLabel", &panel, {-80.0F, -130.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
     settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -130.0F, 0.0F});
@@ -49,6 +52,7 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
     settings.sevensToggle->onChange.addFor(&settings,
                                            [](Settings& s, bool) { s.toggleSettings(); });
     settings.audioToggle->onChange.addFor(&settings, [](Settings& s, bool) { s.toggleAudio(); });
+    settings.tipsToggle->onChange.addFor(&settings, [](Settings& s, bool) { s.toggleTips(); });
     settings.advertsToggle->onChange.addFor(&settings,
                                             [](Settings& s, bool) { s.toggleAdverts(); });
 }
