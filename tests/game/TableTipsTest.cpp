@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
 #include "players/CardSwap.h"
+#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "screens/game/TableTips.h"
@@ -88,6 +89,21 @@ TEST_F(TableTipsTest, AFirstGameShowsTheTargetTrumpAndFollowingTipsAsTheirStepsC
                          "the trump panel"));
     driver->frame();  // the tips look at the table once a frame
     EXPECT_TRUE(tips().showing(Tip::NameTrump)) << "the trump tip takes the target tip's place";
+    // The panel's title and the five cards to choose from stay in view beside the bubble.
+    const GameObject* bubble = driver->object(TipBubbleLayout::kBubbleName);
+    ASSERT_NE(bubble, nullptr);
+    std::vector<const GameObject*> inView{driver->object("TrumpTitle")};
+    for (const GameObject* card : table().user()->cardObjects) {
+        if (card != nullptr && card->activeInHierarchy()) {
+            inView.push_back(card);
+        }
+    }
+    ASSERT_GE(inView.size(), 6U);
+    for (const GameObject* object : inView) {
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(HitTest::contains(*bubble, HitTest::centreOf(*object)))
+            << "the bubble covers " << object->name();
+    }
     // Every choice of the panel can still be tapped with the bubble up.
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(3)));
     EXPECT_FALSE(tips().showing(Tip::NameTrump)) << "the tip goes with its step";

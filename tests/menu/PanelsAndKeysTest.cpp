@@ -184,6 +184,9 @@ TEST_F(PanelsAndKeysTest, TheKeyboardAloneGoesFromTheMenuThroughARoundBackToTheM
     ASSERT_TRUE(reach("Scorecard"));
     driver.key(Key::Tab);
     EXPECT_EQ(focused(), "Next Round Button");
+    // The round review over the score card is in the cycle too, on the top row.
+    driver.key(Key::Tab);
+    EXPECT_EQ(focused(), "Review Round Button");
     driver.key(Key::Tab);
     EXPECT_EQ(focused(), "Leave Button");
     driver.key(Key::Enter);

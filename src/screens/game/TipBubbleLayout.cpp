@@ -23,8 +23,8 @@ constexpr std::array<Vec3, TableTips::kTips> kPlaces = [] {
     std::array<Vec3, TableTips::kTips> p{};
     // In the middle of the felt, before any card is dealt.
     p[static_cast<std::size_t>(Tip::Target)] = {0.0F, -120.0F, 0.0F};
-    // Above the trump panel, under the dealer.
-    p[static_cast<std::size_t>(Tip::NameTrump)] = {0.0F, 200.0F, 0.0F};
+    // Between the trump panel and the hand, so the panel's title and the five cards show.
+    p[static_cast<std::size_t>(Tip::NameTrump)] = {0.0F, -208.0F, 0.0F};
     // Below and right of the trump symbol, clear of the trick and the right seat's count.
     p[static_cast<std::size_t>(Tip::TrumpNamed)] = {390.0F, -175.0F, 0.0F};
     // Between the exchange's panel and the hand.
