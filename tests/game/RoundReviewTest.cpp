@@ -17,6 +17,7 @@
 #include "profile/PlayerStats.h"
 #include "profile/UserProfileManager.h"
 #include "screens/scorecard/RoundReviewLayout.h"
+#include "shell/Tips.h"
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/RoundHistory.h"
@@ -202,6 +203,8 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     EXPECT_EQ(PlayerStats::load(store), stats) << "no statistics moved";
     EXPECT_EQ(ScoreHistory::finishedRounds(), 1);
     EXPECT_NE(label("Game Summary").find("played again"), std::string::npos);
+    EXPECT_EQ(store.getInt(Tips::KEY), Tips::kFirstGame)
+        << "a deal played again does not end the first game's tips";
 
     // Past the replay the game's own stake and rounds come back, and a new game starts.
     ASSERT_TRUE(driver->tap("Next Round Button"));

@@ -13,6 +13,7 @@
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "shell/Tips.h"
+#include "table/DealReplay.h"
 #include "table/GameData.h"
 #include "table/TableLabels.h"
 
@@ -77,7 +78,8 @@ void TableTips::update() {
 
 // The history grows by one when a round ends; the last round of a game ends the first game.
 void TableTips::noteGameEnd() {
-    if (gameEndNoted_) {
+    // A deal played again is a round by itself, not the end of the player's first game.
+    if (gameEndNoted_ || DealReplay::playing()) {
         return;
     }
     // A full history at the opening is the game before, about to be cleared.
