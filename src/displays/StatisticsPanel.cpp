@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "displays/LedgerTime.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LocalClock.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "profile/PlayerStats.h"
@@ -80,6 +82,10 @@ void StatisticsPanel::refresh() {
     showPlot(Plot::Coins, StatsPlots::coinBalance(ledger), "No coins have moved yet");
     setText(coinsCaption, "Coin balance over the last " + std::to_string(ledger.size()) +
                               (ledger.size() == 1 ? " movement" : " movements"));
+    // Without a local clock the times read as UTC.
+    const int offset = services().hasClock() ? services().clock().now().offsetMinutes : 0;
+    setText(coinsFrom, ledger.empty() ? "" : LedgerTime::shortText(ledger.front().time, offset));
+    setText(coinsTo, ledger.empty() ? "" : LedgerTime::shortText(ledger.back().time, offset));
     showPlot(Plot::WinShare, StatsPlots::roundWinShare(stats), "No rounds played yet");
     setText(shareCaption, "Share of rounds won over the last " +
                               std::to_string(stats.recent.size()) +
@@ -106,7 +112,7 @@ void StatisticsPanel::showPlot(Plot plot, StatsPlots::Series series, const std::
 void StatisticsPanel::remapReferences(const ObjectMap& map) {
     map.remapInPlace(panel);
     for (Label** label : {&rounds, &roundsNote, &games, &gamesNote, &streak, &streakNote, &share,
-                          &coinsCaption, &shareCaption}) {
+                          &coinsCaption, &coinsFrom, &coinsTo, &shareCaption}) {
         *label = map.remap(*label);
     }
     for (Label*& label : targets) {

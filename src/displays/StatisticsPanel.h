@@ -36,6 +36,8 @@ class StatisticsPanel final : public Cloneable<StatisticsPanel> {
     std::array<Label*, 2> plotLow{};
     std::array<Label*, 2> plotEmpty{};  // "No ... yet", over an empty plot
     Label* coinsCaption = nullptr;
+    Label* coinsFrom = nullptr;  // when the first movement on the plot happened
+    Label* coinsTo = nullptr;    // and the latest
     Label* shareCaption = nullptr;
     Painter painter;
 

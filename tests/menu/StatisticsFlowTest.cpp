@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "displays/LedgerTime.h"
 #include "displays/ScoreHistory.h"
 #include "displays/StatisticsPanel.h"
 #include "players/AutoPlayer.h"
@@ -99,6 +100,13 @@ TEST_F(StatisticsFlowTest, FourRoundsShowInTheCountsAndTheCoinPlotIsTheLedger) {
     const auto [low, high] = std::minmax_element(balances.begin(), balances.end());
     EXPECT_EQ(stats.plotLow[0]->text(), std::to_string(static_cast<int>(*low)));
     EXPECT_EQ(stats.plotHigh[0]->text(), std::to_string(static_cast<int>(*high)));
+    // Under the plot's ends: when its first and its latest movement happened.
+    // The app here has no local clock, so the times read as UTC.
+    ASSERT_FALSE(engine.services().hasClock());
+    const int offset = 0;
+    EXPECT_FALSE(stats.coinsTo->text().empty());
+    EXPECT_EQ(stats.coinsFrom->text(), LedgerTime::shortText(ledger.front().time, offset));
+    EXPECT_EQ(stats.coinsTo->text(), LedgerTime::shortText(ledger.back().time, offset));
     EXPECT_EQ(stats.coinsCaption->text(),
               "Coin balance over the last " + std::to_string(balances.size()) + " movements");
 

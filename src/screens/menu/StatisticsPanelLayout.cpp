@@ -79,8 +79,18 @@ void plotBox(MenuKit& kit, GameObject& dialog, StatisticsPanel& s, StatisticsPan
                               22, MenuKit::kMuted, TextAlignment::Right);
     s.plotEmpty[i] = &kit.label("Empty", &s.plots[i]->gameObject(), {}, {size.x - 40, 40}, "", 28,
                                 MenuKit::kMuted);
-    kit.label("StatisticsPlotAxis " + n, &dialog, {x, kPlotY - size.y / 2 - 24, 0}, {size.x, 30},
+    const float axisY = kPlotY - size.y / 2 - 24;
+    kit.label("StatisticsPlotAxis " + n, &dialog, {x, axisY, 0}, {size.x, 30},
               "earlier  \u2192  latest", 22, MenuKit::kMuted);
+    if (plot == StatisticsPanel::Plot::Coins) {
+        // When the plotted movements began and ended, under the plot's two ends.
+        const Vec2 end{220, 30};
+        s.coinsFrom =
+            &kit.label("StatisticsCoinsFrom", &dialog, {x - size.x / 2 + end.x / 2, axisY, 0}, end,
+                       "", 22, MenuKit::kMuted, TextAlignment::Left);
+        s.coinsTo = &kit.label("StatisticsCoinsTo", &dialog, {x + size.x / 2 - end.x / 2, axisY, 0},
+                               end, "", 22, MenuKit::kMuted, TextAlignment::Right);
+    }
 }
 
 }  // namespace
