@@ -214,6 +214,32 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
 }
 
+TEST_F(RoundReviewTest, EarlierAndLaterStepThroughTheGamesRoundsEachWithItsOwnDeal) {
+    openFirstRound();
+    playRoundChecked();
+    const RoundRecord first = *RoundHistory::latest();
+    AutoPlayer::enabled = true;
+    ASSERT_TRUE(driver->tap("Next Round Button"));
+    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the second table");
+    untilScoreCard();
+    ASSERT_EQ(RoundHistory::finished().size(), 2U);
+    const RoundRecord second = RoundHistory::finished().back();
+    EXPECT_NE(second.dealNumber, first.dealNumber);
+    EXPECT_EQ(second.roundOfGame, 2);
+
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    EXPECT_EQ(review().shownRound(), &RoundHistory::finished().back()) << "the latest first";
+    expectReviewShows(second);
+    EXPECT_FALSE(driver->object(RoundReviewLayout::kLaterButton)->activeSelf());
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kEarlierButton));
+    expectReviewShows(first);
+    EXPECT_NE(review().heading->text().find("Round 1 of"), std::string::npos);
+    EXPECT_FALSE(driver->object(RoundReviewLayout::kEarlierButton)->activeSelf());
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kLaterButton));
+    expectReviewShows(second);
+    EXPECT_NE(review().heading->text().find("Round 2 of"), std::string::npos);
+}
+
 // Carries of a previous round (seats 1, 2, 3) and the exchanges they bring.
 struct CarryCase {
     const char* name;
