@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/InputState.h"
 #include "platform/Label.h"
 #include "players/RandomPlayerManager.h"
 #include "shell/SceneController.h"
@@ -42,6 +43,12 @@ RoundReviewText::Names RoundReview::seatNames() {
 void RoundReview::start() {
     setShown(panel, false);
     setShown(openButton, RoundHistory::latest() != nullptr);
+}
+
+void RoundReview::update() {
+    if (isOpen() && engine().input().backReleasedThisFrame()) {
+        close();
+    }
 }
 
 void RoundReview::open() {

@@ -67,6 +67,8 @@ class RoundReview final : public Cloneable<RoundReview> {
 
   protected:
     void start() override;
+    // The back key closes the review, back to the score card.
+    void update() override;
 
   private:
     void show(std::size_t index);

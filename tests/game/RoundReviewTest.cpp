@@ -166,6 +166,12 @@ TEST_F(RoundReviewTest, TheReviewShowsEveryTrickTheTrumpAndTheDealOfTheRound) {
     expectReviewShows(*round);
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kCloseButton));
     EXPECT_FALSE(review().isOpen());
+    // The back key closes it too, and leaves the score card where it was.
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    ASSERT_TRUE(review().isOpen());
+    driver->back();
+    EXPECT_FALSE(review().isOpen());
+    EXPECT_EQ(engine->screens().currentName(), "Scorecard");
 }
 
 TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) {
