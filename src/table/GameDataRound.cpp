@@ -3,7 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
-#include "platform/SettingsStore.h"
 #include "players/CardSwap.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -14,6 +13,7 @@
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
+#include "table/RoundStake.h"
 #include "table/SavedRound.h"
 #include "table/SetupGame.h"
 #include "table/SwapPlan.h"
@@ -70,11 +70,7 @@ Sequence GameData::dealAndNameTrump() {
 
 Sequence GameData::CollectChips(int betChips) {
     if (UserProfileManager::hasStore()) {
-        // The stake and the round it pays for are saved together: a crash now loses neither.
-        SettingsStore::Transaction staked(UserProfileManager::store());
-        UserProfileManager::MoveCoins(-betChips, "stake");
-        saveRound(SavedRound::Phase::Staked);
-        staked.commit();
+        RoundStake::take(UserProfileManager::store(), betChips, savedRound(RoundPhase::Staked));
     }
     if (MoveObject* chips = MoveObject::instance) {
         startSequence(chips->ShowCollectAnimation(1, BetChips, false));
@@ -94,7 +90,7 @@ Sequence GameData::beginPlay() {
     if (dealer == nullptr) {
         co_return;
     }
-    saveRound(SavedRound::Phase::Trumped);
+    saveRound(RoundPhase::Trumped);
     co_await dealer->distributeToAll(dealer->deck->getDeckCount() / 3);
     playerToMove = getPlayerID(5);
     currentTrick.clear();
@@ -114,12 +110,12 @@ Sequence GameData::swapCards(int fromStep) {
     }
     const std::vector<SwapPlan::Step> steps = SwapPlan::plan(exchangeCarries_);
     exchangeSteps_ = fromStep;
-    saveRound(SavedRound::Phase::Exchange);
+    saveRound(RoundPhase::Exchange);
     for (std::size_t k = static_cast<std::size_t>(fromStep); k < steps.size(); ++k) {
         co_await exchange(steps[k]);
         SwapPlan::settle(steps[k], tricksTaken);
         exchangeSteps_ = static_cast<int>(k) + 1;
-        saveRound(SavedRound::Phase::Exchange);
+        saveRound(RoundPhase::Exchange);
         updateScore();
     }
     placeTrumpSymbol(*this, kTrumpPlace);
