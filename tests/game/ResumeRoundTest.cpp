@@ -13,12 +13,14 @@
 #include "displays/ScoreHistory.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "players/AutoPlayer.h"
 #include "profile/UserProfileManager.h"
 #include "shell/ResumeOffer.h"
 #include "shell/Tips.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
+#include "table/RoundStake.h"
 #include "table/SavedRound.h"
 
 namespace th {
@@ -242,6 +244,72 @@ TEST_F(ResumeOfferTest, DecliningCostsWhatLeavingTheTableCosts) {
     EXPECT_FALSE(findOffer()->shown());
     EXPECT_TRUE(GameData::firstRound);
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+}
+
+TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndCostsNoMoreThanLeaving) {
+    const int coins = killMidRound();
+    const std::string good = store.getString(SavedRound::kKey);
+    ASSERT_TRUE(SavedRound::fromText(good).has_value());
+    const int afterStake = UserProfileManager::Coins();
+    ASSERT_LT(afterStake, coins);
+    std::string twice = good;
+    const std::size_t hands = twice.find("\"hands\":[[") + 10;
+    const std::size_t second = twice.find(',', hands);
+    ASSERT_NE(second, std::string::npos);
+    // The hand's second card made a copy of its first.
+    const std::string first = twice.substr(hands, second - hands);
+    twice.replace(second + 1, first.size(), first);
+
+    const std::vector<std::pair<const char*, std::string>> damages = {
+        {"not a record", "}{"},
+        {"cut short", good.substr(0, good.size() - 20)},
+        {"a card twice", twice},
+    };
+    for (const auto& [what, text] : damages) {
+        store.setString(SavedRound::kKey, text);
+        restart(3);
+        Log::startCapture();
+        ASSERT_TRUE(engine->openFirstScreen("Menu"));
+        driver->advance(1.0);
+        Log::stopCapture();
+        EXPECT_FALSE(findOffer()->shown()) << what;
+        EXPECT_TRUE(Log::capturedContains("cannot be resumed")) << what;
+        EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << what;
+        EXPECT_EQ(store.getString(SavedRound::kBrokenKey), text) << what << ": kept for a person";
+        EXPECT_EQ(UserProfileManager::Coins(), afterStake) << what;
+        EXPECT_TRUE(GameData::firstRound) << what;
+    }
+    // A number where the text belongs is refused too.
+    store.setInt(SavedRound::kKey, 12);
+    restart(4);
+    ASSERT_TRUE(engine->openFirstScreen("Menu"));
+    driver->advance(1.0);
+    EXPECT_FALSE(findOffer()->shown());
+    EXPECT_FALSE(store.hasKey(SavedRound::kKey));
+    EXPECT_EQ(UserProfileManager::Coins(), afterStake);
+}
+
+TEST_F(ResumeOfferTest, TheStakeAndTheRoundReachTheStoreTogetherOrNotAtAll) {
+    SavedRound round;
+    round.bet = 500;
+    std::vector<bool> landed;
+    for (int okWrites = 0; okWrites <= 4; ++okWrites) {
+        UserProfileManager::Coins(kStartCoins);
+        store.deleteKey(SavedRound::kKey);
+        const std::size_t entries = store.ledger(1000).size();
+        store.failWrites(StoreFailure::DiskFull, okWrites);
+        const bool kept = RoundStake::take(store, round.bet, round);
+        store.failWrites(StoreFailure::None);
+        landed.push_back(kept);
+        const bool recorded = store.hasKey(SavedRound::kKey);
+        EXPECT_EQ(recorded, kept) << okWrites << " writes allowed";
+        EXPECT_EQ(UserProfileManager::Coins(), kept ? kStartCoins - round.bet : kStartCoins)
+            << okWrites << " writes allowed";
+        EXPECT_EQ(store.ledger(1000).size(), entries + (kept ? 1U : 0U))
+            << okWrites << " writes allowed";
+    }
+    EXPECT_FALSE(landed.front()) << "a store that takes no write keeps neither";
+    EXPECT_TRUE(landed.back()) << "a store that takes them all keeps both";
 }
 
 }  // namespace
