@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -203,7 +204,21 @@ Sequence User::blinkMoveStatus() {
 }
 
 void User::destroyCard() {
-    const std::size_t count = myHand.size();
+    shrinkRow(myHand.size());
+    View();
+}
+
+void User::restoreHand(std::vector<CardValue> hand) {
+    myHand = std::move(hand);
+    leftIndex = 0;
+    rightIndex = kSlots - 1;
+    for (std::size_t held = kSlots; held > myHand.size(); --held) {
+        shrinkRow(held - 1);
+    }
+    View();
+}
+
+void User::shrinkRow(std::size_t count) {
     if (count % 2 == 1) {
         if (slotInUse(rightIndex)) {
             engine().destroy(*cardObjects[at(rightIndex)]);
@@ -216,7 +231,6 @@ void User::destroyCard() {
         }
         ++leftIndex;
     }
-    View();
 }
 
 CardValue User::slotValue(int index) const {

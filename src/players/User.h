@@ -55,6 +55,9 @@ class User final : public Cloneable<User> {
     [[nodiscard]] bool isValidMove(CardValue card) const;
     Sequence blinkMoveStatus();
     void destroyCard();
+    // A hand taken up again in the middle of a round: the row shrunk as if its missing cards
+    // had been played one by one.
+    void restoreHand(std::vector<CardValue> hand);
     void setDp(int i);
     void updateUser();
 
@@ -72,6 +75,8 @@ class User final : public Cloneable<User> {
 
   private:
     [[nodiscard]] bool slotInUse(int index) const;
+    // One card fewer in the row, leaving `count` in the hand.
+    void shrinkRow(std::size_t count);
     void setSlotPressable(int index, bool state) const;
 
     SequenceHandle blink_{};

@@ -26,6 +26,7 @@
 #include "screens/menu/ProfilePanelLayout.h"
 #include "screens/menu/PromoShelfLayout.h"
 #include "screens/menu/QuestionLayout.h"
+#include "screens/menu/ResumeOfferLayout.h"
 #include "screens/menu/RewardBoardLayout.h"
 #include "screens/menu/SettingsPanelLayout.h"
 #include "screens/menu/ShopPanelLayout.h"
@@ -84,8 +85,10 @@ void MenuScreen::build(Engine& engine) {
     DailyRewardPanelLayout::build(kit, refs);
     ShopPanelLayout::build(kit, refs);
     StatisticsPanelLayout::build(kit, refs);
+    ResumeOfferLayout::build(kit, refs);
     buildPanels(engine, refs);
     KeyboardFocus::attach(engine, {"Play",
+                                   "ResumeRound",
                                    "ExitQuestionYes",
                                    "NoticeYes",
                                    "CloseProfile",

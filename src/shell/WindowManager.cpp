@@ -1,14 +1,13 @@
 // Freezing the table behind the quit question, and leaving for the menu on Yes.
 #include "shell/WindowManager.h"
 
-#include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/OpacityGroup.h"
 #include "platform/Services.h"
 #include "shell/GameSpeed.h"
 #include "shell/SceneController.h"
 #include "shell/TableRules.h"
-#include "table/TableState.h"
+#include "table/RoundSave.h"
 
 namespace th {
 
@@ -58,10 +57,7 @@ void WindowManager::DoConfirmQuitNo() {
 
 void WindowManager::DoConfirmQuitYes() {
     engine().time().setTimeScale(1.0);
-    TableState::BetChips = 500;
-    TableState::Round = 3;
-    TableState::firstRound = true;
-    ScoreHistory::ResetScores();
+    RoundSave::leave(services().settings());
     SceneController::Navigate(engine(), SceneController::MAINMENU);
 }
 

@@ -1,6 +1,8 @@
 // The table controller's set-up when the table opens, and the turn loop.
 #include "table/GameData.h"
 
+#include <utility>
+
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -16,6 +18,8 @@
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/RoundHistory.h"
+#include "table/RoundSave.h"
+#include "table/SavedRound.h"
 #include "table/SetupGame.h"
 #include "table/TableLabels.h"
 
@@ -36,6 +40,7 @@ void GameData::resetClassState() {
     TableState::resetClassState();
     RoundHistory::resetClassState();
     DealReplay::resetClassState();
+    RoundSave::resetClassState();
     instance = nullptr;
     Dealer::instance = nullptr;
     SetupGame::instance = nullptr;
@@ -73,6 +78,10 @@ void GameData::awake() {
 }
 
 void GameData::start() {
+    if (std::optional<SavedRound> record = std::exchange(RoundSave::pending, std::nullopt)) {
+        startSequence(resumeRound(std::move(*record)));
+        return;
+    }
     startSequence(gameProcess());
 }
 
@@ -160,7 +169,9 @@ Sequence GameData::playMove(CardValue card, int playerID) {
         co_await wait(services().cosmeticRandom().rangeReal(0.0, kMaxThinkSeconds));
     }
     co_await animateMove(card, playerID);
-    if (recordMove(card, playerID)) {
+    const bool trickDone = recordMove(card, playerID);
+    saveRound(SavedRound::Phase::Play);
+    if (trickDone) {
         startSequence(evaluateTrick());
     } else {
         turnHandler();

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 #include "platform/Vec3.h"
+#include "table/RoundPhase.h"
 #include "table/SwapPlan.h"
 #include "table/TableState.h"
 
@@ -18,6 +19,7 @@ class Bot;
 class GameObject;
 class Label;
 class User;
+struct SavedRound;
 
 // The rules live in TableState; this adds the pictures, the labels and the timed steps of a
 // round. One lives per table screen and registers itself in `instance`.
@@ -71,10 +73,20 @@ class GameData final : public Cloneable<GameData>, public TableState {
     // The round's opening and the exchange.
     Sequence gameProcess();
     Sequence CollectChips(int betChips);
+    // After the stake: the first five cards each, and trump named.
+    Sequence dealAndNameTrump();
     Sequence beginPlay();
     // Starts beginPlay, stopping one that is still running.
     void startBeginPlay();
-    Sequence swapCards();
+    // The exchanges of the round from step fromStep on (the earlier ones are over), then play.
+    Sequence swapCards(int fromStep = 0);
+
+    // The round as it stands, for the store; written at every card and exchange step.
+    [[nodiscard]] SavedRound savedRound(RoundPhase phase) const;
+    void saveRound(RoundPhase phase) const;
+    // A round taken up from its record: the same hands, trump, counts and turn, played on
+    // from where the record was written.
+    Sequence resumeRound(SavedRound record);
     [[nodiscard]] GameObject& createCard();
     Sequence animateUserMove(CardValue card, Vec3 position);
     // Starts the player's card on its way to the table (the hand's legal tap).
@@ -128,12 +140,20 @@ class GameData final : public Cloneable<GameData>, public TableState {
     Sequence liftWinner(int playerID);
     [[nodiscard]] Vec3 pileOf(int playerID) const;
     void showPiles() const;
+    void restoreTable(const SavedRound& record);
+    void restoreOpponents(const SavedRound& record) const;
+    void restoreHands(const SavedRound& record) const;
+    void showRestoredTrick();
+    void showRestoredTrump();
 
     std::array<Vec3, kSeats> trickHome_{};  // the trick places' own positions
     SequenceHandle beginPlay_{};
     std::vector<Move> lastTrick_;
     int lastTrickWinner_ = 0;
     std::array<int, kSeats> pileCounts_{};
+    // The carries the exchange settles, and how many of its steps are over.
+    std::array<int, kSeats> exchangeCarries_{};
+    int exchangeSteps_ = 0;
 };
 
 }  // namespace th

@@ -16,6 +16,7 @@
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
+#include "table/RoundSave.h"
 #include "table/RoundStatistics.h"
 
 namespace th {
@@ -67,6 +68,7 @@ void GameData::endGame() {
     if (counts) {
         RoundStatistics::record(UserProfileManager::store(), scores);
     }
+    RoundSave::clear(UserProfileManager::store());
     transaction.commit();
     RoundHistory::finishRound(scores);
     if (User* seat = user()) {

@@ -13,6 +13,8 @@
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
+#include "table/RoundStake.h"
+#include "table/SavedRound.h"
 #include "table/SetupGame.h"
 #include "table/SwapPlan.h"
 
@@ -51,6 +53,14 @@ Sequence GameData::gameProcess() {
     if (!DealReplay::playing()) {
         co_await CollectChips(BetChips);
     }
+    co_await dealAndNameTrump();
+}
+
+Sequence GameData::dealAndNameTrump() {
+    Dealer* dealer = Dealer::withDeck();
+    if (dealer == nullptr) {
+        co_return;
+    }
     co_await dealer->distributeToAll(5);
     if (TrumpSelection* trump = trumpSelectionOf(*this)) {
         trump->trumpSelection();
@@ -59,7 +69,9 @@ Sequence GameData::gameProcess() {
 }
 
 Sequence GameData::CollectChips(int betChips) {
-    UserProfileManager::MoveCoins(-betChips, "stake");
+    if (UserProfileManager::hasStore()) {
+        RoundStake::take(UserProfileManager::store(), betChips, savedRound(RoundPhase::Staked));
+    }
     if (MoveObject* chips = MoveObject::instance) {
         startSequence(chips->ShowCollectAnimation(1, BetChips, false));
         startSequence(chips->ShowCollectAnimation(2, BetChips, false));
@@ -78,6 +90,7 @@ Sequence GameData::beginPlay() {
     if (dealer == nullptr) {
         co_return;
     }
+    saveRound(RoundPhase::Trumped);
     co_await dealer->distributeToAll(dealer->deck->getDeckCount() / 3);
     playerToMove = getPlayerID(5);
     currentTrick.clear();
@@ -90,11 +103,19 @@ void GameData::startBeginPlay() {
     beginPlay_ = startSequence(beginPlay());
 }
 
-Sequence GameData::swapCards() {
+Sequence GameData::swapCards(int fromStep) {
     placeTrumpSymbol(*this, kTrumpExchangePlace);
-    for (const SwapPlan::Step& step : SwapPlan::plan(tricksTaken)) {
-        co_await exchange(step);
-        SwapPlan::settle(step, tricksTaken);
+    if (fromStep == 0) {
+        exchangeCarries_ = tricksTaken;
+    }
+    const std::vector<SwapPlan::Step> steps = SwapPlan::plan(exchangeCarries_);
+    exchangeSteps_ = fromStep;
+    saveRound(RoundPhase::Exchange);
+    for (std::size_t k = static_cast<std::size_t>(fromStep); k < steps.size(); ++k) {
+        co_await exchange(steps[k]);
+        SwapPlan::settle(steps[k], tricksTaken);
+        exchangeSteps_ = static_cast<int>(k) + 1;
+        saveRound(RoundPhase::Exchange);
         updateScore();
     }
     placeTrumpSymbol(*this, kTrumpPlace);

@@ -1,6 +1,8 @@
 // Keeping the round's steps as the table takes them, and the last finished rounds.
 #include "table/RoundHistory.h"
 
+#include <utility>
+
 namespace th {
 namespace {
 
@@ -19,6 +21,10 @@ void RoundHistory::beginRound(std::uint64_t dealNumber, bool sevensAreHigh,
     r.rounds = rounds;
     r.replay = replay;
     current_ = std::move(r);
+}
+
+void RoundHistory::resume(RoundRecord round) {
+    current_ = std::move(round);
 }
 
 void RoundHistory::noteTrumpChoice(int seat, int suit) {

@@ -66,6 +66,8 @@ class RoundHistory {
     static void beginRound(std::uint64_t dealNumber, bool sevensAreHigh,
                            const std::array<int, 3>& targets, int roundOfGame, int rounds,
                            bool replay);
+    // A round taken up again part way: its steps so far.
+    static void resume(RoundRecord round);
     // A suit named by seat (1..4), or 5 for leaving it to the next two cards.
     static void noteTrumpChoice(int seat, int suit);
     static void noteDecidingCards(CardValue first, CardValue second);

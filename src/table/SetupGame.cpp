@@ -32,10 +32,14 @@ void SetupGame::remapReferences(const ObjectMap& map) {
 
 PictureRef SetupGame::spriteFor(int target) const {
     switch (target) {
-        case 5: return sprites[0];
-        case 3: return sprites[1];
-        case 2: return sprites[2];
-        default: return nullptr;
+        case 5:
+            return sprites[0];
+        case 3:
+            return sprites[1];
+        case 2:
+            return sprites[2];
+        default:
+            return nullptr;
     }
 }
 

@@ -1,0 +1,40 @@
+// The menu's offer to take up a round the game was killed or closed in the middle of.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Component.h"
+#include "table/SavedRound.h"
+
+namespace th {
+
+class GameObject;
+class Label;
+
+// On the menu's manager: when the menu opens over a round left in the store it raises the
+// panel. Resuming opens the table on the record; declining gives the round up as leaving the
+// table does.
+class ResumeOffer final : public Cloneable<ResumeOffer> {
+  public:
+    static constexpr const char* kTitle = "Resume the round in progress";
+
+    GameObject* panel = nullptr;  // set by the layout, hidden until a round is found
+    Label* detail = nullptr;      // which round, trick and stake
+
+    void Resume();
+    void Decline();
+    [[nodiscard]] bool shown() const;
+    // "Round 2 of 3, trick 4 of 10, stake 500", or the exchange or deal in place of the trick.
+    [[nodiscard]] static std::string describe(const SavedRound& record);
+
+    void remapReferences(const ObjectMap& map) override;
+
+  protected:
+    void start() override;
+
+  private:
+    std::optional<SavedRound> record_;
+};
+
+}  // namespace th

@@ -1,0 +1,187 @@
+// The table controller's round record: what is written at every step, and a round taken up again
+// from it after the game was killed or closed.
+#include "displays/ScoreHistory.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "players/Bot.h"
+#include "players/CardSwap.h"
+#include "players/RandomPlayerManager.h"
+#include "players/TrumpSelection.h"
+#include "players/User.h"
+#include "profile/UserProfileManager.h"
+#include "table/DealReplay.h"
+#include "table/Dealer.h"
+#include "table/GameData.h"
+#include "table/RoundHistory.h"
+#include "table/RoundSave.h"
+
+namespace th {
+namespace {
+
+constexpr int kDefaultTip = 100;
+
+}  // namespace
+
+SavedRound GameData::savedRound(SavedRound::Phase phase) const {
+    SavedRound r;
+    r.phase = phase;
+    r.bet = BetChips;
+    r.rounds = Round;
+    r.targets = tricksRequired;
+    r.counts = tricksTaken;
+    r.scores = {ScoreHistory::playerOneScores, ScoreHistory::playerTwoScores,
+                ScoreHistory::playerThreeScores};
+    r.pastTargets = {ScoreHistory::trickOne, ScoreHistory::trickTwo, ScoreHistory::trickThree};
+    r.carries = exchangeCarries_;
+    r.stepsDone = exchangeSteps_;
+    r.sevensHigh = sevensAreHigh;
+    r.trump = trumpSuit;
+    r.toMove = playerToMove;
+    r.tip = kDefaultTip;
+    if (Dealer* dealer = Dealer::instance; dealer != nullptr && dealer->deck) {
+        r.deck = dealer->deck->cardValuesList;
+        r.tip = dealer->tip;
+    }
+    for (int seat = 1; seat <= 2; ++seat) {
+        if (const Bot* bot = botAt(seat)) {
+            r.hands[static_cast<std::size_t>(seat - 1)] = bot->cards();
+        }
+    }
+    if (const User* seat = user()) {
+        r.hands[2] = seat->myHand;
+    }
+    r.trick = currentTrick;
+    r.remaining = remainingCards;
+    r.voids = noCards;
+    r.piles = pileCounts_;
+    r.lastTrick = lastTrick_;
+    r.lastWinner = lastTrickWinner_;
+    r.random = services().random().position();
+    r.opponentNames = {RandomPlayerManager::pOneName, RandomPlayerManager::pTwoName};
+    r.opponentFaces = {RandomPlayerManager::pOneDp, RandomPlayerManager::pTwoDp};
+    if (const RoundRecord* history = RoundHistory::inProgress()) {
+        r.history = *history;
+    }
+    return r;
+}
+
+void GameData::saveRound(SavedRound::Phase phase) const {
+    // A deal played again has no stake to lose, so it is not kept.
+    if (UserProfileManager::hasStore() && !DealReplay::playing()) {
+        RoundSave::write(UserProfileManager::store(), savedRound(phase));
+    }
+}
+
+Sequence GameData::resumeRound(SavedRound record) {
+    using Phase = SavedRound::Phase;
+    restoreTable(record);
+    // Everything on the table has started once this wait is over, the dealer's deck too.
+    co_await wait(0.5);
+    Dealer* dealer = Dealer::withDeck();
+    if (dealer == nullptr) {
+        co_return;
+    }
+    dealer->deck->cardValuesList = record.deck;
+    dealer->tip = record.tip;
+    dealer->dealNumber = record.history.dealNumber;
+    dealer->showTip();
+    restoreHands(record);
+    if (record.random && !services().random().moveTo(*record.random)) {
+        Log::line("The round resumes with other dice: its position could not be restored");
+    }
+    Log::line("The round in progress resumes");
+    if (record.phase == Phase::Staked) {
+        co_await dealAndNameTrump();
+        co_return;
+    }
+    showRestoredTrump();
+    if (record.phase == Phase::Trumped) {
+        startBeginPlay();
+    } else if (record.phase == Phase::Exchange) {
+        co_await swapCards(record.stepsDone);
+    } else if (currentTrick.size() == kSeats) {
+        showRestoredTrick();
+        startSequence(evaluateTrick());
+    } else {
+        showRestoredTrick();
+        turnHandler();
+    }
+}
+
+void GameData::restoreTable(const SavedRound& record) {
+    RoundSave::applyGame(record);
+    RoundHistory::resume(record.history);
+    restoreOpponents(record);
+    sevensAreHigh = record.sevensHigh;
+    trumpSuit = record.trump;
+    playerToMove = record.toMove;
+    currentTrick = record.trick;
+    remainingCards = record.remaining;
+    noCards = record.voids;
+    pileCounts_ = record.piles;
+    lastTrick_ = record.lastTrick;
+    lastTrickWinner_ = record.lastWinner;
+    exchangeCarries_ = record.carries;
+    exchangeSteps_ = record.stepsDone;
+    writeRoundLabel();
+    updateScore();
+    showPiles();
+    if (chipsText != nullptr) {
+        chipsText->setText("$ " + std::to_string(3 * BetChips));
+    }
+}
+
+void GameData::restoreOpponents(const SavedRound& record) const {
+    RandomPlayerManager::pOneName = record.opponentNames[0];
+    RandomPlayerManager::pTwoName = record.opponentNames[1];
+    RandomPlayerManager::pOneDp = record.opponentFaces[0];
+    RandomPlayerManager::pTwoDp = record.opponentFaces[1];
+    for (int seat = 1; seat <= 2; ++seat) {
+        if (Bot* bot = botAt(seat)) {
+            const auto i = static_cast<std::size_t>(seat - 1);
+            bot->updatePlayer(record.opponentNames[i], record.opponentFaces[i]);
+        }
+    }
+}
+
+void GameData::restoreHands(const SavedRound& record) const {
+    for (int seat = 1; seat <= 2; ++seat) {
+        if (Bot* bot = botAt(seat)) {
+            for (CardValue card : record.hands[static_cast<std::size_t>(seat - 1)]) {
+                bot->add(card);
+            }
+        }
+    }
+    if (User* seat = user()) {
+        if (record.phase == SavedRound::Phase::Play) {
+            seat->restoreHand(record.hands[2]);
+        } else {
+            for (CardValue card : record.hands[2]) {
+                seat->add(card);
+            }
+        }
+        seat->updateUser();
+    }
+}
+
+void GameData::showRestoredTrump() {
+    if (auto* trump = getComponent<TrumpSelection>()) {
+        trump->startSequence(trump->showTrumpSuit());
+    }
+}
+
+void GameData::showRestoredTrick() {
+    if (CardSwap::instance != nullptr) {
+        CardSwap::instance->canPlay = true;
+    }
+    for (const Move& move : currentTrick) {
+        const auto seat = static_cast<std::size_t>(move.playerID - 1);
+        if (GameObject* place = trickCards[seat]) {
+            showCard(*place, move.cardValue);
+            place->setWorldPosition(trickHome_[seat]);
+        }
+    }
+}
+
+}  // namespace th

@@ -1,0 +1,316 @@
+// A round killed part way and taken up again from the store ends as it would have without the
+// kill; declining it, or a record that cannot be read, leaves the round as the quit question does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TableFixture.h"
+#include "app/AutoplaySession.h"
+#include "displays/ScoreHistory.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "players/AutoPlayer.h"
+#include "profile/UserProfileManager.h"
+#include "shell/ResumeOffer.h"
+#include "shell/Tips.h"
+#include "table/GameData.h"
+#include "table/RoundHistory.h"
+#include "table/RoundStake.h"
+#include "table/SavedRound.h"
+
+namespace th {
+namespace {
+
+using Phase = SavedRound::Phase;
+
+// How a round ended, as far as the player can see or be paid.
+struct Ending {
+    std::array<int, 3> scores{};
+    int coinsMoved = 0;  // over the whole run, stake and payout together
+    int matchesCounted = 0;
+    RoundRecord review;
+
+    friend bool operator==(const Ending&, const Ending&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& e) {
+    return out << "scores " << e.scores[0] << "/" << e.scores[1] << "/" << e.scores[2] << ", coins "
+               << e.coinsMoved << ", matches " << e.matchesCounted << ", tricks "
+               << e.review.tricks.size() << ", exchanges " << e.review.exchanges.size();
+}
+
+// Cards of the round on the table or in a pile when the record was written.
+int cardsPlayed(const SavedRound& r) {
+    if (r.phase != Phase::Play) {
+        return 0;
+    }
+    return 3 * std::accumulate(r.piles.begin(), r.piles.end(), 0) +
+           static_cast<int>(r.trick.size());
+}
+
+// Where a round is killed: the first record that satisfies `reached`.
+struct KillCase {
+    const char* name;
+    std::uint64_t seed;
+    bool withCarries;  // a second round, so that the exchange has steps
+    Phase phase;
+    int at;  // cards played, or exchange steps over
+};
+
+std::string caseName(const ::testing::TestParamInfo<KillCase>& info) {
+    return info.param.name;
+}
+
+class ResumeRoundFixture : public TableFixture {
+  protected:
+    static constexpr int kStartCoins = 10000;
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        prepare();
+    }
+
+    // A new run of the game on the same store: after a crash, a kill or a closed window.
+    void restart(std::uint64_t seed) {
+        TearDown();
+        random = SeededRandom{seed};
+        cosmetic = SeededRandom{seed + 1};
+        SetUp();
+    }
+
+    void prepare() {
+        Tips::choose(store, false);
+        if (!store.hasKey(UserProfileManager::COIN)) {
+            UserProfileManager::Coins(kStartCoins);
+        }
+        AutoPlayer::enabled = true;
+    }
+
+    // The table of a round of the game, after one finished round when there are carries.
+    void openRound(bool withCarries) {
+        if (withCarries) {
+            recordRound({2, 3, 5}, {-1, -1, 2});
+        }
+        nextTargets({2, 3, 5});
+        openTable();
+    }
+
+    [[nodiscard]] std::optional<SavedRound> record() {
+        const StoredValue raw = store.getRaw(SavedRound::kKey);
+        if (raw.kind != StoredValue::Kind::Text) {
+            return std::nullopt;
+        }
+        return SavedRound::fromText(raw.text);
+    }
+
+    // Runs the table until the record in the store has reached the kill point.
+    bool untilKillPoint(const KillCase& c) {
+        return runUntil(
+            [&] {
+                const std::optional<SavedRound> r = record();
+                if (!r || r->phase != c.phase) {
+                    return false;
+                }
+                return c.phase == Phase::Play ? cardsPlayed(*r) >= c.at
+                                              : c.phase != Phase::Exchange || r->stepsDone >= c.at;
+            },
+            300.0, "the kill point");
+    }
+
+    bool untilScoreCard() {
+        return runUntil([&] { return engine->screens().currentName() == "Scorecard"; },
+                        AutoplaySession::kRoundLimitSeconds, "the score card");
+    }
+
+    [[nodiscard]] Ending ending(int coinsBefore, int matchesBefore) const {
+        Ending e;
+        const int last = ScoreHistory::finishedRounds() - 1;
+        for (int seat = 1; seat <= 3; ++seat) {
+            e.scores.at(static_cast<std::size_t>(seat - 1)) = ScoreHistory::scoreOf(seat, last);
+        }
+        e.coinsMoved = UserProfileManager::Coins() - coinsBefore;
+        e.matchesCounted = UserProfileManager::TotalMatches() - matchesBefore;
+        if (const RoundRecord* review = RoundHistory::latest()) {
+            e.review = *review;
+        }
+        return e;
+    }
+
+    // The menu of a new run, with the offer up.
+    ResumeOffer* openMenuWithOffer() {
+        EXPECT_TRUE(engine->openFirstScreen("Menu"));
+        driver->advance(1.0);
+        GameObject* panel = driver->object("ResumeOffer");
+        if (panel == nullptr || !panel->activeSelf()) {
+            ADD_FAILURE() << "no resume offer on the menu";
+            return nullptr;
+        }
+        return findOffer();
+    }
+
+    [[nodiscard]] ResumeOffer* findOffer() const { return engine->findObjectOfType<ResumeOffer>(); }
+};
+
+class ResumeRoundTest : public ResumeRoundFixture,
+                        public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(ResumeRoundTest, AKilledRoundResumedEndsAsTheUninterruptedOne) {
+    const KillCase& c = GetParam();
+    restart(c.seed);
+    int coins = UserProfileManager::Coins();
+    int matches = UserProfileManager::TotalMatches();
+    openRound(c.withCarries);
+    ASSERT_TRUE(untilScoreCard());
+    const Ending whole = ending(coins, matches);
+    ASSERT_EQ(whole.review.tricks.size(), 10U);
+    EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << "a round that ends leaves no record";
+
+    // The same run again, killed at the case's point.
+    restart(c.seed);
+    coins = UserProfileManager::Coins();
+    matches = UserProfileManager::TotalMatches();
+    openRound(c.withCarries);
+    ASSERT_TRUE(untilKillPoint(c));
+    const std::optional<SavedRound> left = record();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(UserProfileManager::Coins(), coins - left->bet) << "the stake is in the store";
+
+    restart(c.seed + 1000);  // other dice: only the record can give the round back
+    ASSERT_NE(openMenuWithOffer(), nullptr);
+    ASSERT_TRUE(driver->tap("ResumeRound"));
+    ASSERT_TRUE(untilScoreCard());
+    EXPECT_EQ(ending(coins, matches), whole);
+    EXPECT_FALSE(store.hasKey(SavedRound::kKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KillPoints, ResumeRoundTest,
+    ::testing::Values(KillCase{"AfterTheStake", 7, false, Phase::Staked, 0},
+                      KillCase{"AfterTrump", 8, false, Phase::Trumped, 0},
+                      KillCase{"BeforeTheExchange", 9, true, Phase::Exchange, 0},
+                      KillCase{"AfterAnExchangeStep", 10, true, Phase::Exchange, 1},
+                      KillCase{"AtTheFirstCard", 11, false, Phase::Play, 1},
+                      KillCase{"MidTrick", 12, true, Phase::Play, 8},
+                      KillCase{"AtATricksLastCard", 13, false, Phase::Play, 15},
+                      KillCase{"AtTheLastCard", 14, true, Phase::Play, 30}),
+    caseName);
+
+class ResumeOfferTest : public ResumeRoundFixture {
+  protected:
+    // A round killed at its fourth card; gives the coins before its stake.
+    int killMidRound() {
+        const int coins = UserProfileManager::Coins();
+        openRound(false);
+        EXPECT_TRUE(untilKillPoint({"", 0, false, Phase::Play, 4}));
+        restart(99);
+        return coins;
+    }
+};
+
+TEST_F(ResumeOfferTest, DecliningCostsWhatLeavingTheTableCosts) {
+    // Leaving: the quit question's Yes in the middle of a round.
+    const int matches = UserProfileManager::TotalMatches();
+    int coins = UserProfileManager::Coins();
+    openRound(false);
+    ASSERT_TRUE(untilKillPoint({"", 0, false, Phase::Play, 4}));
+    driver->back();
+    ASSERT_TRUE(driver->tap("QuitYes"));
+    driver->frame();
+    ASSERT_EQ(engine->screens().currentName(), "Menu");
+    EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << "a round left is not offered again";
+    EXPECT_EQ(UserProfileManager::TotalMatches(), matches);
+    const int leftCost = coins - UserProfileManager::Coins();
+    EXPECT_GT(leftCost, 0);
+
+    coins = killMidRound();
+    ResumeOffer* offer = openMenuWithOffer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->detail->text(), "Round 1 of 3, trick 2 of 10, stake 500");
+    ASSERT_TRUE(driver->tap("LeaveRound"));
+    EXPECT_FALSE(offer->shown());
+    EXPECT_EQ(coins - UserProfileManager::Coins(), leftCost);
+    EXPECT_EQ(UserProfileManager::TotalMatches(), matches) << "a left round is not counted";
+    EXPECT_FALSE(store.hasKey(SavedRound::kKey));
+
+    // Nothing is offered again, and the next table is a new game's first round.
+    restart(5);
+    ASSERT_TRUE(engine->openFirstScreen("Menu"));
+    driver->advance(1.0);
+    EXPECT_FALSE(findOffer()->shown());
+    EXPECT_TRUE(GameData::firstRound);
+    EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+}
+
+TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndCostsNoMoreThanLeaving) {
+    const int coins = killMidRound();
+    const std::string good = store.getString(SavedRound::kKey);
+    ASSERT_TRUE(SavedRound::fromText(good).has_value());
+    const int afterStake = UserProfileManager::Coins();
+    ASSERT_LT(afterStake, coins);
+    std::string twice = good;
+    const std::size_t hands = twice.find("\"hands\":[[") + 10;
+    const std::size_t second = twice.find(',', hands);
+    ASSERT_NE(second, std::string::npos);
+    // The hand's second card made a copy of its first.
+    const std::string first = twice.substr(hands, second - hands);
+    twice.replace(second + 1, first.size(), first);
+
+    const std::vector<std::pair<const char*, std::string>> damages = {
+        {"not a record", "}{"},
+        {"cut short", good.substr(0, good.size() - 20)},
+        {"a card twice", twice},
+    };
+    for (const auto& [what, text] : damages) {
+        store.setString(SavedRound::kKey, text);
+        restart(3);
+        Log::startCapture();
+        ASSERT_TRUE(engine->openFirstScreen("Menu"));
+        driver->advance(1.0);
+        Log::stopCapture();
+        EXPECT_FALSE(findOffer()->shown()) << what;
+        EXPECT_TRUE(Log::capturedContains("cannot be resumed")) << what;
+        EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << what;
+        EXPECT_EQ(store.getString(SavedRound::kBrokenKey), text) << what << ": kept for a person";
+        EXPECT_EQ(UserProfileManager::Coins(), afterStake) << what;
+        EXPECT_TRUE(GameData::firstRound) << what;
+    }
+    // A number where the text belongs is refused too.
+    store.setInt(SavedRound::kKey, 12);
+    restart(4);
+    ASSERT_TRUE(engine->openFirstScreen("Menu"));
+    driver->advance(1.0);
+    EXPECT_FALSE(findOffer()->shown());
+    EXPECT_FALSE(store.hasKey(SavedRound::kKey));
+    EXPECT_EQ(UserProfileManager::Coins(), afterStake);
+}
+
+TEST_F(ResumeOfferTest, TheStakeAndTheRoundReachTheStoreTogetherOrNotAtAll) {
+    SavedRound round;
+    round.bet = 500;
+    std::vector<bool> landed;
+    for (int okWrites = 0; okWrites <= 4; ++okWrites) {
+        UserProfileManager::Coins(kStartCoins);
+        store.deleteKey(SavedRound::kKey);
+        const std::size_t entries = store.ledger(1000).size();
+        store.failWrites(StoreFailure::DiskFull, okWrites);
+        const bool kept = RoundStake::take(store, round.bet, round);
+        store.failWrites(StoreFailure::None);
+        landed.push_back(kept);
+        const bool recorded = store.hasKey(SavedRound::kKey);
+        EXPECT_EQ(recorded, kept) << okWrites << " writes allowed";
+        EXPECT_EQ(UserProfileManager::Coins(), kept ? kStartCoins - round.bet : kStartCoins)
+            << okWrites << " writes allowed";
+        EXPECT_EQ(store.ledger(1000).size(), entries + (kept ? 1U : 0U))
+            << okWrites << " writes allowed";
+    }
+    EXPECT_FALSE(landed.front()) << "a store that takes no write keeps neither";
+    EXPECT_TRUE(landed.back()) << "a store that takes them all keeps both";
+}
+
+}  // namespace
+}  // namespace th
