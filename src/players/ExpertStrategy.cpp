@@ -7,6 +7,7 @@
 
 #include "cards/Deck.h"
 #include "players/DealSampler.h"
+#include "players/FittedDeals.h"
 #include "players/TrickSearch.h"
 #include "table/TrickRules.h"
 
@@ -96,33 +97,6 @@ void ExpertStrategy::assumeClassic(const std::array<bool, 3>& seats) {
     }
 }
 
-std::vector<ExpertStrategy::Deal> ExpertStrategy::drawDeals(const SeatView& view,
-                                                            Random& random) const {
-    // Deals where the rules would have played otherwise are kept aside, the closest first, for
-    // when too few fit: a seat may have been given a card the record does not show.
-    constexpr int kDrawsPerDeal = 40;
-    const DealSampler sampler(view);
-    const int classic = classicFor(view.seat);
-    const auto wanted = static_cast<std::size_t>(std::max(budget_.samples, 0));
-    std::vector<Deal> fit;
-    std::vector<Deal> near;
-    const int draws = classic == 0 ? budget_.samples : budget_.samples * kDrawsPerDeal;
-    for (int i = 0; i < draws && fit.size() < wanted; ++i) {
-        const auto hands = sampler.sample(random);
-        if (!hands) {
-            break;
-        }
-        const auto replay = ClassicModel::replay(view.played, *hands, view.trumpSuit, classic);
-        (replay.misses == 0 ? fit : near).push_back({*hands, replay.voids, replay.misses});
-    }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const Deal& a, const Deal& b) { return a.misses < b.misses; });
-    for (std::size_t i = 0; fit.size() < wanted && i < near.size(); ++i) {
-        fit.push_back(near[i]);
-    }
-    return fit;
-}
-
 std::uint64_t ExpertStrategy::decisionSeed(const SeatView& view, int kind) const {
     std::uint64_t h = seed_ * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(kind);
     h ^= CardBits::of(view.hand) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
@@ -160,11 +134,12 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
         return a.rank != b.rank ? a.rank < b.rank : a.suit < b.suit;
     });
     SeededRandom random(decisionSeed(view, 0));
-    const std::vector<Deal> deals = drawDeals(view, random);
+    const std::vector<FittedDeal> deals =
+        fittedDeals(view, classicFor(view.seat), budget_.samples, random);
     TrickSearch& search = searchFor(view.seat, view.hand.size());
     std::map<int, Tally> tallies;
     const long long start = search.nodes();
-    for (const Deal& deal : deals) {
+    for (const FittedDeal& deal : deals) {
         const auto values =
             search.rootValues(positionOf(view, deal.hands, classicFor(view.seat), deal.voids));
         if (values.empty()) {

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "cards/CardValue.h"
-#include "platform/Random.h"
-#include "players/ClassicModel.h"
 #include "players/SeatView.h"
 #include "players/TrickSearch.h"
 
@@ -61,13 +59,6 @@ class ExpertStrategy {
     void assumeClassic(const std::array<bool, 3>& seats);
 
   private:
-    struct Deal {
-        std::array<CardMask, 3> hands{};
-        VoidRecord voids = 0;
-        int misses = 0;
-    };
-    // Up to the budget's deals for the view, those that fit the Classic seats' plays first.
-    std::vector<Deal> drawDeals(const SeatView& view, Random& random) const;
     // The node budget used up since `start`: no further deal is begun.
     [[nodiscard]] bool spent(const TrickSearch& search, long long start) const {
         return budget_.nodes > 0 && search.nodes() - start >= budget_.nodes;
