@@ -65,6 +65,34 @@ TEST(TrickSearchEnding, TakingTheKingWithTheAceWhenSecondToPlay) {
     EXPECT_LT(valueOf(values, {D, 8}), valueOf(values, {D, 14}));
 }
 
+// Trump Hearts, three tricks left, seat 3 to lead needing two of them to win. Seat 1 holds the
+// Ace of trumps, seat 2 the Diamonds above seat 3's 9. On the Classic rules seat 1 ruffs any
+// Diamond with the Ace; then it cannot cash its King of Clubs, as seat 2 is seen to lack Clubs
+// but not trumps, and leads the 9 of Clubs, which seat 3 ruffs. Kept back, the Jack of
+// Diamonds takes the last trick over seat 2's 10: the low Diamond first wins the round, the
+// Jack first leaves everyone on target. Against seats free to play anything neither wins.
+TEST(TrickSearchEnding, LeadingTheLowDiamondWhenTheOthersPlayTheClassicRules) {
+    SearchPosition p;
+    p.hands[0] = CardBits::of({{C, 9}, {C, 13}, {H, 14}});
+    p.hands[1] = CardBits::of({{D, 8}, {D, 10}, {S, 12}});
+    p.hands[2] = CardBits::of({{D, 9}, {D, 11}, {H, 7}});
+    p.trumpSuit = H;
+    p.leader = 3;
+    p.targets = {3, 2, 5};
+    p.tricks = {1, 2, 4};
+    p.classicSeats = 0b011;
+    TrickSearch search(3);
+    const auto known = search.rootValues(p);
+    EXPECT_EQ(TrickSearch::payoutOf(valueOf(known, {D, 9})), TrickSearch::kWin);
+    EXPECT_EQ(TrickSearch::tricksOf(valueOf(known, {D, 9}), 5), 6);
+    EXPECT_EQ(TrickSearch::payoutOf(valueOf(known, {D, 11})), TrickSearch::kSecond);
+    EXPECT_EQ(TrickSearch::payoutOf(valueOf(known, {H, 7})), 0);
+    p.classicSeats = 0;
+    const auto free = search.rootValues(p);
+    EXPECT_LT(TrickSearch::payoutOf(valueOf(free, {D, 9})), TrickSearch::kWin);
+    EXPECT_LT(TrickSearch::payoutOf(valueOf(free, {D, 11})), TrickSearch::kWin);
+}
+
 // The plain walk of the game tree: every legal card, no bounds, no table, no shortcuts.
 int plainValue(std::array<std::vector<CardValue>, 3>& hands, std::vector<Move>& trick, int leader,
                std::array<int, 3>& tricks, const SearchPosition& p, int seat) {
