@@ -134,9 +134,10 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
         return a.rank != b.rank ? a.rank < b.rank : a.suit < b.suit;
     });
     SeededRandom random(decisionSeed(view, 0));
+    // The clock starts before the deals are drawn: fitting them to known rules takes draws.
+    TrickSearch& search = searchFor(view.seat, view.hand.size());
     const std::vector<FittedDeal> deals =
         fittedDeals(view, classicFor(view.seat), budget_.samples, random);
-    TrickSearch& search = searchFor(view.seat, view.hand.size());
     std::map<int, Tally> tallies;
     const long long start = search.nodes();
     for (const FittedDeal& deal : deals) {
