@@ -69,5 +69,26 @@ void BM_FirstLead(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstLead)->Unit(benchmark::kMillisecond);
 
+// The same lead with both opponents known to play the Classic rules: the whole round is
+// searched, only the seat's own cards branching.
+void BM_FirstLeadKnownOpponents(benchmark::State& state) {
+    ExpertBudget budget;
+    budget.timeCap = std::chrono::milliseconds(0);
+    ExpertStrategy expert(1, budget);
+    expert.assumeClassic({true, true, false});
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        const std::vector<CardValue> deck = shuffled(++seed % 16);
+        SeatView view;
+        view.seat = 3;
+        view.trumpSuit = 2;
+        view.call = {3, false};
+        view.targets = {2, 3, 5};
+        view.hand.assign(deck.begin(), deck.begin() + 10);
+        benchmark::DoNotOptimize(expert.choosePlay(view));
+    }
+}
+BENCHMARK(BM_FirstLeadKnownOpponents)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace th

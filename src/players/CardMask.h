@@ -25,6 +25,13 @@ struct CardBits {
     [[nodiscard]] static constexpr CardMask suit(int s) {
         return ((CardMask{1} << kRanksPerSuit) - 1) << ((s - 1) * kRanksPerSuit);
     }
+    // The number of cards, inline: the search counts in its inner loop.
+    [[nodiscard]] static constexpr int count(CardMask m) {
+        m = m - ((m >> 1) & 0x5555555555555555ULL);
+        m = (m & 0x3333333333333333ULL) + ((m >> 2) & 0x3333333333333333ULL);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        return static_cast<int>((m * 0x0101010101010101ULL) >> 56);
+    }
     [[nodiscard]] static CardMask of(const std::vector<CardValue>& cards) {
         CardMask m = 0;
         for (CardValue c : cards) {

@@ -7,6 +7,7 @@
 
 #include "cards/Deck.h"
 #include "players/DealSampler.h"
+#include "players/FittedDeals.h"
 #include "players/TrickSearch.h"
 #include "table/TrickRules.h"
 
@@ -43,9 +44,12 @@ void fill(ExpertChoice& choice, const Tally& t) {
     choice.samples = t.count;
 }
 
-SearchPosition positionOf(const SeatView& view, const std::array<CardMask, 3>& hands) {
+SearchPosition positionOf(const SeatView& view, const std::array<CardMask, 3>& hands,
+                          int classicSeats, VoidRecord voids) {
     SearchPosition p;
     p.hands = hands;
+    p.classicSeats = classicSeats;
+    p.voids = voids;
     p.trumpSuit = view.trumpSuit;
     const std::span<const Move> open = view.openTrick();
     p.trick.assign(open.begin(), open.end());
@@ -86,6 +90,13 @@ std::array<CardMask, 3> dealRest(const SeatView& view, Random& random) {
 ExpertStrategy::ExpertStrategy(std::uint64_t seed, ExpertBudget budget)
     : seed_(seed), budget_(budget) {}
 
+void ExpertStrategy::assumeClassic(const std::array<bool, 3>& seats) {
+    classic_ = 0;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        classic_ |= seats[i] ? 1 << i : 0;
+    }
+}
+
 std::uint64_t ExpertStrategy::decisionSeed(const SeatView& view, int kind) const {
     std::uint64_t h = seed_ * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(kind);
     h ^= CardBits::of(view.hand) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
@@ -100,7 +111,15 @@ std::chrono::steady_clock::time_point ExpertStrategy::deadline() const {
 TrickSearch& ExpertStrategy::searchFor(int seat, std::size_t cards) {
     search_.setSeat(seat);
     search_.setDeadline(budget_.timeCap.count() > 0 ? std::optional(deadline()) : std::nullopt);
-    search_.setHorizon(static_cast<int>(cards) > budget_.fullSearchCards ? budget_.horizon : 0);
+    // A deal begun just under the budget may run on to twice the budget, no further.
+    search_.setNodeLimit(budget_.nodes > 0 ? std::optional(search_.nodes() + 2 * budget_.nodes)
+                                           : std::nullopt);
+    // With both other seats on known rules only the seat's own cards branch: the whole round
+    // is searched.
+    constexpr int kAllSeats = 7;
+    const bool othersKnown = classicFor(seat) == (kAllSeats & ~(1 << (seat - 1)));
+    const bool deep = othersKnown || static_cast<int>(cards) <= budget_.fullSearchCards;
+    search_.setHorizon(deep ? 0 : budget_.horizon);
     return search_;
 }
 
@@ -115,21 +134,24 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
         return a.rank != b.rank ? a.rank < b.rank : a.suit < b.suit;
     });
     SeededRandom random(decisionSeed(view, 0));
-    const DealSampler sampler(view);
+    // The clock starts before the deals are drawn: fitting them to known rules takes draws.
     TrickSearch& search = searchFor(view.seat, view.hand.size());
+    const std::vector<FittedDeal> deals =
+        fittedDeals(view, classicFor(view.seat), budget_.samples, random);
     std::map<int, Tally> tallies;
-    for (int i = 0; i < budget_.samples; ++i) {
-        const auto hands = sampler.sample(random);
-        if (!hands) {
-            break;
-        }
-        const auto values = search.rootValues(positionOf(view, *hands));
+    const long long start = search.nodes();
+    for (const FittedDeal& deal : deals) {
+        const auto values =
+            search.rootValues(positionOf(view, deal.hands, classicFor(view.seat), deal.voids));
         if (values.empty()) {
             choice.cut = true;
             break;
         }
         for (const auto& mv : values) {
             tallies[CardBits::index(mv.card)].add(mv.value, view.targets[at(view.seat)]);
+        }
+        if (spent(search, start)) {
+            break;
         }
     }
     const Tally* best = nullptr;
@@ -150,12 +172,15 @@ ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
     TrickSearch& search = searchFor(view.seat, kFullHand);
     std::array<Tally, 5> tallies{};
     const int target = view.targets[at(view.seat)];
-    for (int i = 0; i < budget_.samples; ++i) {
+    const long long start = search.nodes();
+    bool cut = false;
+    for (int i = 0; i < budget_.samples && !spent(search, start); ++i) {
         const std::array<CardMask, 3> hands = dealRest(view, random);
         SearchPosition p;
         p.hands = hands;
         p.leader = view.seat;
         p.targets = view.targets;
+        p.classicSeats = classicFor(view.seat);
         std::array<int, 5> values{};
         bool done = true;
         for (int suit = 1; suit <= 4 && done; ++suit) {
@@ -165,6 +190,7 @@ ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
             values[at(suit)] = v.value_or(0);
         }
         if (!done) {
+            cut = true;
             break;
         }
         // Deferring: the first two of the seat's new cards decide; on equal ranks it picks.
@@ -187,7 +213,7 @@ ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
         }
     }
     choice.suit = static_cast<int>(best) + 1;
-    choice.cut = tallies[best].count < budget_.samples;
+    choice.cut = cut;
     fill(choice, tallies[best]);
     return choice;
 }
@@ -197,17 +223,21 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
     std::array<Tally, 2> tallies{};
     SeededRandom random(decisionSeed(view, 2));
     TrickSearch& search = searchFor(view.seat, kFullHand);
-    for (int i = 0; i < budget_.samples; ++i) {
+    const long long start = search.nodes();
+    bool cut = false;
+    for (int i = 0; i < budget_.samples && !spent(search, start); ++i) {
         const std::array<CardMask, 3> hands = dealRest(view, random);
         SearchPosition p;
         p.hands = hands;
         p.leader = view.seat;
         p.targets = view.targets;
+        p.classicSeats = classicFor(view.seat);
         p.trumpSuit = s1;
         const auto v1 = search.value(p);
         p.trumpSuit = s2;
         const auto v2 = v1 ? search.value(p) : std::nullopt;
         if (!v2) {
+            cut = true;
             break;
         }
         tallies[0].add(*v1, view.targets[at(view.seat)]);
@@ -217,7 +247,7 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
     const bool second = tallies[1].value > tallies[0].value;
     choice.suit = second ? s2 : s1;
     fill(choice, tallies[second ? 1 : 0]);
-    choice.cut = choice.samples < budget_.samples;
+    choice.cut = cut;
     return choice;
 }
 
@@ -241,7 +271,8 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
     }
     std::vector<Tally> tallies(options.size());
     const int target = view.targets[at(view.seat)];
-    for (int i = 0; i < budget_.samples; ++i) {
+    const long long start = search.nodes();
+    for (int i = 0; i < budget_.samples && !spent(search, start); ++i) {
         const std::uint64_t dealSeed = random.range(0, 1 << 30);
         std::vector<int> values;
         for (const SeatView& option : options) {
@@ -250,7 +281,7 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
             if (!hands) {
                 return choice;
             }
-            const auto v = search.value(positionOf(option, *hands));
+            const auto v = search.value(positionOf(option, *hands, classicFor(view.seat), 0));
             if (!v) {
                 break;
             }

@@ -1,6 +1,7 @@
 // The Expert: samples the unseen cards, searches each deal and picks what does best on average.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -22,6 +23,10 @@ struct ExpertBudget {
     // rest by the cards' strength: a whole round is too much for the time a decision has.
     int fullSearchCards = 7;
     int horizon = 4;
+    // Positions a decision may visit: past them no further deal is begun, and past twice as
+    // many the deal in hand is dropped (0 for no limit). Unlike the clock it keeps a choice
+    // the same on a slower or busier machine.
+    long long nodes = 500000;
 };
 
 // A decision and how the Expert expects the round to end after it, averaged over the deals.
@@ -31,7 +36,7 @@ struct ExpertChoice {
     double payout = 0;  // stakes expected back: 3 for a win, 1 for second, 0 for a loss
     double tricks = 0;  // tricks the seat expects to take in the round
     int samples = 0;    // deals searched
-    bool cut = false;   // the time cap ended the search early
+    bool cut = false;   // the time cap or the node budget dropped a deal half-searched
 };
 
 class ExpertStrategy {
@@ -48,7 +53,18 @@ class ExpertStrategy {
     ExpertChoice chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
                                 std::span<const CardValue> candidates);
 
+    // Seats (index seat - 1) known to play the Classic rules. The Expert then plays each deal
+    // out with those rules for them, and keeps to deals on which the rules would have played
+    // the cards those seats did play; any other seat is taken to play against it.
+    void assumeClassic(const std::array<bool, 3>& seats);
+
   private:
+    // The node budget used up since `start`: no further deal is begun.
+    [[nodiscard]] bool spent(const TrickSearch& search, long long start) const {
+        return budget_.nodes > 0 && search.nodes() - start >= budget_.nodes;
+    }
+    [[nodiscard]] int classicFor(int seat) const { return classic_ & ~(1 << (seat - 1)); }
+
     std::uint64_t decisionSeed(const SeatView& view, int kind) const;
     std::chrono::steady_clock::time_point deadline() const;
     // The search made ready for the seat with this many cards in hand: horizon and clock set.
@@ -56,6 +72,7 @@ class ExpertStrategy {
 
     std::uint64_t seed_;
     ExpertBudget budget_;
+    int classic_ = 0;  // bit seat - 1
     TrickSearch search_{1};
 };
 

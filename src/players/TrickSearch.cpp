@@ -13,9 +13,11 @@ namespace {
 
 constexpr int kInfinity = std::numeric_limits<std::int16_t>::max();
 constexpr std::size_t kTableBits = 20;
+constexpr std::size_t kKnownTableBits = 16;
 constexpr int kTrickSize = 3;
 constexpr int kFirstHighSeven = 15;
 constexpr long long kClockEvery = 4096;
+constexpr int kAllSeats = 7;
 
 std::size_t at(int oneBased) {
     return static_cast<std::size_t>(oneBased - 1);
@@ -57,6 +59,9 @@ void TrickSearch::load(const SearchPosition& p) {
     trump_ = p.trumpSuit;
     tricks_ = p.tricks;
     targets_ = p.targets;
+    classic_ = p.classicSeats & ~(1 << (seat_ - 1));
+    voids_ = classic_ != 0 ? p.voids : VoidRecord{0};
+    othersKnown_ = classic_ == (kAllSeats & ~(1 << (seat_ - 1)));
     ++generation_;
     aborted_ = false;
     rootCards_ = std::popcount(hands_[0] | hands_[1] | hands_[2]) + trickLen_;
@@ -99,17 +104,22 @@ std::uint64_t TrickSearch::key() const {
     const CardMask live = hands_[0] | hands_[1] | hands_[2];
     return live | static_cast<std::uint64_t>(leader_) << 40 |
            static_cast<std::uint64_t>(tricks_[0]) << 42 |
-           static_cast<std::uint64_t>(tricks_[1]) << 46;
+           static_cast<std::uint64_t>(tricks_[1]) << 46 | static_cast<std::uint64_t>(voids_) << 50;
 }
 
 TrickSearch::Entry& TrickSearch::slot(std::uint64_t k) {
     const std::uint64_t mixed = (k ^ (k >> 29)) * 0x9E3779B97F4A7C15ULL;
-    return table_[static_cast<std::size_t>(mixed >> (64 - kTableBits))];
+    // A walk over one seat's cards alone stays small: a part of the table that the cache holds.
+    const std::size_t bits = othersKnown_ ? kKnownTableBits : kTableBits;
+    return table_[static_cast<std::size_t>(mixed >> (64 - bits))];
 }
 
 bool TrickSearch::timeUp() {
     if (aborted_) {
         return true;
+    }
+    if (nodeLimit_ && nodes_ >= *nodeLimit_) {
+        aborted_ = true;
     }
     if (deadline_ && nodes_ % kClockEvery == 0 && std::chrono::steady_clock::now() > *deadline_) {
         aborted_ = true;
@@ -120,6 +130,12 @@ bool TrickSearch::timeUp() {
 int TrickSearch::playAndSearch(int mover, int index, int alpha, int beta) {
     const CardMask bit = CardMask{1} << index;
     const auto pos = static_cast<std::size_t>(trickLen_);
+    const VoidRecord savedVoids = voids_;
+    if (classic_ != 0) {
+        const CardValue card = CardBits::card(index);
+        ClassicModel::record(mover, card, trickLen_,
+                             trickLen_ == 0 ? card.suit : trickCards_[0].suit, trump_, voids_);
+    }
     hands_[at(mover)] &= ~bit;
     trickCards_[pos] = CardBits::card(index);
     trickSeats_[pos] = mover;
@@ -147,10 +163,22 @@ int TrickSearch::playAndSearch(int mover, int index, int alpha, int beta) {
     }
     --trickLen_;
     hands_[at(mover)] |= bit;
+    voids_ = savedVoids;
     return value;
 }
 
+int TrickSearch::classicCard(int mover) {
+    const CardValue card = ClassicModel::play(
+        mover, hands_[at(mover)], trump_, hands_[0] | hands_[1] | hands_[2],
+        std::span<const CardValue>(trickCards_.data(), static_cast<std::size_t>(trickLen_)),
+        voids_);
+    return CardBits::index(card);
+}
+
 int TrickSearch::search(int alpha, int beta) {
+    if (othersKnown_) {
+        return solve();
+    }
     ++nodes_;
     if (timeUp()) {
         return 0;
@@ -164,7 +192,7 @@ int TrickSearch::search(int alpha, int beta) {
         if (live == 0) {
             return utility(tricks_, targets_, seat_);
         }
-        if (horizon_ > 0 && rootCards_ - std::popcount(live) >= horizon_ * kTrickSize) {
+        if (horizon_ > 0 && rootCards_ - CardBits::count(live) >= horizon_ * kTrickSize) {
             return judged();
         }
         k = key();
@@ -181,6 +209,15 @@ int TrickSearch::search(int alpha, int beta) {
         }
     }
     const int mover = trickLen_ == 0 ? leader_ : TableState::nextPlayer(trickSeats_[at(trickLen_)]);
+    if ((classic_ >> (mover - 1) & 1) != 0) {
+        // One card, so nothing to bound or remember beyond the trick starts.
+        const VoidRecord before = voids_;
+        const int index = classicCard(mover);
+        const int v = playAndSearch(mover, index, alpha, beta);
+        voids_ = before;
+        storeAt(entry, k, v, alphaIn, betaIn, index);
+        return v;
+    }
     const bool maximise = mover == seat_;
     int best = maximise ? -kInfinity : kInfinity;
     int bestIndex = -1;
@@ -207,21 +244,27 @@ int TrickSearch::search(int alpha, int beta) {
             beta = std::min(beta, v);
         }
     }
-    if (entry != nullptr && !aborted_) {
-        if (entry->generation != generation_ || entry->key != k) {
-            *entry = Entry{k, generation_, static_cast<std::int16_t>(-kInfinity),
-                           static_cast<std::int16_t>(kInfinity), -1};
-        }
-        entry->bestCard = static_cast<std::int8_t>(bestIndex);
-        if (best <= alphaIn) {
-            entry->upper = static_cast<std::int16_t>(best);
-        } else if (best >= betaIn) {
-            entry->lower = static_cast<std::int16_t>(best);
-        } else {
-            entry->lower = entry->upper = static_cast<std::int16_t>(best);
-        }
-    }
+    storeAt(entry, k, best, alphaIn, betaIn, bestIndex);
     return best;
+}
+
+void TrickSearch::storeAt(Entry* entry, std::uint64_t k, int best, int alphaIn, int betaIn,
+                          int bestIndex) {
+    if (entry == nullptr || aborted_) {
+        return;
+    }
+    if (entry->generation != generation_ || entry->key != k) {
+        *entry = Entry{k, generation_, static_cast<std::int16_t>(-kInfinity),
+                       static_cast<std::int16_t>(kInfinity), -1};
+    }
+    entry->bestCard = static_cast<std::int8_t>(bestIndex);
+    if (best <= alphaIn) {
+        entry->upper = static_cast<std::int16_t>(best);
+    } else if (best >= betaIn) {
+        entry->lower = static_cast<std::int16_t>(best);
+    } else {
+        entry->lower = entry->upper = static_cast<std::int16_t>(best);
+    }
 }
 
 std::vector<TrickSearch::MoveValue> TrickSearch::rootValues(const SearchPosition& position) {
@@ -309,6 +352,9 @@ int TrickSearch::judged() const {
 }
 
 int TrickSearch::exact(int guess) {
+    if (othersKnown_) {
+        return search(0, 0);
+    }
     int lower = -kInfinity;
     int upper = kInfinity;
     int g = guess;
@@ -321,6 +367,9 @@ int TrickSearch::exact(int guess) {
 }
 
 int TrickSearch::exactAfter(int mover, int index, int guess) {
+    if (othersKnown_) {
+        return playAndSearch(mover, index, 0, 0);
+    }
     int lower = -kInfinity;
     int upper = kInfinity;
     int g = guess;

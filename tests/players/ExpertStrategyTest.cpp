@@ -80,6 +80,28 @@ TEST(ExpertStrategy, HiddenHandsThatFitTheRecordCannotChangeTheChoice) {
     EXPECT_TRUE(TrickRules::isLegal(a.hand, a.openTrick(), ca.card));
 }
 
+// Knowing the opponents play the Classic rules tells it how they play, not what they hold.
+TEST(ExpertStrategy, HiddenHandsCannotChangeTheChoiceWhenTheOpponentsPlayKnownRules) {
+    TableState::resetClassState();
+    TableState::tricksRequired = {2, 3, 5};
+    for (std::uint64_t other = 2; other <= 4; ++other) {
+        const Table first(1);
+        const Table second(other);
+        ASSERT_NE(first.hands[1], second.hands[1]);
+        ExpertStrategy expertA(42, untimed(6));
+        ExpertStrategy expertB(42, untimed(6));
+        expertA.assumeClassic({true, true, false});
+        expertB.assumeClassic({true, true, false});
+        const ExpertChoice ca = expertA.choosePlay(first.view());
+        const ExpertChoice cb = expertB.choosePlay(second.view());
+        EXPECT_EQ(ca.card, cb.card);
+        EXPECT_EQ(ca.payout, cb.payout);
+        EXPECT_EQ(ca.tricks, cb.tricks);
+        EXPECT_EQ(ca.samples, 6);
+        EXPECT_FALSE(ca.cut);
+    }
+}
+
 TEST(ExpertStrategy, OneSeedGivesTheSameChoiceTwiceForEveryKindOfDecision) {
     TableState::resetClassState();
     TableState::tricksRequired = {2, 3, 5};

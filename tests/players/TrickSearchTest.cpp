@@ -65,6 +65,34 @@ TEST(TrickSearchEnding, TakingTheKingWithTheAceWhenSecondToPlay) {
     EXPECT_LT(valueOf(values, {D, 8}), valueOf(values, {D, 14}));
 }
 
+// Trump Hearts, three tricks left, seat 3 to lead needing two of them to win. Seat 1 holds the
+// Ace of trumps, seat 2 the Diamonds above seat 3's 9. On the Classic rules seat 1 ruffs any
+// Diamond with the Ace; then it cannot cash its King of Clubs, as seat 2 is seen to lack Clubs
+// but not trumps, and leads the 9 of Clubs, which seat 3 ruffs. Kept back, the Jack of
+// Diamonds takes the last trick over seat 2's 10: the low Diamond first wins the round, the
+// Jack first leaves everyone on target. Against seats free to play anything neither wins.
+TEST(TrickSearchEnding, LeadingTheLowDiamondWhenTheOthersPlayTheClassicRules) {
+    SearchPosition p;
+    p.hands[0] = CardBits::of({{C, 9}, {C, 13}, {H, 14}});
+    p.hands[1] = CardBits::of({{D, 8}, {D, 10}, {S, 12}});
+    p.hands[2] = CardBits::of({{D, 9}, {D, 11}, {H, 7}});
+    p.trumpSuit = H;
+    p.leader = 3;
+    p.targets = {3, 2, 5};
+    p.tricks = {1, 2, 4};
+    p.classicSeats = 0b011;
+    TrickSearch search(3);
+    const auto known = search.rootValues(p);
+    EXPECT_EQ(TrickSearch::payoutOf(valueOf(known, {D, 9})), TrickSearch::kWin);
+    EXPECT_EQ(TrickSearch::tricksOf(valueOf(known, {D, 9}), 5), 6);
+    EXPECT_EQ(TrickSearch::payoutOf(valueOf(known, {D, 11})), TrickSearch::kSecond);
+    EXPECT_EQ(TrickSearch::payoutOf(valueOf(known, {H, 7})), 0);
+    p.classicSeats = 0;
+    const auto free = search.rootValues(p);
+    EXPECT_LT(TrickSearch::payoutOf(valueOf(free, {D, 9})), TrickSearch::kWin);
+    EXPECT_LT(TrickSearch::payoutOf(valueOf(free, {D, 11})), TrickSearch::kWin);
+}
+
 // The plain walk of the game tree: every legal card, no bounds, no table, no shortcuts.
 int plainValue(std::array<std::vector<CardValue>, 3>& hands, std::vector<Move>& trick, int leader,
                std::array<int, 3>& tricks, const SearchPosition& p, int seat) {
@@ -168,6 +196,139 @@ TEST(TrickSearchEnding, AgreesWithThePlainGameTreeOnRandomEndings) {
         EXPECT_EQ(*whole, best) << "round " << round;
     }
     EXPECT_GT(checked, 100);
+}
+
+// The plain walk with the seats in `classic` playing the card the Classic rules pick from the
+// table's record of empty suits, which each card played updates.
+int ruledValue(std::array<std::vector<CardValue>, 3>& hands, std::vector<Move>& trick, int leader,
+               std::array<int, 3>& tricks, const SearchPosition& p, int seat, VoidRecord voids) {
+    if (trick.empty() && hands[0].empty() && hands[1].empty() && hands[2].empty()) {
+        return TrickSearch::utility(tricks, p.targets, seat);
+    }
+    const int mover = trick.empty() ? leader : TableState::nextPlayer(trick.back().playerID);
+    auto& hand = hands[static_cast<std::size_t>(mover - 1)];
+    std::vector<CardValue> options = TrickRules::legalMoves(hand, trick);
+    VoidRecord seen = voids;
+    if (mover != seat && (p.classicSeats >> (mover - 1) & 1) != 0) {
+        CardMask remaining = 0;
+        for (const auto& h : hands) {
+            remaining |= CardBits::of(h);
+        }
+        std::vector<CardValue> onTable;
+        for (const Move& m : trick) {
+            onTable.push_back(m.cardValue);
+        }
+        options = {
+            ClassicModel::play(mover, CardBits::of(hand), p.trumpSuit, remaining, onTable, seen)};
+    }
+    int best = mover == seat ? -100000 : 100000;
+    for (CardValue card : options) {
+        VoidRecord after = seen;
+        const int led = trick.empty() ? card.suit : trick.front().cardValue.suit;
+        ClassicModel::record(mover, card, static_cast<int>(trick.size()), led, p.trumpSuit, after);
+        std::erase(hand, card);
+        trick.emplace_back(card, mover);
+        int v = 0;
+        if (trick.size() == 3) {
+            const std::vector<Move> done = trick;
+            const int winner = TrickRules::winner(done, p.trumpSuit);
+            ++tricks[static_cast<std::size_t>(winner - 1)];
+            trick.clear();
+            v = ruledValue(hands, trick, winner, tricks, p, seat, after);
+            trick = done;
+            --tricks[static_cast<std::size_t>(winner - 1)];
+        } else {
+            v = ruledValue(hands, trick, leader, tricks, p, seat, after);
+        }
+        trick.pop_back();
+        hand.push_back(card);
+        best = mover == seat ? std::max(best, v) : std::min(best, v);
+    }
+    return best;
+}
+
+// Random endings of three to five tricks with one or both other seats on the Classic rules and
+// a record of empty suits already made: the search's value of every card is the plain walk's.
+TEST(TrickSearchEnding, AgreesWithThePlainWalkWhenSeatsPlayTheClassicRules) {
+    SeededRandom random(23);
+    int checked = 0;
+    for (int round = 0; round < 90; ++round) {
+        const bool high = round % 2 == 0;
+        const int left = 3 + round % 3;
+        std::vector<CardValue> deck = Deck::buildOrder(high);
+        for (std::size_t i = deck.size(); i > 1; --i) {
+            std::swap(deck[i - 1], deck[static_cast<std::size_t>(random.range(0, int(i)))]);
+        }
+        const int seat = 1 + round % 3;
+        const int open = (round / 3) % 3;
+        SearchPosition p;
+        p.trumpSuit = 1 + random.range(0, 4);
+        p.targets = {5, 3, 2};
+        p.tricks = {random.range(0, 3), random.range(0, 3), 0};
+        p.tricks[2] = 10 - left - p.tricks[0] - p.tricks[1];
+        const int next = TableState::nextPlayer(seat);
+        const int last = TableState::nextPlayer(next);
+        // Both others on the rules, or one of them with the other playing against the seat.
+        const int both = (1 << (next - 1)) | (1 << (last - 1));
+        const int one = (round / 4) % 2 == 0 ? next : last;
+        p.classicSeats = round % 4 == 3 ? 1 << (one - 1) : both;
+        p.voids = static_cast<VoidRecord>(random.range(0, 1 << 12)) &
+                  static_cast<VoidRecord>(random.range(0, 1 << 12));
+        int leader = seat;
+        for (int k = 0; k < open; ++k) {
+            leader = leader == 1 ? 3 : leader - 1;
+        }
+        p.leader = leader;
+        std::size_t dealt = 0;
+        std::array<std::vector<CardValue>, 3> hands;
+        for (int k = 0, s = leader; k < open; ++k, s = TableState::nextPlayer(s)) {
+            p.trick.emplace_back(deck[dealt++], s);
+        }
+        for (int s = 1; s <= 3; ++s) {
+            const bool played = std::any_of(p.trick.begin(), p.trick.end(),
+                                            [s](const Move& m) { return m.playerID == s; });
+            for (int k = 0; k < left - (played ? 1 : 0); ++k) {
+                hands[static_cast<std::size_t>(s - 1)].push_back(deck[dealt++]);
+            }
+            p.hands[static_cast<std::size_t>(s - 1)] =
+                CardBits::of(hands[static_cast<std::size_t>(s - 1)]);
+        }
+        TrickSearch search(seat);
+        const auto values = search.rootValues(p);
+        const auto legal =
+            TrickRules::legalMoves(hands[static_cast<std::size_t>(seat - 1)], p.trick);
+        ASSERT_EQ(values.size(), legal.size()) << "round " << round;
+        for (CardValue card : legal) {
+            auto h = hands;
+            auto trick = p.trick;
+            auto tricks = p.tricks;
+            VoidRecord voids = p.voids;
+            ClassicModel::record(seat, card, static_cast<int>(trick.size()),
+                                 trick.empty() ? card.suit : trick.front().cardValue.suit,
+                                 p.trumpSuit, voids);
+            std::erase(h[static_cast<std::size_t>(seat - 1)], card);
+            trick.emplace_back(card, seat);
+            int expected = 0;
+            if (trick.size() == 3) {
+                const int winner = TrickRules::winner(trick, p.trumpSuit);
+                ++tricks[static_cast<std::size_t>(winner - 1)];
+                trick.clear();
+                expected = ruledValue(h, trick, winner, tricks, p, seat, voids);
+            } else {
+                expected = ruledValue(h, trick, leader, tricks, p, seat, voids);
+            }
+            EXPECT_EQ(valueOf(values, card), expected) << "round " << round;
+            ++checked;
+        }
+        const auto whole = search.value(p);
+        ASSERT_TRUE(whole.has_value());
+        int best = -1;
+        for (const auto& mv : values) {
+            best = std::max(best, mv.value);
+        }
+        EXPECT_EQ(*whole, best) << "round " << round;
+    }
+    EXPECT_GT(checked, 150);
 }
 
 TEST(TrickSearchUtility, RanksAWinThenSecondPlaceThenTheSeatsOwnScore) {
