@@ -4,6 +4,7 @@
 #include <span>
 
 #include "assets/AdCreativePainter.h"
+#include "assets/ArtCatalog.h"
 #include "platform/Engine.h"
 #include "platform/ImageFiles.h"
 #include "platform/Log.h"
@@ -195,17 +196,26 @@ PictureRef HouseAdClient::drawn(AdKind kind, unsigned turn) {
     PictureRef& cached = made[static_cast<std::size_t>(kind)][f];
     if (!cached) {
         const auto feature = static_cast<Feature>(f);
-        switch (kind) {
-            case AdKind::Banner:
-                cached = std::make_shared<Picture>(AdCreativePainter::banner(feature));
-                break;
-            case AdKind::Interstitial:
-                cached = std::make_shared<Picture>(AdCreativePainter::interstitial(feature));
-                break;
-            case AdKind::RewardedVideo:
-                cached = std::make_shared<Picture>(AdCreativePainter::video(feature));
-                break;
-        }
+        const bool banner = kind == AdKind::Banner;
+        const int width = banner ? AdCreativePainter::kBannerWidth : AdCreativePainter::kFullWidth;
+        const int height =
+            banner ? AdCreativePainter::kBannerHeight : AdCreativePainter::kFullHeight;
+        const std::string key =
+            "advert/" + std::to_string(static_cast<int>(kind)) + "/" + std::to_string(f);
+        cached = std::make_shared<Picture>(
+            ArtCatalog::derived(key, width, height, [kind, feature](Picture& into) {
+                switch (kind) {
+                    case AdKind::Banner:
+                        into = AdCreativePainter::banner(feature);
+                        break;
+                    case AdKind::Interstitial:
+                        into = AdCreativePainter::interstitial(feature);
+                        break;
+                    case AdKind::RewardedVideo:
+                        into = AdCreativePainter::video(feature);
+                        break;
+                }
+            }));
     }
     return cached;
 }

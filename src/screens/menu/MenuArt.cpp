@@ -23,8 +23,14 @@ PictureRef cached(Key key, int w, int h, const char* name, Draw draw) {
     }
     auto picture = std::make_shared<Picture>(w, h, name);
     if (!ArtCatalog::blank()) {
-        Canvas canvas(*picture);
-        draw(canvas, static_cast<float>(w), static_cast<float>(h));
+        const std::string diskKey =
+            "menu/" + std::to_string(std::get<0>(key)) + "/" + std::to_string(std::get<1>(key)) +
+            "/" + std::to_string(std::get<2>(key)) + "/" + std::to_string(std::get<3>(key));
+        *picture = ArtCatalog::derived(diskKey, w, h, [&draw, w, h](Picture& into) {
+            Canvas canvas(into);
+            draw(canvas, static_cast<float>(w), static_cast<float>(h));
+        });
+        picture->name = name;
     }
     pictures.emplace(key, picture);
     return picture;

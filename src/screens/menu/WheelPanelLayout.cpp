@@ -2,6 +2,7 @@
 #include "screens/menu/WheelPanelLayout.h"
 
 #include <memory>
+#include <string>
 
 #include "assets/ArtCatalog.h"
 #include "assets/WheelPainter.h"
@@ -30,13 +31,24 @@ constexpr Color kSpent{0.55F, 0.55F, 0.6F, 1.0F};
 
 // Drawn once for the run and only ever turned.
 PictureRef facePicture() {
-    static const PictureRef face = std::make_shared<const Picture>(
-        WheelPainter::face(FortuneWheelRule::sectorPrizes, kFacePixels));
+    static const PictureRef face = [] {
+        // The prizes are lettered on the face, so they are part of its name in the art cache.
+        std::string key = "wheel/face";
+        for (const int prize : FortuneWheelRule::sectorPrizes) {
+            key += "/" + std::to_string(prize);
+        }
+        return std::make_shared<const Picture>(
+            ArtCatalog::derived(key, kFacePixels, kFacePixels, [](Picture& into) {
+                into = WheelPainter::face(FortuneWheelRule::sectorPrizes, kFacePixels);
+            }));
+    }();
     return face;
 }
 
 PictureRef pointerPicture() {
-    static const PictureRef pointer = std::make_shared<const Picture>(WheelPainter::pointer());
+    static const PictureRef pointer = std::make_shared<const Picture>(ArtCatalog::derived(
+        "wheel/pointer", WheelPainter::kPointerWidth, WheelPainter::kPointerHeight,
+        [](Picture& into) { into = WheelPainter::pointer(); }));
     return pointer;
 }
 
