@@ -212,6 +212,10 @@ Picture ArtCatalog::derived(const std::string& key, int width, int height,
     return picture;
 }
 
+bool ArtCatalog::keepsPictures() {
+    return disk() == nullptr;
+}
+
 void ArtCatalog::setDiskCache(std::shared_ptr<const ArtDiskCache> folder) {
     disk() = std::move(folder);
     // Pictures kept for want of a disk copy need not be kept any longer.

@@ -76,6 +76,8 @@ class ArtCatalog {
 
     // Pictures are read from and stored in `disk` from now on; nullptr paints every time.
     static void setDiskCache(std::shared_ptr<const ArtDiskCache> disk);
+    // Whether drawn pictures are kept for the run: only when no disk cache can give them back.
+    [[nodiscard]] static bool keepsPictures();
     // A picture made from the art (a shop tile, a menu plate): read from the disk cache under
     // `key` when there, else drawn by `draw` at width × height and stored. Not kept in memory.
     [[nodiscard]] static Picture derived(const std::string& key, int width, int height,

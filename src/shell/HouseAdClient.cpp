@@ -5,6 +5,7 @@
 
 #include "assets/AdCreativePainter.h"
 #include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "platform/Engine.h"
 #include "platform/ImageFiles.h"
 #include "platform/Log.h"
@@ -191,10 +192,10 @@ void HouseAdClient::serve(AdKind kind, Source source, PictureRef picture, std::s
 
 PictureRef HouseAdClient::drawn(AdKind kind, unsigned turn) {
     using Feature = AdCreativePainter::Feature;
-    static std::array<std::array<PictureRef, AdCreativePainter::kFeatureCount>, 3> made;
+    // A full-screen advert is 3.5 MiB: it is held only while it is up, when it can be read back.
+    static std::array<std::array<ArtSlot, AdCreativePainter::kFeatureCount>, 3> made;
     const auto f = turn % static_cast<unsigned>(AdCreativePainter::kFeatureCount);
-    PictureRef& cached = made[static_cast<std::size_t>(kind)][f];
-    if (!cached) {
+    return made[static_cast<std::size_t>(kind)][f].get([kind, f] {
         const auto feature = static_cast<Feature>(f);
         const bool banner = kind == AdKind::Banner;
         const int width = banner ? AdCreativePainter::kBannerWidth : AdCreativePainter::kFullWidth;
@@ -202,7 +203,7 @@ PictureRef HouseAdClient::drawn(AdKind kind, unsigned turn) {
             banner ? AdCreativePainter::kBannerHeight : AdCreativePainter::kFullHeight;
         const std::string key =
             "advert/" + std::to_string(static_cast<int>(kind)) + "/" + std::to_string(f);
-        cached = std::make_shared<Picture>(
+        return std::make_shared<const Picture>(
             ArtCatalog::derived(key, width, height, [kind, feature](Picture& into) {
                 switch (kind) {
                     case AdKind::Banner:
@@ -216,8 +217,7 @@ PictureRef HouseAdClient::drawn(AdKind kind, unsigned turn) {
                         break;
                 }
             }));
-    }
-    return cached;
+    });
 }
 
 void HouseAdClient::show(AdKind kind) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "assets/DailyRewardPainter.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -36,20 +37,18 @@ PictureRef drawn(Picture picture) {
     return std::make_shared<const Picture>(std::move(picture));
 }
 
-// Drawn once for the run, like the rest of the menu's art.
+// Drawn once, like the rest of the menu's art.
 PictureRef dayPicture(int day) {
-    static std::array<PictureRef, kAmounts.size()> pictures;
-    PictureRef& slot = pictures[static_cast<std::size_t>(day - 1)];
-    if (!slot) {
+    static std::array<ArtSlot, kAmounts.size()> pictures;
+    return pictures[static_cast<std::size_t>(day - 1)].get([day] {
         constexpr int side = DailyRewardPainter::daySize;
-        slot = drawn(
+        return drawn(
             ArtCatalog::derived("daily/day/" + std::to_string(day), side, side,
                                 [day](Picture& into) { into = DailyRewardPainter::day(day); }));
-    }
-    return slot;
+    });
 }
 
-// Drawn once for the run, or read from the art cache under `key`. A zero height is a square.
+// Drawn once, or read from the art cache under `key`. A zero height is a square.
 PictureRef once(PictureRef& slot, const char* key, Picture (*draw)(int, int), int w, int h) {
     if (!slot) {
         const std::string name =

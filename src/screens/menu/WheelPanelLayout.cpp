@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "assets/WheelPainter.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -29,9 +30,10 @@ constexpr int kFacePixels = 720;
 constexpr float kColumnX = 340.0F;
 constexpr Color kSpent{0.55F, 0.55F, 0.6F, 1.0F};
 
-// Drawn once for the run and only ever turned.
+// Drawn once and only ever turned; kept while the wheel is up.
 PictureRef facePicture() {
-    static const PictureRef face = [] {
+    static ArtSlot slot;
+    return slot.get([] {
         // The prizes are lettered on the face, so they are part of its name in the art cache.
         std::string key = "wheel/face";
         for (const int prize : FortuneWheelRule::sectorPrizes) {
@@ -41,8 +43,7 @@ PictureRef facePicture() {
             ArtCatalog::derived(key, kFacePixels, kFacePixels, [](Picture& into) {
                 into = WheelPainter::face(FortuneWheelRule::sectorPrizes, kFacePixels);
             }));
-    }();
-    return face;
+    });
 }
 
 PictureRef pointerPicture() {
