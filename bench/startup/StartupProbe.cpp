@@ -1,19 +1,21 @@
 // Starts a program under X, times exec → window mapped → first frame, and reads its memory.
 //
-//   startup_probe [--for SECONDS] -- PROGRAM ARGS...
+//   startup_probe [--for SECONDS] [--rounds N] -- PROGRAM ARGS...
 //
 // The window's mapping is seen as a MapNotify on the root window (no window manager runs on
 // the benchmark's display); the first frame is the program's own "first-frame NS cpu NS" line
 // on standard output, stamped with the steady clock this probe reads too. One line out:
 //   mapped_ms frame_ms cpu_ms peak_rss_kib threads
-// Without --for the program is asked to quit (SIGTERM) once its first frame is in; with it,
-// after SECONDS more, so the peak covers what it did meanwhile.
+// Without --for or --rounds the program is asked to quit (SIGTERM) once its first frame is in;
+// with --rounds, once it has reported N "score-card" lines (rounds played to their end); with
+// --for, SECONDS after that. So the peak covers what it did meanwhile.
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -41,8 +43,9 @@ int usage(const char* why) {
         std::cerr << "startup_probe: " << why << " (try --help)\n";
         return 2;
     }
-    std::cout << "usage: startup_probe [--for SECONDS] -- PROGRAM ARGS...\n"
+    std::cout << "usage: startup_probe [--for SECONDS] [--rounds N] -- PROGRAM ARGS...\n"
                  "  --for SECONDS  keep the program running SECONDS after its first frame\n"
+                 "  --rounds N     keep it running until it has shown N score cards\n"
                  "Prints: mapped_ms frame_ms cpu_ms peak_rss_kib threads\n";
     return 0;
 }
@@ -63,9 +66,10 @@ struct Marks {
     std::optional<long long> mapped;
     std::optional<long long> frame;
     long long cpu = 0;
+    int scoreCards = 0;
 };
 
-// Reads complete lines from the program; true once its first frame is reported.
+// Reads complete lines from the program; false once it has closed its output.
 bool readMarks(int fd, std::string& pending, Marks& marks) {
     char buffer[512];
     const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -80,18 +84,24 @@ bool readMarks(int fd, std::string& pending, Marks& marks) {
         std::string cpuWord;
         long long at = 0;
         long long cpu = 0;
-        if (line >> what >> at >> cpuWord >> cpu && what == "first-frame") {
+        if (!(line >> what >> at >> cpuWord >> cpu)) {
+            continue;
+        }
+        if (what == "first-frame" && !marks.frame) {
             marks.frame = at;
             marks.cpu = cpu;
+        } else if (what == "score-card") {
+            ++marks.scoreCards;
         }
     }
-    return marks.frame.has_value();
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     double keepSeconds = 0.0;
+    long rounds = 0;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string arg = argv[first];
@@ -107,6 +117,14 @@ int main(int argc, char** argv) {
             keepSeconds = std::strtod(argv[++first], &end);
             if (end == argv[first] || *end != '\0' || keepSeconds < 0.0 || keepSeconds > 3600.0) {
                 return usage("--for needs seconds from 0 to 3600");
+            }
+            continue;
+        }
+        if (arg == "--rounds" && first + 1 < argc) {
+            char* end = nullptr;
+            rounds = std::strtol(argv[++first], &end, 10);
+            if (end == argv[first] || *end != '\0' || rounds < 1 || rounds > 100) {
+                return usage("--rounds needs a number from 1 to 100");
             }
             continue;
         }
@@ -140,8 +158,17 @@ int main(int argc, char** argv) {
     close(out[1]);
     Marks marks;
     std::string pending;
-    const long long deadline = started + 20'000'000'000LL;
-    while (!marks.frame && nowNs() < deadline) {
+    // The first frame within 20 s; rounds, played at the game's own pace, within 15 minutes.
+    const long long frameDeadline = started + 20'000'000'000LL;
+    const long long roundsDeadline = started + 900'000'000'000LL;
+    int threads = 0;
+    bool open = true;
+    while (open) {
+        const bool waitingForRounds = marks.frame && marks.scoreCards < rounds;
+        if ((marks.frame && !waitingForRounds) ||
+            nowNs() > (waitingForRounds ? roundsDeadline : frameDeadline)) {
+            break;
+        }
         pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {out[0], POLLIN, 0}};
         if (poll(fds, 2, 100) < 0 && errno != EINTR) {
             break;
@@ -153,12 +180,11 @@ int main(int argc, char** argv) {
                 marks.mapped = nowNs();
             }
         }
-        if ((fds[1].revents & (POLLIN | POLLHUP)) != 0 && !readMarks(out[0], pending, marks) &&
-            (fds[1].revents & POLLIN) == 0) {
-            break;
+        if ((fds[1].revents & (POLLIN | POLLHUP)) != 0) {
+            open = readMarks(out[0], pending, marks);
         }
+        threads = std::max(threads, threadsOf(pid));
     }
-    int threads = threadsOf(pid);
     if (marks.frame && keepSeconds > 0.0) {
         usleep(static_cast<useconds_t>(keepSeconds * 1e6));
         threads = std::max(threads, threadsOf(pid));
@@ -178,6 +204,11 @@ int main(int argc, char** argv) {
     if (!marks.frame || !marks.mapped) {
         std::cerr << "startup_probe: " << argv[first] << " showed no "
                   << (marks.mapped ? "first frame" : "window") << '\n';
+        return 1;
+    }
+    if (marks.scoreCards < rounds) {
+        std::cerr << "startup_probe: " << argv[first] << " showed " << marks.scoreCards << " of "
+                  << rounds << " score cards\n";
         return 1;
     }
     const auto ms = [started](long long at) { return static_cast<double>(at - started) / 1e6; };

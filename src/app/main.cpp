@@ -1,4 +1,6 @@
 // Three Hands: picks a back end from the command line and opens the first screen.
+#include <malloc.h>
+
 #include <chrono>
 #include <ctime>
 #include <future>
@@ -128,6 +130,16 @@ void markStartup(const char* what) {
               << " cpu " << cpu << std::endl;
 }
 
+// Pictures come and go with the screens, many of them megabytes. Each large block is mapped on
+// its own and given back when freed: left to itself the allocator raises that threshold after
+// the first free and keeps later pictures' memory in the heap for good. One heap is enough for
+// the few threads that allocate.
+void returnFreedPictures() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 th::Ticks virtualTicks(const th::Engine& engine) {
     return std::chrono::duration_cast<th::Ticks>(
         std::chrono::duration<double>(engine.time().unscaledTime()));
@@ -136,6 +148,7 @@ th::Ticks virtualTicks(const th::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    returnFreedPictures();
     const th::CommandLine::Result parsed = th::CommandLine::parse(argc, argv);
     if (!parsed.error.empty()) {
         std::cerr << "threehands: " << parsed.error << " (try --help)\n";
@@ -268,6 +281,7 @@ int main(int argc, char** argv) {
         if (options.markStartup) {
             markStartup("window-shown");
             window->setFirstFrameHook([] { markStartup("first-frame"); });
+            th::ScoreCardAutoNext::shown = [] { markStartup("score-card"); };
         }
     }
     if (!engine.openFirstScreen(options.screen)) {

@@ -177,7 +177,9 @@ void HouseAdClient::resolve(AdKind kind) {
             }
         }
     }
-    serve(kind, Source::Drawn, drawn(kind, s.turn++), {});
+    // Drawn adverts are made when shown: a waiting full-screen one would hold 3.5 MiB.
+    s.drawnTurn = s.turn++;
+    serve(kind, Source::Drawn, nullptr, {});
 }
 
 void HouseAdClient::serve(AdKind kind, Source source, PictureRef picture, std::string link) {
@@ -227,8 +229,9 @@ void HouseAdClient::show(AdKind kind) {
         return;
     }
     forgetView(kind);
-    AdView& shown = kind == AdKind::Banner ? HouseAdViews::banner(engine_, s.picture, s.link)
-                                           : HouseAdViews::fullScreen(engine_, kind, s.picture);
+    const PictureRef picture = s.source == Source::Drawn ? drawn(kind, s.drawnTurn) : s.picture;
+    AdView& shown = kind == AdKind::Banner ? HouseAdViews::banner(engine_, picture, s.link)
+                                           : HouseAdViews::fullScreen(engine_, kind, picture);
     shown.report = reporter(kind);
     s.view = &shown;
     s.viewLife = shown.lifeToken();

@@ -19,19 +19,16 @@ template <class Draw>
 PictureRef cached(Key key, int w, int h, const char* name, Draw draw) {
     static std::map<Key, ArtSlot> pictures;
     return pictures[key].get([&] {
-        auto picture = std::make_shared<Picture>(w, h, name);
-        if (!ArtCatalog::blank()) {
-            const std::string diskKey = "menu/" + std::to_string(std::get<0>(key)) + "/" +
-                                        std::to_string(std::get<1>(key)) + "/" +
-                                        std::to_string(std::get<2>(key)) + "/" +
-                                        std::to_string(std::get<3>(key));
-            *picture = ArtCatalog::derived(diskKey, w, h, [&draw, w, h](Picture& into) {
-                Canvas canvas(into);
-                draw(canvas, static_cast<float>(w), static_cast<float>(h));
-            });
-            picture->name = name;
-        }
-        return PictureRef(std::move(picture));
+        const std::string diskKey =
+            "menu/" + std::to_string(std::get<0>(key)) + "/" + std::to_string(std::get<1>(key)) +
+            "/" + std::to_string(std::get<2>(key)) + "/" + std::to_string(std::get<3>(key));
+        // Made straight into place: a panel is 5 MiB, and a second copy is the start's peak.
+        Picture picture = ArtCatalog::derived(diskKey, w, h, [&draw, w, h](Picture& into) {
+            Canvas canvas(into);
+            draw(canvas, static_cast<float>(w), static_cast<float>(h));
+        });
+        picture.name = name;
+        return std::make_shared<const Picture>(std::move(picture));
     });
 }
 
