@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
         return writeAssetSheet(options.assetSheet);
     }
     const bool offscreen = options.headless || !options.screenshot.empty() || options.rounds > 0;
-    if (!offscreen && !th::DisplayCheck::available()) {
+    if (!offscreen && !th::DisplayCheck::availableForWindow()) {
         std::cerr << th::DisplayCheck::kNoDisplay << '\n';
         return 1;
     }

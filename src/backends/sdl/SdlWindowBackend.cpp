@@ -116,6 +116,7 @@ bool SdlWindowBackend::open() {
         return false;
     }
     videoStarted_ = true;
+    DisplayCheck::releaseHeld();
     if (!DisplayCheck::startedOnADisplay()) {
         std::cerr << DisplayCheck::kNoDisplay << '\n';
         return false;
