@@ -185,6 +185,9 @@ const std::vector<OptionRow>& rows() {
         {"--renderer", "", "NAME",
          "draw the window with NAME: auto (the default), software, opengl or opengles2",
          parseRenderer},
+        {"--mark-startup", "", "",
+         "print when the window is shown and its first frame drawn (for scripts/bench-startup)",
+         [](Options& o, const std::string&) { return setFlag(&Options::markStartup, o); }},
         {"--now", "", "TIME",
          "the device's local time at start, as 2026-12-24T10:00:00.0000000+01:00", parseNow},
     };

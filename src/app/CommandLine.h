@@ -34,6 +34,9 @@ struct Options {
     std::string font;
     // The window's renderer: auto (the cheapest that works), software, opengl or opengles2.
     std::string renderer = "auto";
+    // Prints the steady clock and the process's CPU time when the window shows and when its
+    // first frame is drawn, for the start-up benchmark.
+    bool markStartup = false;
 };
 
 class CommandLine {

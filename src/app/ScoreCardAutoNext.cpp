@@ -8,6 +8,9 @@
 namespace th {
 
 void ScoreCardAutoNext::start() {
+    if (shown) {
+        shown();
+    }
     invoke("next round", kPauseSeconds, [this] { pressNextRound(); });
 }
 

@@ -1,6 +1,8 @@
 // On the score card of an unattended game: presses on to the next round after a pause.
 #pragma once
 
+#include <functional>
+
 #include "platform/Component.h"
 
 namespace th {
@@ -14,6 +16,8 @@ class ScoreCardAutoNext final : public Cloneable<ScoreCardAutoNext> {
 
     // Set for an unattended game in the window; headless runs go on by their own taps.
     inline static bool enabled = false;
+    // Told each time the card shows: scripts/bench-startup counts the rounds played by it.
+    inline static std::function<void()> shown;
 
   protected:
     void start() override;

@@ -1,4 +1,9 @@
 // Three Hands: picks a back end from the command line and opens the first screen.
+#include <malloc.h>
+
+#include <chrono>
+#include <ctime>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +15,7 @@
 #include "app/ScoreCardAutoNext.h"
 #include "app/ThrowawayStore.h"
 #include "assets/ArtCatalog.h"
+#include "assets/ArtDiskCache.h"
 #include "assets/AssetSheet.h"
 #include "assets/SoundCues.h"
 #include "assets/WindowIconPainter.h"
@@ -99,6 +105,41 @@ std::vector<std::vector<std::int16_t>> soundClips() {
     return clips;
 }
 
+// Art painted once is read back by later starts. A different --font letters some pictures
+// differently, so it keeps its own pictures.
+void useArtCache(const th::Options& options) {
+    std::string error;
+    const std::optional<th::DataFolder> cache = th::DataFolder::locateCache(options.dataDir, error);
+    if (!cache) {
+        th::Log::line("No art cache: " + error);
+        return;
+    }
+    const std::string version = std::string(th::ArtDiskCache::codeVersion()) + options.font;
+    auto disk = std::make_shared<const th::ArtDiskCache>(cache->root() / "art", version);
+    if (disk->usable()) {
+        th::ArtCatalog::setDiskCache(std::move(disk));
+    }
+}
+
+// One line for scripts/bench-startup: the steady clock and this process's CPU time, in ns.
+void markStartup(const char* what) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto cpu = static_cast<long long>(static_cast<double>(std::clock()) * 1e9 /
+                                            static_cast<double>(CLOCKS_PER_SEC));
+    std::cout << what << ' ' << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()
+              << " cpu " << cpu << std::endl;
+}
+
+// Pictures come and go with the screens, many of them megabytes. Each large block is mapped on
+// its own and given back when freed: left to itself the allocator raises that threshold after
+// the first free and keeps later pictures' memory in the heap for good. One heap is enough for
+// the few threads that allocate.
+void returnFreedPictures() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 th::Ticks virtualTicks(const th::Engine& engine) {
     return std::chrono::duration_cast<th::Ticks>(
         std::chrono::duration<double>(engine.time().unscaledTime()));
@@ -107,6 +148,7 @@ th::Ticks virtualTicks(const th::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    returnFreedPictures();
     const th::CommandLine::Result parsed = th::CommandLine::parse(argc, argv);
     if (!parsed.error.empty()) {
         std::cerr << "threehands: " << parsed.error << " (try --help)\n";
@@ -128,9 +170,14 @@ int main(int argc, char** argv) {
         return writeAssetSheet(options.assetSheet);
     }
     const bool offscreen = options.headless || !options.screenshot.empty() || options.rounds > 0;
-    if (!offscreen && !th::DisplayCheck::available()) {
+    if (!offscreen && !th::DisplayCheck::availableForWindow()) {
         std::cerr << th::DisplayCheck::kNoDisplay << '\n';
         return 1;
+    }
+    // The sounds are made beside the start, not before the window: nothing plays that early.
+    std::future<std::vector<std::vector<std::int16_t>>> clips;
+    if (!offscreen) {
+        clips = std::async(std::launch::async, soundClips);
     }
     // From here on a window run also tells a player who started it from the desktop.
     const auto stop = [offscreen](const std::string& message) {
@@ -216,6 +263,27 @@ int main(int argc, char** argv) {
     th::AutoPlayer::enabled = options.autoplay;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     th::ArtCatalog::setBlank(options.rounds > 0);
+    if (options.rounds == 0) {
+        useArtCache(options);
+    }
+    // The window shows before the first screen is built: that is what the player waits for.
+    std::optional<th::SdlWindowBackend> window;
+    if (!offscreen) {
+        constexpr int icon = th::WindowIconPainter::size;
+        window.emplace(std::vector<std::vector<std::int16_t>>{}, th::SoundClip::sampleRate,
+                       th::ArtCatalog::derived("window icon", icon, icon, [](th::Picture& into) {
+                           into = th::WindowIconPainter::paint();
+                       }));
+        window->setRenderer(options.renderer);
+        if (!window->openWindow(engine)) {
+            return 1;
+        }
+        if (options.markStartup) {
+            markStartup("window-shown");
+            window->setFirstFrameHook([] { markStartup("first-frame"); });
+            th::ScoreCardAutoNext::shown = [] { markStartup("score-card"); };
+        }
+    }
     if (!engine.openFirstScreen(options.screen)) {
         return stop("there is no screen named '" + options.screen + "'");
     }
@@ -235,8 +303,6 @@ int main(int argc, char** argv) {
                    ? status
                    : screenshotDone(shots.writeAt(options.screenshot, at));
     }
-    th::SdlWindowBackend window(soundClips(), th::SoundClip::sampleRate,
-                                th::WindowIconPainter::paint());
-    window.setRenderer(options.renderer);
-    return window.run(engine);
+    window->setSoundClips(clips.get());
+    return window->run(engine);
 }

@@ -2,8 +2,10 @@
 #include "assets/ArtCatalog.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "assets/ArtDiskCache.h"
 #include "assets/AvatarPainter.h"
 #include "assets/BackgroundPainter.h"
 #include "assets/CardBackPainter.h"
@@ -19,9 +21,24 @@ namespace th {
 
 namespace {
 
-std::map<std::pair<int, int>, PictureRef>& cache() {
-    static std::map<std::pair<int, int>, PictureRef> pictures;
+// Kept strongly only without a disk cache to read a dropped picture back from.
+struct Cached {
+    PictureRef kept;
+    std::weak_ptr<const Picture> seen;
+};
+
+std::map<std::pair<int, int>, Cached>& cache() {
+    static std::map<std::pair<int, int>, Cached> pictures;
     return pictures;
+}
+
+std::shared_ptr<const ArtDiskCache>& disk() {
+    static std::shared_ptr<const ArtDiskCache> folder;
+    return folder;
+}
+
+std::string diskKey(ArtCategory category, int id) {
+    return std::to_string(static_cast<int>(category)) + "/" + std::to_string(id);
 }
 
 std::string cardName(int index) {
@@ -157,15 +174,54 @@ PictureRef ArtCatalog::get(ArtCategory category, int id) {
     }
     auto& pictures = cache();
     const auto key = std::make_pair(static_cast<int>(category), id);
-    if (auto found = pictures.find(key); found != pictures.end()) {
-        return found->second;
+    Cached& entry = pictures[key];
+    if (PictureRef held = entry.seen.lock()) {
+        return held;
     }
     const auto [width, height] = size(category);
-    Picture picture = blank_ ? Picture(width, height) : draw(category, id);
+    Picture picture = blank_ ? Picture(width, height) : drawOrRead(category, id);
     picture.name = std::string(categoryName(category)) + "/" + name(category, id);
     auto ref = std::make_shared<const Picture>(std::move(picture));
-    pictures.emplace(key, ref);
+    entry.seen = ref;
+    entry.kept = disk() ? nullptr : ref;
     return ref;
+}
+
+Picture ArtCatalog::drawOrRead(ArtCategory category, int id) {
+    const auto [width, height] = size(category);
+    return derived(diskKey(category, id), width, height,
+                   [category, id](Picture& picture) { picture = draw(category, id); });
+}
+
+Picture ArtCatalog::derived(const std::string& key, int width, int height,
+                            const std::function<void(Picture&)>& draw) {
+    if (blank_) {
+        return Picture(width, height);
+    }
+    const std::shared_ptr<const ArtDiskCache> folder = disk();
+    if (folder) {
+        if (std::optional<Picture> stored = folder->read(key, width, height)) {
+            return std::move(*stored);
+        }
+    }
+    Picture picture(width, height);
+    draw(picture);
+    if (folder && picture.width == width && picture.height == height) {
+        folder->write(key, picture);
+    }
+    return picture;
+}
+
+bool ArtCatalog::keepsPictures() {
+    return disk() == nullptr;
+}
+
+void ArtCatalog::setDiskCache(std::shared_ptr<const ArtDiskCache> folder) {
+    disk() = std::move(folder);
+    // Pictures kept for want of a disk copy need not be kept any longer.
+    for (auto& [key, entry] : cache()) {
+        entry.kept = disk() ? nullptr : entry.seen.lock();
+    }
 }
 
 PictureRef ArtCatalog::cardFace(int set, int faceIndex) {

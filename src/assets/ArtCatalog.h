@@ -22,9 +22,13 @@
 //   Icon           128 × 128, ids of MenuIcon (sound on is SoundOn, off is SoundOff)
 //
 // Pictures are drawn the first time they are asked for (a face set takes a few tens of
-// milliseconds) and then shared: the same PictureRef comes back every time until clear().
+// milliseconds) and then shared: the same PictureRef comes back while anyone holds it. With a
+// disk cache (setDiskCache) a picture is read back rather than painted, and the catalog lets go
+// of pictures nobody holds; without one it keeps every picture until clear().
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +38,8 @@
 #include "platform/Picture.h"
 
 namespace th {
+
+class ArtDiskCache;
 
 enum class ArtCategory : int {
     CardFace = 0,
@@ -68,6 +74,15 @@ class ArtCatalog {
     // Drops every cached picture (holders of a PictureRef keep theirs).
     static void clear();
 
+    // Pictures are read from and stored in `disk` from now on; nullptr paints every time.
+    static void setDiskCache(std::shared_ptr<const ArtDiskCache> disk);
+    // Whether drawn pictures are kept for the run: only when no disk cache can give them back.
+    [[nodiscard]] static bool keepsPictures();
+    // A picture made from the art (a shop tile, a menu plate): read from the disk cache under
+    // `key` when there, else drawn by `draw` at width × height and stored. Not kept in memory.
+    [[nodiscard]] static Picture derived(const std::string& key, int width, int height,
+                                         const std::function<void(Picture&)>& draw);
+
     // Unwatched runs (unattended rounds) take blank pictures at their drawn sizes: the rules
     // and the layout stay the same, and the painting, most of such a run's time, is saved.
     static void setBlank(bool blank) { blank_ = blank; }
@@ -77,6 +92,7 @@ class ArtCatalog {
 
   private:
     [[nodiscard]] static Picture draw(ArtCategory category, int id);
+    [[nodiscard]] static Picture drawOrRead(ArtCategory category, int id);
 
     static inline bool blank_ = false;
 };

@@ -1,9 +1,25 @@
 // Pictures: every change of what is drawn marks the frame for redrawing.
 #include "platform/Image.h"
 
+#include <utility>
+
 namespace th {
 
+const PictureRef& Image::picture() const {
+    if (source_) {
+        picture_ = std::exchange(source_, nullptr)();
+    }
+    return picture_;
+}
+
+void Image::setPictureSource(std::function<PictureRef()> source) {
+    source_ = std::move(source);
+    picture_ = nullptr;
+    markVisualChange();
+}
+
 void Image::setPicture(PictureRef picture) {
+    source_ = nullptr;
     if (picture != picture_) {
         picture_ = std::move(picture);
         markVisualChange();

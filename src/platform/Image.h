@@ -1,6 +1,8 @@
 // A picture drawn over the object's rectangle, tinted; it also catches the pointer by default.
 #pragma once
 
+#include <functional>
+
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
@@ -9,8 +11,12 @@ namespace th {
 
 class Image final : public Cloneable<Image> {
   public:
-    [[nodiscard]] const PictureRef& picture() const { return picture_; }
+    // The picture; a source set with setPictureSource is asked for it now if not yet.
+    [[nodiscard]] const PictureRef& picture() const;
     void setPicture(PictureRef picture);
+    // The picture is fetched the first time it is asked for (when the image is first drawn),
+    // so art on a panel that stays hidden is never painted or held.
+    void setPictureSource(std::function<PictureRef()> source);
     [[nodiscard]] Color color() const { return color_; }
     void setColor(Color c);
     // Draw the picture at its own aspect ratio, fitted inside the rectangle.
@@ -25,7 +31,8 @@ class Image final : public Cloneable<Image> {
     void onDisable() override { markVisualChange(); }
 
   private:
-    PictureRef picture_;
+    mutable PictureRef picture_;
+    mutable std::function<PictureRef()> source_;
     Color color_ = Color::white();
     bool preserveAspect_ = false;
     bool raycastTarget_ = true;

@@ -69,17 +69,20 @@ void buildChipTemplate(GameObject& root) {
 
 void addPictureSets(GameObject& manager) {
     auto& holder = manager.addComponent<CardSpriteHolder>();
-    holder.CardFaceSprite_1 = TableArt::cardFaces();
     holder.CardBackSprite = TableArt::cardBack();
     holder.faceSets = TableArt::faceSets(UserPrefs::CardFace());
+    // The stand-in for a set without pictures is the set drawn, so no second set is held.
+    for (const std::vector<PictureRef>& set : holder.faceSets) {
+        if (!set.empty()) {
+            holder.CardFaceSprite_1 = set;
+        }
+    }
     holder.backSprites = TableArt::backs();
     holder.tableSprite = TableArt::cloths();
     manager.addComponent<CardModel>();
     // The player's seat shows the avatar or the player's own picture.
     auto& avatars = manager.addComponent<UserDP>();
-    for (int i = 0; i < TableArt::avatarCount(); ++i) {
-        avatars.avatars.push_back(TableArt::avatar(i));
-    }
+    avatars.avatars = PictureList(TableArt::avatarCount(), &TableArt::avatar);
     manager.addComponent<MediaSelector>();
 }
 

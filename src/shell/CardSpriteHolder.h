@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Picture.h"
+#include "platform/PictureList.h"
 
 namespace th {
 
@@ -12,13 +13,13 @@ class CardSpriteHolder final : public Cloneable<CardSpriteHolder> {
   public:
     inline static CardSpriteHolder* instance = nullptr;
 
-    // Filled by the screen's layout. CardFaceSprite_1 and CardBackSprite are article 0 of their
-    // shop category; faceSets and backSprites hold every article by id.
+    // Filled by the screen's layout. CardFaceSprite_1 and CardBackSprite stand in for a choice
+    // without pictures; faceSets holds the chosen set by id, backSprites every back by id.
     std::vector<PictureRef> CardFaceSprite_1;  // 30 faces in CardModel's layout
     PictureRef CardBackSprite;
     std::vector<std::vector<PictureRef>> faceSets;
-    std::vector<PictureRef> backSprites;
-    std::vector<PictureRef> tableSprite;  // table cloths by table id
+    PictureList backSprites;
+    PictureList tableSprite;  // table cloths by table id
 
     // The selected theme ids, loaded from UserPrefs when a holder is created and kept up to
     // date by the shop.

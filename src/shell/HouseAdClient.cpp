@@ -4,6 +4,8 @@
 #include <span>
 
 #include "assets/AdCreativePainter.h"
+#include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "platform/Engine.h"
 #include "platform/ImageFiles.h"
 #include "platform/Log.h"
@@ -175,7 +177,9 @@ void HouseAdClient::resolve(AdKind kind) {
             }
         }
     }
-    serve(kind, Source::Drawn, drawn(kind, s.turn++), {});
+    // Drawn adverts are made when shown: a waiting full-screen one would hold 3.5 MiB.
+    s.drawnTurn = s.turn++;
+    serve(kind, Source::Drawn, nullptr, {});
 }
 
 void HouseAdClient::serve(AdKind kind, Source source, PictureRef picture, std::string link) {
@@ -190,24 +194,32 @@ void HouseAdClient::serve(AdKind kind, Source source, PictureRef picture, std::s
 
 PictureRef HouseAdClient::drawn(AdKind kind, unsigned turn) {
     using Feature = AdCreativePainter::Feature;
-    static std::array<std::array<PictureRef, AdCreativePainter::kFeatureCount>, 3> made;
+    // A full-screen advert is 3.5 MiB: it is held only while it is up, when it can be read back.
+    static std::array<std::array<ArtSlot, AdCreativePainter::kFeatureCount>, 3> made;
     const auto f = turn % static_cast<unsigned>(AdCreativePainter::kFeatureCount);
-    PictureRef& cached = made[static_cast<std::size_t>(kind)][f];
-    if (!cached) {
+    return made[static_cast<std::size_t>(kind)][f].get([kind, f] {
         const auto feature = static_cast<Feature>(f);
-        switch (kind) {
-            case AdKind::Banner:
-                cached = std::make_shared<Picture>(AdCreativePainter::banner(feature));
-                break;
-            case AdKind::Interstitial:
-                cached = std::make_shared<Picture>(AdCreativePainter::interstitial(feature));
-                break;
-            case AdKind::RewardedVideo:
-                cached = std::make_shared<Picture>(AdCreativePainter::video(feature));
-                break;
-        }
-    }
-    return cached;
+        const bool banner = kind == AdKind::Banner;
+        const int width = banner ? AdCreativePainter::kBannerWidth : AdCreativePainter::kFullWidth;
+        const int height =
+            banner ? AdCreativePainter::kBannerHeight : AdCreativePainter::kFullHeight;
+        const std::string key =
+            "advert/" + std::to_string(static_cast<int>(kind)) + "/" + std::to_string(f);
+        return std::make_shared<const Picture>(
+            ArtCatalog::derived(key, width, height, [kind, feature](Picture& into) {
+                switch (kind) {
+                    case AdKind::Banner:
+                        into = AdCreativePainter::banner(feature);
+                        break;
+                    case AdKind::Interstitial:
+                        into = AdCreativePainter::interstitial(feature);
+                        break;
+                    case AdKind::RewardedVideo:
+                        into = AdCreativePainter::video(feature);
+                        break;
+                }
+            }));
+    });
 }
 
 void HouseAdClient::show(AdKind kind) {
@@ -217,8 +229,9 @@ void HouseAdClient::show(AdKind kind) {
         return;
     }
     forgetView(kind);
-    AdView& shown = kind == AdKind::Banner ? HouseAdViews::banner(engine_, s.picture, s.link)
-                                           : HouseAdViews::fullScreen(engine_, kind, s.picture);
+    const PictureRef picture = s.source == Source::Drawn ? drawn(kind, s.drawnTurn) : s.picture;
+    AdView& shown = kind == AdKind::Banner ? HouseAdViews::banner(engine_, picture, s.link)
+                                           : HouseAdViews::fullScreen(engine_, kind, picture);
     shown.report = reporter(kind);
     s.view = &shown;
     s.viewLife = shown.lifeToken();

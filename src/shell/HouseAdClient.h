@@ -72,7 +72,8 @@ class HouseAdClient final : public AdClient {
         bool loading = false;
         bool loaded = false;
         Source source = Source::None;
-        PictureRef picture;
+        PictureRef picture;  // a feed's; a drawn advert is made when shown, from drawnTurn
+        unsigned drawnTurn = 0;
         std::string link;
         AdView* view = nullptr;
         std::weak_ptr<void> viewLife;

@@ -12,12 +12,12 @@
 
 namespace th {
 namespace {
-PictureRef backgroundFor(const std::vector<PictureRef>& sprites, int id) {
+PictureRef backgroundFor(const PictureList& sprites, int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= sprites.size()) {
         throw std::out_of_range("background " + std::to_string(id) + " is not among the " +
                                 std::to_string(sprites.size()) + " backgrounds");
     }
-    return sprites[static_cast<std::size_t>(id)];
+    return sprites.at(static_cast<std::size_t>(id));
 }
 
 void setPicture(GameObject& object, PictureRef picture) {

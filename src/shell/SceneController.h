@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Picture.h"
+#include "platform/PictureList.h"
 #include "platform/Sequence.h"
 
 namespace th {
@@ -26,8 +27,8 @@ class SceneController final : public Cloneable<SceneController> {
     static constexpr const char* CREATETABLE = "PrivateTable";  // defined, never loaded
     static constexpr const char* SCOREBOARD = "Scorecard";
 
-    GameObject* loadingScreen = nullptr;       // a child of the controller, so it survives loads
-    std::vector<PictureRef> BackgroundSprite;  // by background id
+    GameObject* loadingScreen = nullptr;  // a child of the controller, so it survives loads
+    PictureList BackgroundSprite;         // by background id, fetched when shown
     bool loading = false;
 
     void LoadLevel(const std::string& name);

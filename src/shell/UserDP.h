@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
+#include "platform/PictureList.h"
 
 namespace th {
 
@@ -16,7 +17,7 @@ class UserDP final : public Cloneable<UserDP> {
     inline static UserDP* instance = nullptr;
 
     // Entries 0 to 3 are the player's avatars; entries from 4 on are drawn for the opponents.
-    std::vector<PictureRef> avatars;
+    PictureList avatars;
     // A picker tile: a frame picture carrying an AvatarItem, with the avatar as its child.
     GameObject* avatarTemplate = nullptr;
     GameObject* addNewAvatarTemplate = nullptr;  // no operation here uses it

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace th {
 namespace {
@@ -66,6 +67,34 @@ bool DisplayCheck::startedOnADisplay() {
     // SDL falls back to drawing nowhere when it finds no display; that counts only when asked.
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
+}
+
+namespace {
+
+bool held = false;
+
+}  // namespace
+
+bool DisplayCheck::availableForWindow() {
+    // Read when the video starts, so it is set for the window's video here.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (chooseDrivers() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (startedOnADisplay()) {
+            held = true;
+            return true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
+    return false;
+}
+
+void DisplayCheck::releaseHeld() {
+    if (std::exchange(held, false)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 bool DisplayCheck::available() {

@@ -17,6 +17,11 @@ class DisplayCheck {
     // may be gone, and SDL_VIDEODRIVER may name a driver that needs neither. The video is
     // stopped again before it returns.
     [[nodiscard]] static bool available();
+    // available(), but a display found stays started for the window that opens next, which
+    // takes it over (releaseHeld): starting SDL's video twice would delay the window.
+    [[nodiscard]] static bool availableForWindow();
+    // Lets go of the start availableForWindow() kept, once the window has started its own.
+    static void releaseHeld();
     // With the video started: false when SDL fell back to its offscreen or dummy driver on its
     // own, which draws a window nobody can see.
     [[nodiscard]] static bool startedOnADisplay();

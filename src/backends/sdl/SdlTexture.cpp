@@ -3,12 +3,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "platform/Log.h"
 
 namespace th {
+namespace {
+
+constexpr int kBandBytes = 256 * 1024;
+
+}  // namespace
 
 SdlTexture::~SdlTexture() {
     if (texture_ != nullptr) {
@@ -50,11 +56,19 @@ SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& pictur
         Log::warning("No texture for picture '" + picture.name + "': " + SDL_GetError());
         return out;
     }
-    scratch.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    // Converted a band of rows at a time: the scratch stays small however large the picture,
+    // rather than holding a copy of the largest one for the rest of the run.
     const int pitch = picture.width * 4;
-    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, scratch.data(), pitch);
-    SDL_UpdateTexture(texture, nullptr, scratch.data(), pitch);
+    const int band = std::max(1, std::min(picture.height, kBandBytes / pitch));
+    scratch.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(band));
+    for (int top = 0; top < picture.height; top += band) {
+        const int rows = std::min(band, picture.height - top);
+        const SDL_Rect area{0, top, picture.width, rows};
+        SDL_ConvertPixels(picture.width, rows, SDL_PIXELFORMAT_RGBA32,
+                          picture.rgba.data() + static_cast<std::size_t>(top) * pitch, pitch,
+                          SDL_PIXELFORMAT_ARGB8888, scratch.data(), pitch);
+        SDL_UpdateTexture(texture, &area, scratch.data(), pitch);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     out.texture_ = texture;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "backends/sdl/DisplayCheck.h"
 #include "backends/sdl/FramePacer.h"
@@ -75,10 +76,24 @@ SdlWindowBackend::~SdlWindowBackend() {
     close();
 }
 
-int SdlWindowBackend::run(Engine& engine) {
+bool SdlWindowBackend::openWindow(Engine& engine) {
+    if (window_ != nullptr) {
+        return true;
+    }
     settings_ = engine.services().hasSettings() ? &engine.services().settings() : nullptr;
     if (!open()) {
         close();
+        return false;
+    }
+    // Black until the first screen is ready, rather than whatever the window held.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+int SdlWindowBackend::run(Engine& engine) {
+    if (!openWindow(engine)) {
         return 1;
     }
     sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_);
@@ -101,6 +116,7 @@ bool SdlWindowBackend::open() {
         return false;
     }
     videoStarted_ = true;
+    DisplayCheck::releaseHeld();
     if (!DisplayCheck::startedOnADisplay()) {
         std::cerr << DisplayCheck::kNoDisplay << '\n';
         return false;
@@ -278,6 +294,9 @@ void SdlWindowBackend::loop(Engine& engine) {
         followSleepTimeout(engine);
         if (dirty_ || engine.needsRedraw()) {
             draw(engine);
+            if (firstFrame_) {
+                std::exchange(firstFrame_, nullptr)();
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ class SdlWindowBackend final : public Backend {
     [[nodiscard]] std::string_view name() const override { return "window"; }
     // One of RendererChoice::kNames; "auto" (the default) picks the cheapest that works.
     void setRenderer(std::string name) { rendererName_ = std::move(name); }
+    // Shows the window now, before the first screen is built, so a player sees it at once;
+    // false (with a line on standard error) when it cannot open. run() opens it otherwise.
+    [[nodiscard]] bool openWindow(Engine& engine);
+    // The sound cues, when they were not ready for the constructor; before run().
+    void setSoundClips(std::vector<std::vector<std::int16_t>> clips) { clips_ = std::move(clips); }
+    // Called once, right after the first frame is on screen.
+    void setFirstFrameHook(std::function<void()> hook) { firstFrame_ = std::move(hook); }
     // 1 with one line on standard error when there is no display to open a window on.
     int run(Engine& engine) override;
 
@@ -94,6 +102,7 @@ class SdlWindowBackend final : public Backend {
     bool hadInput_ = false;
     bool textInputOn_ = false;
     int appliedSleepTimeout_ = 0;
+    std::function<void()> firstFrame_;
 };
 
 }  // namespace th

@@ -34,9 +34,8 @@ PictureRef TableArt::cloth() {
     return ArtCatalog::get(ArtCategory::TableCloth, 0);
 }
 
-const std::vector<PictureRef>& TableArt::cardFaces() {
-    static const std::vector<PictureRef> faces = ArtCatalog::faceSet(0);
-    return faces;
+std::vector<PictureRef> TableArt::cardFaces() {
+    return ArtCatalog::faceSet(0);
 }
 
 PictureRef TableArt::cardBack() {
@@ -70,36 +69,26 @@ int TableArt::avatarCount() {
 
 std::vector<std::vector<PictureRef>> TableArt::faceSets(int selected) {
     std::vector<std::vector<PictureRef>> sets(static_cast<std::size_t>(ArtCatalog::faceSetCount()));
-    for (int set = 0; set < ArtCatalog::faceSetCount(); ++set) {
-        if (set == 0 || set == selected) {
-            sets[static_cast<std::size_t>(set)] = ArtCatalog::faceSet(set);
-        }
-    }
+    // Only the set the cards wear is drawn and held; set 0 stands in for an unknown choice.
+    const bool known = selected >= 0 && selected < ArtCatalog::faceSetCount();
+    const int shown = known ? selected : 0;
+    sets[static_cast<std::size_t>(shown)] = ArtCatalog::faceSet(shown);
     return sets;
 }
 
-std::vector<PictureRef> TableArt::backs() {
-    std::vector<PictureRef> list;
-    for (int id = 0; id < ArtCatalog::count(ArtCategory::CardBack); ++id) {
-        list.push_back(ArtCatalog::get(ArtCategory::CardBack, id));
-    }
-    return list;
+PictureList TableArt::backs() {
+    return PictureList(ArtCatalog::count(ArtCategory::CardBack),
+                       [](int id) { return ArtCatalog::get(ArtCategory::CardBack, id); });
 }
 
-std::vector<PictureRef> TableArt::backgrounds() {
-    std::vector<PictureRef> list;
-    for (int id = 0; id < ArtCatalog::count(ArtCategory::Background); ++id) {
-        list.push_back(ArtCatalog::get(ArtCategory::Background, id));
-    }
-    return list;
+PictureList TableArt::backgrounds() {
+    return PictureList(ArtCatalog::count(ArtCategory::Background),
+                       [](int id) { return ArtCatalog::get(ArtCategory::Background, id); });
 }
 
-std::vector<PictureRef> TableArt::cloths() {
-    std::vector<PictureRef> list;
-    for (int id = 0; id < ArtCatalog::count(ArtCategory::TableCloth); ++id) {
-        list.push_back(ArtCatalog::get(ArtCategory::TableCloth, id));
-    }
-    return list;
+PictureList TableArt::cloths() {
+    return PictureList(ArtCatalog::count(ArtCategory::TableCloth),
+                       [](int id) { return ArtCatalog::get(ArtCategory::TableCloth, id); });
 }
 
 PictureRef TableArt::dealer() {

@@ -1,9 +1,10 @@
-// The table's pictures, drawn once per run and shared by every table screen.
+// The table's pictures, drawn when first shown and shared by every table screen.
 #pragma once
 
 #include <vector>
 
 #include "platform/Picture.h"
+#include "platform/PictureList.h"
 
 namespace th {
 
@@ -12,7 +13,7 @@ class TableArt {
     [[nodiscard]] static PictureRef background();
     [[nodiscard]] static PictureRef cloth();
     // The 30 faces in the card model's order, and the common back.
-    [[nodiscard]] static const std::vector<PictureRef>& cardFaces();
+    [[nodiscard]] static std::vector<PictureRef> cardFaces();
     [[nodiscard]] static PictureRef cardBack();
     // A card showing a trick target (5, 3 or 2).
     [[nodiscard]] static PictureRef target(int tricks);
@@ -21,13 +22,13 @@ class TableArt {
     // A round portrait of avatar number i.
     [[nodiscard]] static PictureRef avatar(int i);
     [[nodiscard]] static int avatarCount();
-    // Every background and table cloth, by theme id.
-    // Every face set by id; only set 0 and the selected one are drawn (a set takes tens of
-    // milliseconds), the others are left empty.
+    // Every face set by id; only the selected one is drawn (set 0 for an unknown choice), the
+    // others are left empty.
     [[nodiscard]] static std::vector<std::vector<PictureRef>> faceSets(int selected);
-    [[nodiscard]] static std::vector<PictureRef> backs();
-    [[nodiscard]] static std::vector<PictureRef> backgrounds();
-    [[nodiscard]] static std::vector<PictureRef> cloths();
+    // Every back, background and table cloth by theme id, each drawn when first shown.
+    [[nodiscard]] static PictureList backs();
+    [[nodiscard]] static PictureList backgrounds();
+    [[nodiscard]] static PictureList cloths();
     [[nodiscard]] static PictureRef dealer();
     [[nodiscard]] static PictureRef chipStack();
     // Rounded plates: dark for labels, bright for buttons, and the speech bubble.

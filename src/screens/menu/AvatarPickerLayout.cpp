@@ -41,9 +41,8 @@ GameObject& AvatarPickerLayout::build(MenuKit& kit, MenuRefs& refs) {
     templates.setActive(false);
 
     auto& avatars = refs.manager->addComponent<UserDP>();
-    for (int i = 0; i < ArtCatalog::count(ArtCategory::Avatar); ++i) {
-        avatars.avatars.push_back(ArtCatalog::get(ArtCategory::Avatar, i));
-    }
+    avatars.avatars = PictureList(ArtCatalog::count(ArtCategory::Avatar),
+                                  [](int i) { return ArtCatalog::get(ArtCategory::Avatar, i); });
     avatars.avatarTemplate = &avatarTemplate(kit, templates);
     avatars.list = &kit.node("AvatarList", &dialog, {0.0F, 60.0F, 0.0F}, {1100.0F, kTile});
 

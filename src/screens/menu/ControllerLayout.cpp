@@ -16,10 +16,9 @@ SceneController& ControllerLayout::build(Engine& engine) {
     GameObject& root = kit.node("SceneController", nullptr, {});
     root.setSortingOrder(kSortingOrder);
     auto& controller = root.addComponent<SceneController>();
-    const int count = ArtCatalog::count(ArtCategory::Background);
-    for (int id = 0; id < count; ++id) {
-        controller.BackgroundSprite.push_back(ArtCatalog::get(ArtCategory::Background, id));
-    }
+    controller.BackgroundSprite =
+        PictureList(ArtCatalog::count(ArtCategory::Background),
+                    [](int id) { return ArtCatalog::get(ArtCategory::Background, id); });
 
     GameObject& loading = kit.node("LoadingScreen", &root, {}, {Canvas::kWidth, Canvas::kHeight});
     auto& cover =

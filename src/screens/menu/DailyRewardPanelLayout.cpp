@@ -4,8 +4,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "assets/DailyRewardPainter.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -35,19 +37,24 @@ PictureRef drawn(Picture picture) {
     return std::make_shared<const Picture>(std::move(picture));
 }
 
-// Drawn once for the run, like the rest of the menu's art.
+// Drawn once, like the rest of the menu's art.
 PictureRef dayPicture(int day) {
-    static std::array<PictureRef, kAmounts.size()> pictures;
-    PictureRef& slot = pictures[static_cast<std::size_t>(day - 1)];
-    if (!slot) {
-        slot = drawn(DailyRewardPainter::day(day));
-    }
-    return slot;
+    static std::array<ArtSlot, kAmounts.size()> pictures;
+    return pictures[static_cast<std::size_t>(day - 1)].get([day] {
+        constexpr int side = DailyRewardPainter::daySize;
+        return drawn(
+            ArtCatalog::derived("daily/day/" + std::to_string(day), side, side,
+                                [day](Picture& into) { into = DailyRewardPainter::day(day); }));
+    });
 }
 
-PictureRef once(PictureRef& slot, Picture (*draw)(int, int), int w, int h) {
+// Drawn once, or read from the art cache under `key`. A zero height is a square.
+PictureRef once(PictureRef& slot, const char* key, Picture (*draw)(int, int), int w, int h) {
     if (!slot) {
-        slot = drawn(draw(w, h));
+        const std::string name =
+            std::string(key) + "/" + std::to_string(w) + "/" + std::to_string(h);
+        slot = drawn(ArtCatalog::derived(name, w, h > 0 ? h : w,
+                                         [draw, w, h](Picture& into) { into = draw(w, h); }));
     }
     return slot;
 }
@@ -103,11 +110,13 @@ GameObject& DailyRewardPanelLayout::buildTileTemplate(MenuKit& kit, GameObject& 
     auto& ui = tile.addComponent<DailyRewardUI>();
     const auto w = static_cast<int>(kTile.x);
     const auto h = static_cast<int>(kTile.y);
-    ui.imageRewardBackground = &kit.picture(
-        "Plate", &tile, {}, kTile, once(plate, DailyRewardPainter::plate, w, h), Color::white());
-    ui.availableMark = &kit.picture("Glow", &tile, {}, {kTile.x + 26.0F, kTile.y + 26.0F},
-                                    once(glow, DailyRewardPainter::glow, w + 26, h + 26))
-                            .gameObject();
+    ui.imageRewardBackground =
+        &kit.picture("Plate", &tile, {}, kTile,
+                     once(plate, "daily/plate", DailyRewardPainter::plate, w, h), Color::white());
+    ui.availableMark =
+        &kit.picture("Glow", &tile, {}, {kTile.x + 26.0F, kTile.y + 26.0F},
+                     once(glow, "daily/glow", DailyRewardPainter::glow, w + 26, h + 26))
+             .gameObject();
     ui.textDay = &kit.label("DayText", &tile, {0.0F, 100.0F, 0.0F}, {240.0F, 56.0F}, "", 42.0F,
                             ScreenKit::rgb(0x3a, 0x23, 0x5c));
     ui.imageReward = &kit.picture("Picture", &tile, {0.0F, -4.0F, 0.0F}, {150.0F, 150.0F}, {});
@@ -116,7 +125,7 @@ GameObject& DailyRewardPanelLayout::buildTileTemplate(MenuKit& kit, GameObject& 
     constexpr float kTick = 64.0F;
     const auto tickPicture = [](int side, int) { return DailyRewardPainter::tick(side); };
     ui.claimedMark = &kit.picture("ClaimedTick", &tile, {100.0F, 104.0F, 0.0F}, {kTick, kTick},
-                                  once(tick, tickPicture, static_cast<int>(kTick), 0))
+                                  once(tick, "daily/tick", tickPicture, static_cast<int>(kTick), 0))
                           .gameObject();
     ui.colorClaim = ScreenKit::rgb(0xff, 0xf1, 0xcc);
     ui.colorUnclaimed = ScreenKit::rgb(0x9a, 0x93, 0xaa);

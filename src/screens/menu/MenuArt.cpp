@@ -1,4 +1,4 @@
-// Drawing the menu's plates, faces and controls in code, each kept for the run once drawn.
+// Drawing the menu's plates, faces and controls in code, each kept while shown once drawn.
 #include "screens/menu/MenuArt.h"
 
 #include <map>
@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "assets/Canvas.h"
 
 namespace th {
@@ -16,18 +17,19 @@ using Key = std::tuple<int, int, int, int>;
 
 template <class Draw>
 PictureRef cached(Key key, int w, int h, const char* name, Draw draw) {
-    static std::map<Key, PictureRef> pictures;
-    auto it = pictures.find(key);
-    if (it != pictures.end()) {
-        return it->second;
-    }
-    auto picture = std::make_shared<Picture>(w, h, name);
-    if (!ArtCatalog::blank()) {
-        Canvas canvas(*picture);
-        draw(canvas, static_cast<float>(w), static_cast<float>(h));
-    }
-    pictures.emplace(key, picture);
-    return picture;
+    static std::map<Key, ArtSlot> pictures;
+    return pictures[key].get([&] {
+        const std::string diskKey =
+            "menu/" + std::to_string(std::get<0>(key)) + "/" + std::to_string(std::get<1>(key)) +
+            "/" + std::to_string(std::get<2>(key)) + "/" + std::to_string(std::get<3>(key));
+        // Made straight into place: a panel is 5 MiB, and a second copy is the start's peak.
+        Picture picture = ArtCatalog::derived(diskKey, w, h, [&draw, w, h](Picture& into) {
+            Canvas canvas(into);
+            draw(canvas, static_cast<float>(w), static_cast<float>(h));
+        });
+        picture.name = name;
+        return std::make_shared<const Picture>(std::move(picture));
+    });
 }
 
 struct FaceColours {

@@ -49,8 +49,9 @@ GameObject& MenuKit::overlay(const std::string& name, int sortingOrder) {
 GameObject& MenuKit::dialog(const std::string& name, GameObject* parent, Vec2 size,
                             const std::string& title) {
     GameObject& panel = node(name, parent, {}, size);
-    panel.addComponent<Image>().setPicture(
-        MenuArt::panel(static_cast<int>(size.x), static_cast<int>(size.y)));
+    // Dialogs open hidden: their plates are drawn when first shown.
+    panel.addComponent<Image>().setPictureSource(
+        [size] { return MenuArt::panel(static_cast<int>(size.x), static_cast<int>(size.y)); });
     label("Title", &panel, {0.0F, size.y / 2.0F - 70.0F, 0.0F}, {size.x - 80.0F, 90.0F}, title,
           60.0F, kGold);
     return panel;
@@ -62,8 +63,9 @@ Animator& MenuKit::slidingPanel(const std::string& name, GameObject* parent, flo
     const Vec3 off{sign * (Canvas::kWidth / 2.0F + width / 2.0F + 20.0F), 0.0F, 0.0F};
     const Vec3 on{sign * (Canvas::kWidth / 2.0F - width / 2.0F), 0.0F, 0.0F};
     GameObject& panel = node(name, parent, off, {width, Canvas::kHeight});
-    panel.addComponent<Image>().setPicture(
-        MenuArt::panel(static_cast<int>(width), static_cast<int>(Canvas::kHeight)));
+    panel.addComponent<Image>().setPictureSource([width] {
+        return MenuArt::panel(static_cast<int>(width), static_cast<int>(Canvas::kHeight));
+    });
     auto& animator = panel.addComponent<Animator>();
     Tween slide;
     slide.kind = Tween::Kind::Slide;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "assets/ArtCatalog.h"
 #include "assets/FaceLayout.h"
@@ -12,13 +13,20 @@
 namespace th {
 namespace {
 
+// Tiles come from the disk cache when they can: the shop's first sight then paints no art.
 PictureRef scaledCopy(ArtCategory category, int id, int w, int h) {
-    const PictureRef art = ArtCatalog::get(category, id);
-    if (art == nullptr) {
+    if (id < 0 || id >= ArtCatalog::count(category)) {
         return nullptr;
     }
-    auto tile = std::make_shared<Picture>(Resample::scaled(*art, w, h));
-    tile->name = art->name + " (tile)";
+    const std::string key =
+        "tile/" + std::to_string(static_cast<int>(category)) + "/" + std::to_string(id);
+    auto tile = std::make_shared<Picture>(
+        ArtCatalog::derived(key, w, h, [category, id, w, h](Picture& into) {
+            if (const PictureRef art = ArtCatalog::get(category, id)) {
+                into = Resample::scaled(*art, w, h);
+            }
+        }));
+    tile->name = ArtCatalog::name(category, id) + " (tile)";
     return tile;
 }
 
@@ -51,20 +59,26 @@ void drawOver(Picture& onto, const Picture& card, int left, int top) {
 
 PictureRef ShopArt::faceSet(int set) {
     // Ace of Spades, King of Hearts, Queen of Diamonds, ten of Clubs.
-    constexpr int cards[][2] = {{1, 10}, {2, 12}, {3, 13}, {4, 14}};
-    constexpr int cardW = 120;
-    constexpr int cardH = 168;
-    auto tile = std::make_shared<Picture>(kFaceTileWidth, kFaceTileHeight);
-    const int step = (kFaceTileWidth - cardW) / 3;
-    for (int k = 0; k < 4; ++k) {
-        const PictureRef face =
-            ArtCatalog::cardFace(set, FaceLayout::index(cards[k][0], cards[k][1]));
-        if (face == nullptr) {
-            return nullptr;
-        }
-        const Picture small = Resample::scaled(*face, cardW, cardH);
-        drawOver(*tile, small, k * step, (kFaceTileHeight - cardH) / 2 + (k % 2 == 0 ? 6 : -6));
+    static constexpr int cards[][2] = {{1, 10}, {2, 12}, {3, 13}, {4, 14}};
+    static constexpr int cardW = 120;
+    static constexpr int cardH = 168;
+    if (set < 0 || set >= ArtCatalog::faceSetCount()) {
+        return nullptr;
     }
+    const int step = (kFaceTileWidth - cardW) / 3;
+    auto tile = std::make_shared<Picture>(ArtCatalog::derived(
+        "tile/faces/" + std::to_string(set), kFaceTileWidth, kFaceTileHeight,
+        [set, step](Picture& into) {
+            for (int k = 0; k < 4; ++k) {
+                const PictureRef face =
+                    ArtCatalog::cardFace(set, FaceLayout::index(cards[k][0], cards[k][1]));
+                if (face != nullptr) {
+                    const Picture small = Resample::scaled(*face, cardW, cardH);
+                    drawOver(into, small, k * step,
+                             (kFaceTileHeight - cardH) / 2 + (k % 2 == 0 ? 6 : -6));
+                }
+            }
+        }));
     tile->name = ArtCatalog::name(ArtCategory::CardFace, set * FaceLayout::count) + " (tile)";
     return tile;
 }

@@ -2,8 +2,10 @@
 #include "screens/menu/WheelPanelLayout.h"
 
 #include <memory>
+#include <string>
 
 #include "assets/ArtCatalog.h"
+#include "assets/ArtSlot.h"
 #include "assets/WheelPainter.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -28,15 +30,26 @@ constexpr int kFacePixels = 720;
 constexpr float kColumnX = 340.0F;
 constexpr Color kSpent{0.55F, 0.55F, 0.6F, 1.0F};
 
-// Drawn once for the run and only ever turned.
+// Drawn once and only ever turned; kept while the wheel is up.
 PictureRef facePicture() {
-    static const PictureRef face = std::make_shared<const Picture>(
-        WheelPainter::face(FortuneWheelRule::sectorPrizes, kFacePixels));
-    return face;
+    static ArtSlot slot;
+    return slot.get([] {
+        // The prizes are lettered on the face, so they are part of its name in the art cache.
+        std::string key = "wheel/face";
+        for (const int prize : FortuneWheelRule::sectorPrizes) {
+            key += "/" + std::to_string(prize);
+        }
+        return std::make_shared<const Picture>(
+            ArtCatalog::derived(key, kFacePixels, kFacePixels, [](Picture& into) {
+                into = WheelPainter::face(FortuneWheelRule::sectorPrizes, kFacePixels);
+            }));
+    });
 }
 
 PictureRef pointerPicture() {
-    static const PictureRef pointer = std::make_shared<const Picture>(WheelPainter::pointer());
+    static const PictureRef pointer = std::make_shared<const Picture>(ArtCatalog::derived(
+        "wheel/pointer", WheelPainter::kPointerWidth, WheelPainter::kPointerHeight,
+        [](Picture& into) { into = WheelPainter::pointer(); }));
     return pointer;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "screens/menu/MenuKit.h"
 
@@ -25,8 +26,10 @@ RemainingCards& RemainingCardsPanel::build(Engine& engine, GameObject* parent, T
     GameObject& panel =
         kit.node("RemainingPanel", nullptr, {closedX, 20.0F, 0.0F}, {kWidth, kHeight});
     panel.setSortingOrder(kSortingOrder);
-    kit.picture("Plate", &panel, {}, {kWidth, kHeight},
-                MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(kHeight)));
+    // Off screen until asked for: its plate is drawn when it first slides in.
+    kit.picture("Plate", &panel, {}, {kWidth, kHeight}, nullptr).setPictureSource([] {
+        return MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    });
     kit.label("Title", &panel, {0.0F, kHeight / 2.0F - 70.0F, 0.0F}, {kWidth - 60.0F, 80.0F},
               "Cards left", 52.0F, MenuKit::kGold);
     for (std::size_t i = 0; i < cards.textObjects.size(); ++i) {

@@ -1,0 +1,53 @@
+// Drawn pictures kept on disk between runs, so a later start reads its art instead of painting it.
+//
+// Usage:
+//
+//   ArtDiskCache disk(cacheRoot / "art", ArtDiskCache::codeVersion());
+//   std::optional<Picture> back = disk.read("card backs/3", 200, 280);
+//   if (!back) { back = CardBackPainter::paint(3); disk.write("card backs/3", *back); }
+//
+// Files live in a folder named by a hash of the art code's version, so a changed painter never
+// reads an older build's pictures; the folders of other versions are removed on opening. Each
+// file carries its key, size and a checksum of its pixels: a damaged, truncated or mismatched
+// file reads as missing, and the caller draws the picture again. Writes go to a temporary file
+// renamed over the old one, so a reader never sees half a picture.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Picture.h"
+
+namespace th {
+
+class ArtDiskCache {
+  public:
+    // `root` is made when missing (failures only disable the cache, with one log line).
+    ArtDiskCache(std::filesystem::path root, std::string_view version);
+
+    // The picture stored under `key` at width × height; nothing when it is missing or unusable.
+    [[nodiscard]] std::optional<Picture> read(std::string_view key, int width, int height) const;
+    // Stores the picture under `key`; false (and a log line) when it could not be written.
+    bool write(std::string_view key, const Picture& picture) const;
+
+    [[nodiscard]] bool usable() const { return usable_; }
+    // The folder of this version's files.
+    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+    // The file a key at a size is stored in.
+    [[nodiscard]] std::filesystem::path fileOf(std::string_view key, int width, int height) const;
+
+    // A hash of the art code this build was made from (its painters' sources).
+    [[nodiscard]] static std::string_view codeVersion();
+
+  private:
+    [[nodiscard]] std::uint64_t keyHash(std::string_view key, int width, int height) const;
+
+    std::filesystem::path folder_;
+    std::uint64_t version_ = 0;
+    bool usable_ = false;
+};
+
+}  // namespace th

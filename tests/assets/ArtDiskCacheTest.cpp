@@ -1,0 +1,143 @@
+// The art cache on disk: a picture comes back as stored, and anything damaged, stale or of
+// another size reads as missing, so the catalog paints it again.
+#include "assets/ArtDiskCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "assets/ArtCatalog.h"
+#include "services/TempFolder.h"
+
+namespace th {
+namespace {
+
+Picture gradient(int w, int h) {
+    Picture p(w, h, "gradient");
+    for (std::size_t i = 0; i < p.rgba.size(); ++i) {
+        p.rgba[i] = static_cast<std::uint8_t>(i * 7 + i / 13);
+    }
+    return p;
+}
+
+TEST(ArtDiskCache, GivesBackWhatWasStored) {
+    test::TempFolder temp;
+    const ArtDiskCache disk(temp.path() / "art", "v1");
+    ASSERT_TRUE(disk.usable());
+    const Picture stored = gradient(33, 17);
+    ASSERT_TRUE(disk.write("backs/3", stored));
+    const std::optional<Picture> back = disk.read("backs/3", 33, 17);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->rgba, stored.rgba);
+    EXPECT_FALSE(disk.read("backs/4", 33, 17).has_value());
+    EXPECT_FALSE(disk.read("backs/3", 17, 33).has_value()) << "another size is another picture";
+    // The rename leaves no temporary file behind.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.folder())) {
+        EXPECT_EQ(entry.path().extension(), ".art") << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(std::string& bytes);
+};
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFile, ReadsAsMissing) {
+    test::TempFolder temp;
+    const ArtDiskCache disk(temp.path() / "art", "v1");
+    ASSERT_TRUE(disk.write("faces/0", gradient(20, 10)));
+    const std::filesystem::path file = disk.fileOf("faces/0", 20, 10);
+    std::string bytes = test::readFile(file);
+    GetParam().apply(bytes);
+    test::writeFile(file, bytes);
+    EXPECT_FALSE(disk.read("faces/0", 20, 10).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFile,
+    ::testing::Values(Damage{"Empty", [](std::string& b) { b.clear(); }},
+                      Damage{"HeaderOnly", [](std::string& b) { b.resize(32); }},
+                      Damage{"Truncated", [](std::string& b) { b.resize(b.size() - 1); }},
+                      Damage{"Longer", [](std::string& b) { b += "x"; }},
+                      Damage{"PixelFlipped", [](std::string& b) { b[b.size() / 2] ^= 0x40; }},
+                      Damage{"WrongMagic", [](std::string& b) { b[0] = 'X'; }},
+                      Damage{"OtherSize", [](std::string& b) { b[16] = 21; }}),
+    [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
+
+TEST(ArtDiskCache, AnotherVersionNeitherReadsNorKeepsTheOldFiles) {
+    test::TempFolder temp;
+    std::filesystem::path oldFolder;
+    {
+        const ArtDiskCache before(temp.path() / "art", "painters of last week");
+        ASSERT_TRUE(before.write("icons/2", gradient(8, 8)));
+        oldFolder = before.folder();
+    }
+    const ArtDiskCache now(temp.path() / "art", "painters of today");
+    EXPECT_FALSE(now.read("icons/2", 8, 8).has_value());
+    EXPECT_FALSE(std::filesystem::exists(oldFolder)) << "a stale version's folder is removed";
+}
+
+TEST(ArtDiskCache, AFolderThatCannotBeMadeOnlyTurnsTheCacheOff) {
+    test::TempFolder temp;
+    test::writeFile(temp.path() / "art", "a file where the folder should be");
+    const ArtDiskCache disk(temp.path() / "art", "v1");
+    EXPECT_FALSE(disk.usable());
+    EXPECT_FALSE(disk.write("x", gradient(4, 4)));
+    EXPECT_FALSE(disk.read("x", 4, 4).has_value());
+}
+
+// Through the catalog: a damaged file is painted again, the same as a fresh painting, and
+// stored again so the next start reads it.
+TEST(ArtCatalogOnDisk, ADamagedPictureIsPaintedAgainAndStored) {
+    test::TempFolder temp;
+    ArtCatalog::clear();
+    const PictureRef painted = ArtCatalog::get(ArtCategory::CardBack, 2);
+    ASSERT_NE(painted, nullptr);
+    const auto disk = std::make_shared<const ArtDiskCache>(temp.path() / "art", "v1");
+    ArtCatalog::setDiskCache(disk);
+    ArtCatalog::clear();
+    const auto [w, h] = ArtCatalog::size(ArtCategory::CardBack);
+    {
+        const PictureRef first = ArtCatalog::get(ArtCategory::CardBack, 2);
+        EXPECT_EQ(first->rgba, painted->rgba);
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(disk->folder())) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 1U);
+    std::string bytes = test::readFile(files[0]);
+    bytes[bytes.size() - 100] ^= 0x7f;
+    test::writeFile(files[0], bytes);
+    ASSERT_FALSE(disk->read("1/2", w, h).has_value());
+
+    const PictureRef again = ArtCatalog::get(ArtCategory::CardBack, 2);
+    EXPECT_EQ(again->rgba, painted->rgba);
+    const std::optional<Picture> stored = disk->read("1/2", w, h);
+    ASSERT_TRUE(stored.has_value()) << "the repainted picture is stored again";
+    EXPECT_EQ(stored->rgba, painted->rgba);
+    ArtCatalog::setDiskCache(nullptr);
+    ArtCatalog::clear();
+}
+
+TEST(ArtCatalogOnDisk, UnwatchedRunsStoreNoBlankPictures) {
+    test::TempFolder temp;
+    const auto disk = std::make_shared<const ArtDiskCache>(temp.path() / "art", "v1");
+    ArtCatalog::setDiskCache(disk);
+    ArtCatalog::clear();
+    ArtCatalog::setBlank(true);
+    EXPECT_NE(ArtCatalog::get(ArtCategory::Icon, 0), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(disk->folder()));
+    ArtCatalog::setBlank(false);
+    ArtCatalog::setDiskCache(nullptr);
+    ArtCatalog::clear();
+}
+
+}  // namespace
+}  // namespace th
