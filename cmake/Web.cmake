@@ -2,8 +2,9 @@
 # Nothing here is downloaded: no SDL, SQLite, curl or FreeType, only what the toolchain ships.
 set(THREEHANDS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 # A phone downloads the game: optimise for size everywhere, the libraries as well as the link.
-set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(THREEHANDS_WEB_OPTIMISE "-Oz" CACHE STRING "The browser build's optimisation flag")
+set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 
 # nlohmann/json is header-only; the toolchain's sysroot does not see /usr/include, so only that
 # one folder is handed over (through a link, never the whole of /usr/include).
@@ -58,4 +59,4 @@ target_link_options(threehands PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
   -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile
   -lGL
-  $<$<CONFIG:Release>:-Oz>)
+  $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)
