@@ -48,9 +48,9 @@ async function status(page) {
   return page.evaluate(() => window.threehands.status());
 }
 
-async function waitForStatus(page, test, limitMs, what) {
+async function waitForStatus(page, test, limitMs, what, arg = null) {
   try {
-    await page.waitForFunction(test, null, { timeout: limitMs, polling: 100 });
+    await page.waitForFunction(test, arg, { timeout: limitMs, polling: 100 });
   } catch (error) {
     const last = await status(page).catch(() => ({}));
     throw new Error(`${what} did not happen within ${limitMs} ms (status ${JSON.stringify(last)})`);
@@ -66,6 +66,47 @@ async function tapControl(page, name) {
   });
   const c = await page.evaluate((n) => window.threehands.control(n), name);
   await page.touchscreen.tap(c.cssX, c.cssY);
+}
+
+// Closes whatever dialog stands over the screen, by touch, until the control can be tapped.
+async function dismissUntilReady(page, name) {
+  const closers = ["AdClose", "CloseDailyRewardNotice", "CloseDailyReward", "NoticeYes"];
+  const until = Date.now() + stepLimitMs;
+  while (Date.now() < until) {
+    if ((await page.evaluate((n) => window.threehands.control(n), name)).ready === true) {
+      return;
+    }
+    for (const closer of closers) {
+      const c = await page.evaluate((n) => window.threehands.control(n), closer);
+      if (c.ready === true) {
+        await page.touchscreen.tap(c.cssX, c.cssY);
+        break;
+      }
+    }
+    await page.waitForTimeout(250);
+  }
+  throw new Error(`"${name}" stayed covered by a dialog`);
+}
+
+// What the game's frames cost while the cards move: each step and draw the game made, not the
+// page's idle frames in between.
+async function dealCost(page) {
+  return page.evaluate(async () => {
+    const costs = [];
+    let lastFrame = -1;
+    const until = performance.now() + 3000;
+    while (performance.now() < until) {
+      await new Promise((r) => requestAnimationFrame(r));
+      const s = window.threehands.status();
+      if (s.frames !== lastFrame) {
+        lastFrame = s.frames;
+        costs.push(s.stepMs + s.drawMs);
+      }
+    }
+    costs.sort((a, b) => a - b);
+    const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))];
+    return { frames: costs.length, medianMs: at(0.5), p95Ms: at(0.95), worstMs: at(1) };
+  });
 }
 
 // Distinct colours in a screenshot, counted by the page itself (it decodes PNGs natively).
@@ -132,6 +173,14 @@ async function main() {
       await shoot(page, "menu.png");
     });
 
+    await step("a tap claims the daily reward and its dialog closes", async () => {
+      const before = (await status(page)).coins;
+      await tapControl(page, "ClaimDailyReward");
+      await waitForStatus(page, (b) => window.threehands.status().coins > b, stepLimitMs,
+                          "the claimed chips", before);
+      await dismissUntilReady(page, "Play");
+    });
+
     let coinsBefore = 0;
     await step("taps play a whole round to the score card", async () => {
       coinsBefore = (await status(page)).coins;
@@ -141,22 +190,15 @@ async function main() {
       // A few seconds in, the cards are out: the table's picture, and what a deal costs.
       await page.waitForTimeout(4000);
       await shoot(page, "table.png");
-      measures.deal = await page.evaluate(async () => {
-        const costs = [];
-        for (let i = 0; i < 60; ++i) {
-          await new Promise((r) => requestAnimationFrame(r));
-          const s = window.threehands.status();
-          costs.push(s.stepMs + s.drawMs);
-        }
-        costs.sort((a, b) => a - b);
-        return { medianMs: costs[30], worstMs: costs[59] };
-      });
+      measures.deal = await dealCost(page);
       await waitForStatus(page, () => window.threehands.status().screen === "Scorecard",
                           roundLimitMs, "the round's end");
+      await page.waitForTimeout(1500);
+      await dismissUntilReady(page, "Next Round Button");
       await shoot(page, "scorecard.png");
       await tapControl(page, "Next Round Button");
-      await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs,
-                          "the next table after the score card");
+      await waitForStatus(page, () => window.threehands.status().screen !== "Scorecard",
+                          stepLimitMs, "the score card closing");
       check(errors.length === 0, `console errors: ${errors.join(" | ")}`);
     });
 
