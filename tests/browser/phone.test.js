@@ -173,11 +173,44 @@ async function main() {
       await shoot(page, "menu.png");
     });
 
-    await step("a tap claims the daily reward and its dialog closes", async () => {
+    await step("the page holds still: no scroll, zoom, selection or long-press menu", async () => {
+      const held = await page.evaluate(() => {
+        window.scrollTo(0, 200);
+        const canvas = document.getElementById("game");
+        const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+        const body = getComputedStyle(document.body);
+        return {
+          scrolled: window.scrollY,
+          overflowX: document.documentElement.scrollWidth - window.innerWidth,
+          overflowY: document.documentElement.scrollHeight - window.innerHeight,
+          viewport: document.querySelector('meta[name="viewport"]').content,
+          userSelect: body.userSelect || body.webkitUserSelect,
+          touchAction: getComputedStyle(canvas).touchAction,
+          menuShown: canvas.dispatchEvent(menu),
+        };
+      });
+      check(held.scrolled === 0, `the page scrolled by ${held.scrolled}`);
+      check(held.overflowX <= 0 && held.overflowY <= 0,
+            `the page is larger than the screen (${held.overflowX}, ${held.overflowY})`);
+      check(/user-scalable=no/.test(held.viewport) && /maximum-scale=1/.test(held.viewport),
+            `the page can be zoomed (${held.viewport})`);
+      check(held.userSelect === "none", `text can be selected (${held.userSelect})`);
+      check(held.touchAction === "none", `touches pan or zoom (${held.touchAction})`);
+      check(held.menuShown === false, "a long press opens the browser's menu");
+      // 844 × 390 is wider than the game: bars left and right, the game between them.
+      const bar = await page.screenshot({ clip: { x: 0, y: 0, width: 40, height: 390 } });
+      const middle = await page.screenshot({ clip: { x: 300, y: 0, width: 244, height: 390 } });
+      check((await colourCount(page, bar)) <= 2, "the left edge is not a letterbox bar");
+      check((await colourCount(page, middle)) > 50, "the middle of the screen is empty");
+    });
+
+    await step("a tap claims the daily reward, takes the page full screen and closes", async () => {
       const before = (await status(page)).coins;
       await tapControl(page, "ClaimDailyReward");
       await waitForStatus(page, (b) => window.threehands.status().coins > b, stepLimitMs,
                           "the claimed chips", before);
+      const full = await page.evaluate(() => document.fullscreenElement !== null);
+      check(full, "the tap did not take the page full screen");
       await dismissUntilReady(page, "Play");
     });
 
@@ -224,6 +257,32 @@ async function main() {
       check(errors.length === 0, `console errors: ${errors.join(" | ")}`);
     });
     await context.close();
+
+    await step("a damaged saved record is set aside and the game starts afresh", async () => {
+      const fresh = await browser.newContext(phone);
+      const page3 = await fresh.newPage();
+      const errors3 = [];
+      watchErrors(page3, errors3);
+      await page3.goto(url);
+      await waitForStatus(page3, () => window.threehands.firstMenuMs !== null, stepLimitMs,
+                          "the first menu");
+      const startCoins = (await status(page3)).coins;
+      const damaged = '{"values":{"coins":99999,"UeserName":"Ma';
+      await page3.evaluate((text) => localStorage.setItem("threehands.settings", text), damaged);
+      await page3.reload();
+      await waitForStatus(page3, () => window.threehands.firstMenuMs !== null, stepLimitMs,
+                          "the menu after the damage");
+      const after = await status(page3);
+      const kept = await page3.evaluate(() => ({
+        aside: localStorage.getItem("threehands.settings.damaged"),
+        record: localStorage.getItem("threehands.settings"),
+      }));
+      check(after.coins === startCoins, `the damaged record gave ${after.coins} coins`);
+      check(kept.aside === damaged, `the damaged record was not kept aside (${kept.aside})`);
+      check(JSON.parse(kept.record).values !== undefined, "the fresh start saved no record");
+      check(errors3.length === 0, `console errors: ${errors3.join(" | ")}`);
+      await fresh.close();
+    });
 
     await step("held upright, the page asks to turn the phone", async () => {
       const upright = await browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });

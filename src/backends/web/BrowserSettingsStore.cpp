@@ -226,7 +226,10 @@ std::string BrowserSettingsStore::serialized() const {
     for (const LedgerEntry& e : state_.ledger) {
         ledger.push_back(Json::array({e.time, e.reason, e.amount, e.balance}));
     }
-    return Json{{"values", std::move(values)}, {"ledger", std::move(ledger)}}.dump();
+    // Bytes that are not UTF-8 (nothing the page types, but a record can hold anything) are
+    // replaced rather than failing the whole save.
+    return Json{{"values", std::move(values)}, {"ledger", std::move(ledger)}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool BrowserSettingsStore::beginBatch() {
