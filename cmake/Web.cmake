@@ -1,8 +1,9 @@
 # The browser build (Debian's emscripten): the game's libraries, the canvas back end and the page.
 # Nothing here is downloaded: no SDL, SQLite, curl or FreeType, only what the toolchain ships.
 set(THREEHANDS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
-# A phone downloads the game: optimise for size everywhere, the libraries as well as the link.
-set(THREEHANDS_WEB_OPTIMISE "-Oz" CACHE STRING "The browser build's optimisation flag")
+# The menu's pictures are all painted in code before its first frame: built for speed that
+# comes a third sooner than built for size, for some 60 KB more to download (compressed).
+set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The browser build's optimisation flag")
 set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 
@@ -48,7 +49,7 @@ add_executable(threehands src/app/WebMain.cpp)
 target_link_libraries(threehands PRIVATE threehands_webapp threehands_browser threehands_screens
                                          threehands_assets threehands_warnings)
 set_target_properties(threehands PROPERTIES SUFFIX ".js")
-# Release size: -Oz; the page calls the exports by name; the runtime stays after main().
+# The page calls the exports by name; the runtime stays after main().
 target_link_options(threehands PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1

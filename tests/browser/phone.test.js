@@ -256,6 +256,17 @@ async function main() {
       }
       check(errors.length === 0, `console errors: ${errors.join(" | ")}`);
     });
+    await step("a hidden page is the game in the background, and back when shown", async () => {
+      const seen = [];
+      for (const hidden of [true, false]) {
+        await page.evaluate((h) => {
+          Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+          document.dispatchEvent(new Event("visibilitychange"));
+        }, hidden);
+        seen.push((await status(page)).background);
+      }
+      check(seen[0] === true && seen[1] === false, `background while hidden, shown: ${seen}`);
+    });
     await context.close();
 
     await step("a damaged saved record is set aside and the game starts afresh", async () => {
