@@ -68,7 +68,6 @@ constexpr Person people[AvatarPainter::count] = {
 };
 
 constexpr Colour white = hexColour(0xFFFFFF);
-constexpr Colour ink = hexColour(0x2A1E18);
 
 Colour shade(Colour c, int amount) {
     const auto s = [amount](std::uint8_t v) {

@@ -10,6 +10,10 @@ using std::suspend_never;
 }  // namespace th::co
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+// This clang warns at every coroutine that its experimental traits will go; they are all it has.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace th::co {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

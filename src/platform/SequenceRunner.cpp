@@ -33,7 +33,7 @@ SequenceHandle SequenceRunner::start(Component& owner, Sequence sequence) {
 
 void SequenceRunner::resume(std::size_t index) {
     entries_[index].running = true;
-    const Sequence::Handle h = entries_[index].handle;
+    Sequence::Handle h = entries_[index].handle;  // resume() is not const everywhere
     ++depth_;
     h.resume();
     --depth_;

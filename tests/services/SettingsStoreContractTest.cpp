@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "MemoryShelf.h"
 #include "TempFolder.h"
+#include "backends/web/BrowserSettingsStore.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/SettingsStore.h"
 #include "services/store/SqliteSettingsStore.h"
@@ -204,9 +207,16 @@ std::unique_ptr<SettingsStore> makeSqlite(const std::filesystem::path& folder) {
     return SqliteSettingsStore::open(folder).store;
 }
 
+// The shelves outlive their stores: each test runs in a process of its own.
+std::unique_ptr<SettingsStore> makeBrowser(const std::filesystem::path&) {
+    static std::deque<test::MemoryShelf> shelves;
+    return std::make_unique<BrowserSettingsStore>(shelves.emplace_back());
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContract,
                          ::testing::Values(StoreKind{"Memory", makeMemory},
-                                           StoreKind{"Sqlite", makeSqlite}),
+                                           StoreKind{"Sqlite", makeSqlite},
+                                           StoreKind{"Browser", makeBrowser}),
                          [](const auto& suite) { return std::string(suite.param.name); });
 
 }  // namespace

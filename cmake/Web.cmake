@@ -1,0 +1,63 @@
+# The browser build (Debian's emscripten): the game's libraries, the canvas back end and the page.
+# Nothing here is downloaded: no SDL, SQLite, curl or FreeType, only what the toolchain ships.
+set(THREEHANDS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+# The menu's pictures are all painted in code before its first frame: built for speed that
+# comes a third sooner than built for size, for some 60 KB more to download (compressed).
+set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The browser build's optimisation flag")
+set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
+
+# nlohmann/json is header-only; the toolchain's sysroot does not see /usr/include, so only that
+# one folder is handed over (through a link, never the whole of /usr/include).
+set(threehands_json_root ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${threehands_json_root})
+if(NOT EXISTS ${threehands_json_root}/nlohmann)
+  file(CREATE_LINK /usr/include/nlohmann ${threehands_json_root}/nlohmann SYMBOLIC)
+endif()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${threehands_json_root}
+  INTERFACE_INCLUDE_DIRECTORIES ${threehands_json_root})
+
+foreach(dir platform assets cards table players displays profile rewards shell screens)
+  add_subdirectory(src/${dir})
+endforeach()
+
+# The text module's layout and markup as on the desktop; its faces are the browser's own
+# lettering of the shipped font, drawn by the canvas (backends/web/CanvasFont.cpp).
+threehands_add_library(threehands_text
+  src/text/Markup.cpp
+  src/text/TextLayout.cpp
+  src/text/TextRenderer.cpp
+  src/text/Utf8.cpp
+  src/backends/web/CanvasFont.cpp
+  src/backends/web/CanvasFonts.cpp
+)
+target_link_libraries(threehands_text PUBLIC threehands_platform)
+
+add_subdirectory(src/backends/web)
+
+# The app for the page: the screens' registry and state, over the browser back end.
+threehands_add_library(threehands_webapp
+  src/app/AppState.cpp
+  src/app/ScoreCardAutoNext.cpp
+)
+target_link_libraries(threehands_webapp PUBLIC threehands_platform threehands_screens)
+
+set(threehands_page ${THREEHANDS_SRC}/backends/web/page)
+add_executable(threehands src/app/WebMain.cpp)
+target_link_libraries(threehands PRIVATE threehands_webapp threehands_browser threehands_screens
+                                         threehands_assets threehands_warnings)
+set_target_properties(threehands PROPERTIES SUFFIX ".js")
+# The page calls the exports by name; the runtime stays after main().
+target_link_options(threehands PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sMAX_WEBGL_VERSION=1
+  -sEXIT_RUNTIME=0
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_status,_th_page_control
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
+  -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile
+  -lGL
+  $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)

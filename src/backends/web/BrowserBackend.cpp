@@ -1,0 +1,212 @@
+// The page's frame loop: step when something is due, draw when something changed, and rest
+// (no step, no draw) while the screen is idle.
+#include "backends/web/BrowserBackend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/web/GlSceneRenderer.h"
+#include "platform/Control.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HitTest.h"
+#include "platform/Log.h"
+
+namespace th {
+
+BrowserBackend* BrowserBackend::current_ = nullptr;
+
+namespace {
+
+std::string jsonText(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+Control* controlOf(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (auto* control = dynamic_cast<Control*>(c.get())) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+bool within(const GameObject* inner, const GameObject& outer) {
+    return inner != nullptr && (inner == &outer || inner->isDescendantOf(outer));
+}
+
+}  // namespace
+
+BrowserBackend::BrowserBackend(StatusExtra extra) : extra_(std::move(extra)) {
+    current_ = this;
+}
+
+BrowserBackend::~BrowserBackend() {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
+}
+
+int BrowserBackend::run(Engine& engine) {
+    engine_ = &engine;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context("#game", &attributes);
+    if (context <= 0 ||
+        emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        Log::warning("This browser cannot draw the game: WebGL is not available");
+        return 1;
+    }
+    renderer_ = std::make_unique<GlSceneRenderer>();
+    if (!renderer_->ready()) {
+        return 1;
+    }
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size("#game", &width, &height);
+    resize(width, height);
+    emscripten_request_animation_frame_loop(&BrowserBackend::frameCallback, this);
+    return 0;
+}
+
+EM_BOOL BrowserBackend::frameCallback(double nowMs, void* self) {
+    static_cast<BrowserBackend*>(self)->frame(nowMs);
+    return EM_TRUE;
+}
+
+void BrowserBackend::frame(double nowMs) {
+    Engine& engine = *engine_;
+    const double elapsed = lastMs_ < 0.0 ? 0.0 : (nowMs - lastMs_) / 1000.0;
+    lastMs_ = nowMs;
+    if (engine.inBackground()) {
+        return;
+    }
+    idleSeconds_ += elapsed;
+    const bool due = hadInput_ || engine.wantsFrames() || engine.needsRedraw() ||
+                     idleSeconds_ >= engine.secondsUntilNextEvent();
+    // The game's own frame rate paces the steps; the page's faster frames in between rest.
+    const double frameSeconds = 1.0 / std::max(1, engine.time().targetFrameRate());
+    if (due && (hadInput_ || idleSeconds_ + 1e-3 >= frameSeconds)) {
+        const double started = emscripten_get_now();
+        step(idleSeconds_);
+        stepMs_ = emscripten_get_now() - started;
+        idleSeconds_ = 0.0;
+        hadInput_ = false;
+    }
+    if (dirty_ || engine.needsRedraw()) {
+        const double started = emscripten_get_now();
+        renderer_->draw(engine.scene(), box_);
+        engine.markDrawn();
+        drawMs_ = emscripten_get_now() - started;
+        dirty_ = false;
+        ++draws_;
+    }
+}
+
+void BrowserBackend::step(double seconds) {
+    double remaining = seconds;
+    do {
+        const double slice = std::min(remaining, GameClock::kMaximumDeltaTime);
+        engine_->step(slice);
+        remaining -= slice;
+    } while (remaining > 1e-9);
+}
+
+void BrowserBackend::pointer(InputEvent::Type type, double x, double y) {
+    const Vec2 at = box_.toCanvas(Vec2{static_cast<float>(x), static_cast<float>(y)});
+    InputEvent event;
+    switch (type) {
+        case InputEvent::Type::PointerDown:
+            event = InputEvent::pointerDown(at);
+            break;
+        case InputEvent::Type::PointerUp:
+            event = InputEvent::pointerUp(at);
+            break;
+        case InputEvent::Type::PointerMove:
+            event = InputEvent::pointerMove(at);
+            break;
+        default:
+            event = InputEvent::pointerHover(at);
+            break;
+    }
+    post(std::move(event));
+}
+
+void BrowserBackend::post(InputEvent event) {
+    if (engine_ != nullptr) {
+        engine_->postEvent(std::move(event));
+        hadInput_ = true;
+    }
+}
+
+void BrowserBackend::resize(int widthPx, int heightPx) {
+    box_ = Letterbox::fit(widthPx, heightPx);
+    dirty_ = true;
+}
+
+void BrowserBackend::setHidden(bool hidden) {
+    if (engine_ == nullptr || engine_->inBackground() == hidden) {
+        return;
+    }
+    engine_->setInBackground(hidden);
+    // The time away is not played through on return.
+    lastMs_ = -1.0;
+    idleSeconds_ = 0.0;
+    dirty_ = true;
+}
+
+std::string BrowserBackend::status() const {
+    if (engine_ == nullptr) {
+        return "{\"started\":false}";
+    }
+    std::string out = "{\"started\":true,";
+    out += extra_ ? extra_() : std::string();
+    out += "\"screen\":" + jsonText(engine_->screens().currentName());
+    out += ",\"loading\":" + std::string(engine_->screens().loadPending() ? "true" : "false");
+    out += ",\"background\":" + std::string(engine_->inBackground() ? "true" : "false");
+    out += ",\"frames\":" + std::to_string(engine_->frameCount());
+    out += ",\"draws\":" + std::to_string(draws_);
+    out += ",\"stepMs\":" + std::to_string(stepMs_);
+    out += ",\"drawMs\":" + std::to_string(drawMs_);
+    out += ",\"quads\":" + std::to_string(renderer_ ? renderer_->lastQuads() : 0);
+    out += ",\"textureBytes\":" + std::to_string(renderer_ ? renderer_->textureBytes() : 0);
+    return out + "}";
+}
+
+std::string BrowserBackend::controlAt(std::string_view name) const {
+    GameObject* object = engine_ == nullptr ? nullptr : engine_->find(name);
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return "{\"found\":false}";
+    }
+    const Control* control = controlOf(*object);
+    const Vec2 centre = HitTest::centreOf(*object);
+    const Hit hit = HitTest::at(engine_->scene(), centre);
+    const bool ready = control != nullptr && control->isActiveAndEnabled() &&
+                       control->interactable() && !object->localRect().empty() &&
+                       hit.control == control && within(hit.object, *object);
+    const Vec2 pixel = box_.toPixels(centre);
+    return "{\"found\":true,\"ready\":" + std::string(ready ? "true" : "false") +
+           ",\"x\":" + std::to_string(pixel.x) + ",\"y\":" + std::to_string(pixel.y) + "}";
+}
+
+}  // namespace th

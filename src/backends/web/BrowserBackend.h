@@ -1,0 +1,69 @@
+// The browser back end: the page's animation frames step the engine, WebGL draws the scene, and
+// the page hands over touches, keys, its size and its visibility.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <emscripten/html5.h>
+
+#include "backends/sdl/Letterbox.h"
+#include "platform/Backend.h"
+#include "platform/InputEvent.h"
+
+namespace th {
+
+class Engine;
+class GlSceneRenderer;
+
+class BrowserBackend final : public Backend {
+  public:
+    // What the app adds to the page's status (its own fields, as `"name":value,` JSON pieces).
+    using StatusExtra = std::function<std::string()>;
+
+    explicit BrowserBackend(StatusExtra extra);
+    ~BrowserBackend() override;
+    BrowserBackend(const BrowserBackend&) = delete;
+    BrowserBackend& operator=(const BrowserBackend&) = delete;
+
+    [[nodiscard]] std::string_view name() const override { return "browser"; }
+    // Starts the frames and returns at once: the page keeps running after main() ends.
+    int run(Engine& engine) override;
+
+    // From the page, in drawing-buffer pixels (top-left origin).
+    void pointer(InputEvent::Type type, double x, double y);
+    void post(InputEvent event);
+    void resize(int widthPx, int heightPx);
+    void setHidden(bool hidden);
+    // One line of JSON for the page and its tests: the screen, frames and what the app adds.
+    [[nodiscard]] std::string status() const;
+    // Where a control is and whether a tap there would work it, as JSON (buffer pixels).
+    [[nodiscard]] std::string controlAt(std::string_view name) const;
+
+    // The one back end of the page, for the page's calls.
+    [[nodiscard]] static BrowserBackend* current() { return current_; }
+
+  private:
+    static EM_BOOL frameCallback(double nowMs, void* self);
+    void frame(double nowMs);
+    void step(double seconds);
+
+    StatusExtra extra_;
+    Engine* engine_ = nullptr;
+    std::unique_ptr<GlSceneRenderer> renderer_;
+    Letterbox box_;
+    double lastMs_ = -1.0;
+    double idleSeconds_ = 0.0;
+    bool hadInput_ = false;
+    bool dirty_ = true;
+    // Frame costs for the page's measurements: the latest step and draw, in milliseconds.
+    double stepMs_ = 0.0;
+    double drawMs_ = 0.0;
+    std::uint64_t draws_ = 0;
+    static BrowserBackend* current_;
+};
+
+}  // namespace th

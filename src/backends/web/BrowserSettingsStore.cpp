@@ -1,0 +1,249 @@
+// The browser's settings record: JSON of typed values and the ledger, read by hand so that one
+// damaged value stays that one value's problem.
+#include "backends/web/BrowserSettingsStore.h"
+
+#include <chrono>
+#include <ctime>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace th {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string utcNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+// A value as the record holds it: whole numbers and text are the game's; anything else is
+// damage, kept as its text so that the game's readers can rescue what they can.
+StoredValue valueOf(const Json& item) {
+    if (item.is_number_integer()) {
+        if (item.is_number_unsigned() &&
+            item.get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return {StoredValue::Kind::Other, 0, item.dump()};
+        }
+        return {StoredValue::Kind::Integer, item.get<std::int64_t>(), {}};
+    }
+    if (item.is_string()) {
+        return {StoredValue::Kind::Text, 0, item.get<std::string>()};
+    }
+    return {StoredValue::Kind::Other, 0, item.dump()};
+}
+
+Json jsonOf(const StoredValue& value) {
+    switch (value.kind) {
+        case StoredValue::Kind::Integer:
+            return value.integer;
+        case StoredValue::Kind::Text:
+            return value.text;
+        case StoredValue::Kind::Other:
+        case StoredValue::Kind::Absent:
+            break;
+    }
+    // Damage goes back as it came, so a later reader can still look at it.
+    Json parsed = Json::parse(value.text, nullptr, false);
+    return parsed.is_discarded() ? Json(value.text) : parsed;
+}
+
+bool readLedgerEntry(const Json& item, LedgerEntry& entry) {
+    if (!item.is_array() || item.size() != 4 || !item[0].is_string() || !item[1].is_string() ||
+        !item[2].is_number_integer() || !item[3].is_number_integer()) {
+        return false;
+    }
+    const auto fits = [](const Json& n) {
+        const std::int64_t v = n.get<std::int64_t>();
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    };
+    if (!fits(item[2]) || !fits(item[3])) {
+        return false;
+    }
+    entry = {item[0].get<std::string>(), item[1].get<std::string>(), item[2].get<int>(),
+             item[3].get<int>()};
+    return true;
+}
+
+}  // namespace
+
+BrowserSettingsStore::BrowserSettingsStore(StorageShelf& shelf) : shelf_(shelf) {
+    load();
+}
+
+void BrowserSettingsStore::load() {
+    const std::optional<std::string> text = shelf_.read(kRecordName);
+    if (!text) {
+        return;
+    }
+    const Json record = Json::parse(*text, nullptr, false);
+    if (record.is_discarded() || !record.is_object() || !record.contains("values") ||
+        !record["values"].is_object()) {
+        startProblem_ = record.is_discarded() ? "it is not JSON" : "it has no values";
+        const std::string kept = shelf_.write(kDamagedName, *text);
+        Log::warning("The saved settings could not be read (" + startProblem_ + "); " +
+                     (kept.empty() ? std::string("they are kept as ") + kDamagedName
+                                   : "they could not be kept aside: " + kept) +
+                     ", and the game starts afresh");
+        return;
+    }
+    for (const auto& [key, item] : record["values"].items()) {
+        state_.values.emplace(key, valueOf(item));
+    }
+    std::size_t skipped = 0;
+    if (const auto found = record.find("ledger"); found != record.end() && found->is_array()) {
+        for (const Json& item : *found) {
+            LedgerEntry entry;
+            if (readLedgerEntry(item, entry)) {
+                state_.ledger.push_back(std::move(entry));
+            } else {
+                ++skipped;
+            }
+        }
+    }
+    if (skipped > 0) {
+        startProblem_ = std::to_string(skipped) + " damaged ledger entries";
+        Log::warning("The saved coin ledger had " + startProblem_ + "; they are left out");
+    }
+}
+
+int BrowserSettingsStore::getInt(std::string_view key) {
+    const auto found = state_.values.find(key);
+    if (found == state_.values.end() || found->second.kind != StoredValue::Kind::Integer) {
+        return 0;
+    }
+    // Only this store writes the record, so a wider number is damage; it reads as absent.
+    const std::int64_t v = found->second.integer;
+    const bool fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(v) : 0;
+}
+
+std::string BrowserSettingsStore::getString(std::string_view key) {
+    const auto found = state_.values.find(key);
+    return found == state_.values.end() || found->second.kind != StoredValue::Kind::Text
+               ? std::string()
+               : found->second.text;
+}
+
+bool BrowserSettingsStore::hasKey(std::string_view key) {
+    return state_.values.contains(key);
+}
+
+StoredValue BrowserSettingsStore::getRaw(std::string_view key) {
+    const auto found = state_.values.find(key);
+    return found == state_.values.end() ? StoredValue{} : found->second;
+}
+
+void BrowserSettingsStore::setInt(std::string_view key, int value) {
+    if (writesSpoiled()) {
+        return;
+    }
+    State before = state_;
+    state_.values.insert_or_assign(std::string(key),
+                                   StoredValue{StoredValue::Kind::Integer, value, {}});
+    changed(std::move(before), "write \"" + std::string(key) + "\"");
+}
+
+void BrowserSettingsStore::setString(std::string_view key, std::string_view value) {
+    if (writesSpoiled()) {
+        return;
+    }
+    State before = state_;
+    state_.values.insert_or_assign(std::string(key),
+                                   StoredValue{StoredValue::Kind::Text, 0, std::string(value)});
+    changed(std::move(before), "write \"" + std::string(key) + "\"");
+}
+
+void BrowserSettingsStore::deleteKey(std::string_view key) {
+    if (writesSpoiled()) {
+        return;
+    }
+    const auto found = state_.values.find(key);
+    if (found == state_.values.end()) {
+        return;
+    }
+    State before = state_;
+    state_.values.erase(found);
+    changed(std::move(before), "delete \"" + std::string(key) + "\"");
+}
+
+void BrowserSettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
+    if (writesSpoiled()) {
+        return;
+    }
+    State before = state_;
+    state_.ledger.push_back({utcNow(), std::string(reason), amount, balance});
+    if (state_.ledger.size() > kLedgerLimit) {
+        state_.ledger.erase(state_.ledger.begin(),
+                            state_.ledger.begin() +
+                                static_cast<std::ptrdiff_t>(state_.ledger.size() - kLedgerLimit));
+    }
+    changed(std::move(before), "write \"ledger\"");
+}
+
+std::vector<LedgerEntry> BrowserSettingsStore::ledger(std::size_t count) {
+    const std::size_t first = state_.ledger.size() > count ? state_.ledger.size() - count : 0;
+    return {state_.ledger.begin() + static_cast<std::ptrdiff_t>(first), state_.ledger.end()};
+}
+
+void BrowserSettingsStore::changed(State before, std::string_view action) {
+    if (inTransaction()) {
+        return;  // the commit writes the record
+    }
+    if (!save(action)) {
+        state_ = std::move(before);  // a failed write changes nothing
+    }
+}
+
+bool BrowserSettingsStore::save(std::string_view action) {
+    const std::string refused = shelf_.write(kRecordName, serialized());
+    if (!refused.empty()) {
+        const bool full = refused.find("uota") != std::string::npos;
+        reportFailure(full ? StoreFailure::DiskFull : StoreFailure::IoError, std::string(action),
+                      refused);
+        return false;
+    }
+    ++commits_;
+    return true;
+}
+
+std::string BrowserSettingsStore::serialized() const {
+    Json values = Json::object();
+    for (const auto& [key, value] : state_.values) {
+        values[key] = jsonOf(value);
+    }
+    Json ledger = Json::array();
+    for (const LedgerEntry& e : state_.ledger) {
+        ledger.push_back(Json::array({e.time, e.reason, e.amount, e.balance}));
+    }
+    // Bytes that are not UTF-8 (nothing the page types, but a record can hold anything) are
+    // replaced rather than failing the whole save.
+    return Json{{"values", std::move(values)}, {"ledger", std::move(ledger)}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool BrowserSettingsStore::beginBatch() {
+    saved_ = state_;
+    return true;
+}
+
+bool BrowserSettingsStore::commitBatch() {
+    return save("commit");
+}
+
+void BrowserSettingsStore::rollbackBatch() {
+    state_ = std::move(saved_);
+    saved_ = State{};
+}
+
+}  // namespace th

@@ -1,0 +1,250 @@
+// Scene drawing over WebGL: one textured quad per picture or label, tinted in the shader.
+#include "backends/web/GlSceneRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <string>
+
+#include "backends/sdl/QuadPlacement.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneWalk.h"
+
+namespace th {
+
+namespace {
+
+// Positions are target pixels (top-left origin); pictures are straight alpha, blended as such.
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+uniform vec2 u_size;
+varying vec2 v_uv;
+void main() {
+  v_uv = a_uv;
+  gl_Position = vec4(a_pos.x / u_size.x * 2.0 - 1.0, 1.0 - a_pos.y / u_size.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+varying vec2 v_uv;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_uv) * u_tint;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        Log::warning("A drawing shader did not compile");
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint link() {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (vertex == 0 || fragment == 0) {
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, 0, "a_pos");
+    glBindAttribLocation(program, 1, "a_uv");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        Log::warning("The drawing shaders did not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The picture fitted inside the rectangle at its own aspect ratio, centred.
+Rect fitted(const Rect& box, const Picture& picture) {
+    const float pictureAspect = static_cast<float>(picture.width) / picture.height;
+    float w = box.width();
+    float h = box.height();
+    if (w <= 0.0F || h <= 0.0F) {
+        return box;
+    }
+    if (w / h > pictureAspect) {
+        w = h * pictureAspect;
+    } else {
+        h = w / pictureAspect;
+    }
+    const float cx = (box.left + box.right) / 2.0F;
+    const float cy = (box.bottom + box.top) / 2.0F;
+    return {cx - w / 2.0F, cy - h / 2.0F, cx + w / 2.0F, cy + h / 2.0F};
+}
+
+}  // namespace
+
+GlSceneRenderer::GlSceneRenderer() : program_(link()) {
+    if (program_ == 0) {
+        return;
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    buffer_ = buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, 16 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+    glUseProgram(program_);
+    sizeUniform_ = glGetUniformLocation(program_, "u_size");
+    tintUniform_ = glGetUniformLocation(program_, "u_tint");
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    Picture white(1, 1, "white");
+    white.rgba = {255, 255, 255, 255};
+    white_ = GlTexture::fromPicture(white);
+}
+
+GlSceneRenderer::~GlSceneRenderer() {
+    if (buffer_ != 0) {
+        const GLuint buffer = buffer_;
+        glDeleteBuffers(1, &buffer);
+    }
+    if (program_ != 0) {
+        glDeleteProgram(program_);
+    }
+}
+
+void GlSceneRenderer::draw(const Scene& scene, const Letterbox& box) {
+    box_ = box;
+    canvasArea_ = box.canvasArea();
+    currentClip_ = {-1, -1, -1, -1};
+    quads_ = 0;
+    glViewport(0, 0, box.targetWidth(), box.targetHeight());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (program_ == 0) {
+        return;
+    }
+    glUniform2f(sizeUniform_, static_cast<float>(box.targetWidth()),
+                static_cast<float>(box.targetHeight()));
+    glEnable(GL_SCISSOR_TEST);
+    SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
+        return drawObject(object, state);
+    });
+    glDisable(GL_SCISSOR_TEST);
+    pictures_.endDraw();
+    labels_.endDraw();
+}
+
+bool GlSceneRenderer::drawObject(GameObject& object, const DrawState& state) {
+    // Children of a faded-out group or of a clip with nothing left are invisible too.
+    if (state.alpha <= 0.0F || !applyClip(state.clip)) {
+        return false;
+    }
+    drawImage(object, state);
+    drawLabel(object, state);
+    return true;
+}
+
+bool GlSceneRenderer::applyClip(const std::optional<Rect>& clip) {
+    // Nothing spills into the bars, scroll view or not.
+    const PixelRect area = clip ? intersect(canvasArea_, box_.toPixels(*clip)) : canvasArea_;
+    if (area.w <= 0 || area.h <= 0) {
+        return false;
+    }
+    if (area != currentClip_) {
+        // The scissor counts rows from the bottom of the drawing buffer.
+        glScissor(area.x, box_.targetHeight() - area.y - area.h, area.w, area.h);
+        currentClip_ = area;
+    }
+    return true;
+}
+
+void GlSceneRenderer::drawImage(const GameObject& object, const DrawState& state) {
+    const Image* image = object.getComponent<Image>();
+    if (image == nullptr || !image->enabled()) {
+        return;
+    }
+    const PictureRef& picture = image->picture();
+    const Rect rect = object.localRect();
+    if (!picture) {
+        if (!white_.empty()) {
+            drawQuad(white_, state, rect, image->color());
+        }
+        return;
+    }
+    if (const GlTexture* texture = pictures_.get(picture)) {
+        drawQuad(*texture, state, image->preserveAspect() ? fitted(rect, *picture) : rect,
+                 image->color());
+    }
+}
+
+void GlSceneRenderer::drawLabel(const GameObject& object, const DrawState& state) {
+    const Label* label = object.getComponent<Label>();
+    if (label == nullptr || !label->enabled() || label->text().empty()) {
+        return;
+    }
+    const LabelCache::Drawn drawn = labels_.get(object, *label, box_.scale());
+    if (drawn.texture != nullptr) {
+        // The label's colour is in the text already, so markup colours stay as written.
+        drawQuad(*drawn.texture, state, drawn.localRect, Color::white());
+    }
+}
+
+void GlSceneRenderer::drawQuad(const GlTexture& texture, const DrawState& state,
+                               const Rect& localRect, Color tint) {
+    const float alpha = tint.a * state.alpha;
+    if (alpha <= 0.0F) {
+        return;
+    }
+    const QuadPlacement q = QuadPlacement::of(state.world, localRect, box_);
+    if (q.degenerate()) {
+        return;
+    }
+    // The corners run as the picture's rows do, so mirrored and turned quads need nothing more.
+    constexpr std::array<float, 4> kU = {0.0F, 1.0F, 1.0F, 0.0F};
+    constexpr std::array<float, 4> kV = {0.0F, 0.0F, 1.0F, 1.0F};
+    std::array<float, 16> vertices{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        vertices[i * 4 + 0] = q.corners[i].x;
+        vertices[i * 4 + 1] = q.corners[i].y;
+        vertices[i * 4 + 2] = kU[i];
+        vertices[i * 4 + 3] = kV[i];
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glUniform4f(tintUniform_, tint.r, tint.g, tint.b, alpha);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof vertices, vertices.data());
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    ++quads_;
+}
+
+}  // namespace th

@@ -1,0 +1,162 @@
+// The browser's settings record: a reload reads what was written, damage is set aside or left
+// out value by value, and a refused write changes nothing.
+#include "backends/web/BrowserSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MemoryShelf.h"
+
+namespace th {
+namespace {
+
+constexpr const char* kRecord = BrowserSettingsStore::kRecordName;
+
+TEST(BrowserSettingsStore, AReloadReadsTheCoinsNamesAndLedgerBack) {
+    test::MemoryShelf shelf;
+    {
+        BrowserSettingsStore store(shelf);
+        store.setInt("coins", 10500);
+        store.setString("UeserName", "Mara ♠");
+        store.appendLedger("daily reward", 500, 10500);
+        store.setInt("gone", 1);
+        store.deleteKey("gone");
+    }
+    BrowserSettingsStore again(shelf);
+    EXPECT_TRUE(again.startProblem().empty());
+    EXPECT_EQ(again.getInt("coins"), 10500);
+    EXPECT_EQ(again.getString("UeserName"), "Mara ♠");
+    EXPECT_FALSE(again.hasKey("gone"));
+    const auto ledger = again.ledger(10);
+    ASSERT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(ledger[0].reason, "daily reward");
+    EXPECT_EQ(ledger[0].amount, 500);
+    EXPECT_EQ(ledger[0].balance, 10500);
+}
+
+// Every change is written through at once: a tab closed right after a win keeps it.
+TEST(BrowserSettingsStore, EachChangeOutsideATransactionIsWrittenAtOnce) {
+    test::MemoryShelf shelf;
+    BrowserSettingsStore store(shelf);
+    store.setInt("coins", 9500);
+    EXPECT_EQ(BrowserSettingsStore(shelf).getInt("coins"), 9500);
+    {
+        SettingsStore::Transaction t(store);
+        store.setInt("coins", 9000);
+        EXPECT_EQ(BrowserSettingsStore(shelf).getInt("coins"), 9500) << "written before commit";
+        EXPECT_TRUE(t.commit());
+    }
+    EXPECT_EQ(BrowserSettingsStore(shelf).getInt("coins"), 9000);
+}
+
+TEST(BrowserSettingsStore, AnUnreadableRecordIsSetAsideAndTheGameStartsAfresh) {
+    const std::vector<std::string> damaged = {"",    "{\"values\":{\"coins\":5", "[1,2]",
+                                              "{}",  "{\"values\":3}",           "\x01\xff garbage",
+                                              "null"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        test::MemoryShelf shelf;
+        shelf.texts[kRecord] = text;
+        BrowserSettingsStore store(shelf);
+        EXPECT_FALSE(store.startProblem().empty());
+        EXPECT_FALSE(store.hasKey("coins"));
+        EXPECT_EQ(shelf.texts[BrowserSettingsStore::kDamagedName], text);
+        // The fresh start saves normally, and the kept copy is not overwritten by it.
+        store.setInt("coins", 10000);
+        EXPECT_EQ(BrowserSettingsStore(shelf).getInt("coins"), 10000);
+        EXPECT_EQ(shelf.texts[BrowserSettingsStore::kDamagedName], text);
+    }
+}
+
+TEST(BrowserSettingsStore, ADamagedValueStaysThatValuesProblem) {
+    test::MemoryShelf shelf;
+    shelf.texts[kRecord] = R"({"values":{"coins":12.5,"UeserName":"Mara","big":99999999999,
+        "huge":18446744073709551615,"flag":true,"list":[1,2]},
+        "ledger":[["2026-12-24T08:00:00Z","stake",-500,9500],["bad"],
+                  ["2026-12-24T08:01:00Z","payout",99999999999,1]]})";
+    BrowserSettingsStore store(shelf);
+    EXPECT_EQ(store.getString("UeserName"), "Mara");
+    EXPECT_EQ(store.getInt("coins"), 0);
+    EXPECT_EQ(store.getRaw("coins").kind, StoredValue::Kind::Other);
+    EXPECT_EQ(store.getRaw("coins").text, "12.5");
+    EXPECT_EQ(store.getInt("big"), 0) << "wider than the game's numbers";
+    EXPECT_EQ(store.getRaw("big").kind, StoredValue::Kind::Integer);
+    EXPECT_EQ(store.getRaw("huge").kind, StoredValue::Kind::Other);
+    EXPECT_EQ(store.getRaw("flag").kind, StoredValue::Kind::Other);
+    EXPECT_EQ(store.getString("list"), "");
+    ASSERT_EQ(store.ledger(10).size(), 1U);
+    EXPECT_EQ(store.ledger(10)[0].reason, "stake");
+    EXPECT_NE(store.startProblem().find("2 damaged ledger entries"), std::string::npos);
+
+    // Saving again keeps the damaged values as they were, for a later reader to look at.
+    store.setInt("match", 1);
+    BrowserSettingsStore again(shelf);
+    EXPECT_EQ(again.getRaw("coins").text, "12.5");
+    EXPECT_EQ(again.getRaw("list").kind, StoredValue::Kind::Other);
+    EXPECT_EQ(again.getInt("match"), 1);
+}
+
+struct Refusal {
+    const char* reason;
+    StoreFailure kind;
+};
+
+TEST(BrowserSettingsStore, ARefusedWriteChangesNothingAndSaysWhy) {
+    for (const Refusal& r :
+         {Refusal{"QuotaExceededError: the quota has been exceeded", StoreFailure::DiskFull},
+          Refusal{"SecurityError: storage is off", StoreFailure::IoError}}) {
+        SCOPED_TRACE(r.reason);
+        test::MemoryShelf shelf;
+        BrowserSettingsStore store(shelf);
+        store.setInt("coins", 10000);
+        shelf.refusal = r.reason;
+        store.setInt("coins", 20000);
+        store.appendLedger("payout", 10000, 20000);
+        EXPECT_EQ(store.getInt("coins"), 10000);
+        EXPECT_TRUE(store.ledger(10).empty());
+        EXPECT_EQ(store.lastFailure().kind, r.kind);
+        EXPECT_EQ(store.lastFailure().detail, r.reason);
+        {
+            SettingsStore::Transaction t(store);
+            store.setInt("coins", 30000);
+            EXPECT_FALSE(t.commit());
+        }
+        EXPECT_EQ(store.getInt("coins"), 10000);
+        shelf.refusal.clear();
+        EXPECT_EQ(BrowserSettingsStore(shelf).getInt("coins"), 10000);
+    }
+}
+
+TEST(BrowserSettingsStore, TheLedgerKeepsOnlyItsLatestEntries) {
+    test::MemoryShelf shelf;
+    BrowserSettingsStore store(shelf);
+    {
+        SettingsStore::Transaction t(store);
+        for (int i = 1; i <= static_cast<int>(BrowserSettingsStore::kLedgerLimit) + 20; ++i) {
+            store.appendLedger("stake", -i, i);
+        }
+        ASSERT_TRUE(t.commit());
+    }
+    const auto kept = BrowserSettingsStore(shelf).ledger(100000);
+    ASSERT_EQ(kept.size(), BrowserSettingsStore::kLedgerLimit);
+    EXPECT_EQ(kept.front().balance, 21);
+    EXPECT_EQ(kept.back().balance, static_cast<int>(BrowserSettingsStore::kLedgerLimit) + 20);
+}
+
+// Typed text reaches the store as it came; bytes that are not UTF-8 must not stop the save.
+TEST(BrowserSettingsStore, TextThatIsNotUtf8IsSavedWithoutLosingTheRest) {
+    test::MemoryShelf shelf;
+    BrowserSettingsStore store(shelf);
+    store.setInt("coins", 10000);
+    store.setString("UeserName", "Ma\xffra");
+    store.setInt("coins", 10500);
+    BrowserSettingsStore again(shelf);
+    EXPECT_TRUE(again.startProblem().empty());
+    EXPECT_EQ(again.getInt("coins"), 10500);
+    EXPECT_TRUE(again.hasKey("UeserName"));
+}
+
+}  // namespace
+}  // namespace th
