@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
+#include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
@@ -28,6 +29,7 @@ void AppState::reset(SettingsStore& store) {
     RandomPlayerManager::resetClassState();
     CardSwap::resetClassState();
     AutoPlayer::resetClassState();
+    ExpertTable::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
     FortuneWheelManager::resetClassState();

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "players/Bot.h"
+#include "players/ExpertTable.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
 #include "table/Dealer.h"
@@ -98,6 +99,10 @@ Bot* TrumpSelection::opponentToChoose() {
 void TrumpSelection::trumpSelection() {
     trumpSelectorID = GameData::getPlayerID(5);
     if (Bot* bot = opponentToChoose()) {
+        if (ExpertTable::playsSeat(trumpSelectorID)) {
+            startSequence(ExpertTable::instance->nameTrump(*this, *bot));
+            return;
+        }
         onClick(bot->chooseTrumpSuit());
     }
 }
@@ -108,6 +113,9 @@ void TrumpSelection::onClick(int suit) {
         return;
     }
     GameData::instance->trumpSuit = suit;
+    if (suit == kDefer) {
+        ExpertTable::noteDeferred();
+    }
     startSequence(checkSelectedTrump());
     if (trumpSelectorID == kPlayerSeat && suit != kDefer) {
         AchievementInterface::Increment(kSuitAchievement[suit - 1]);
@@ -199,6 +207,10 @@ void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
         }
     }
     if (Bot* bot = opponentToChoose()) {
+        if (ExpertTable::playsSeat(trumpSelectorID)) {
+            startSequence(ExpertTable::instance->nameTrumpFromTwo(*this, *bot, {s1, r1}, {s2, r2}));
+            return;
+        }
         onClick(bot->chooseTrumpSuitFromTwo(s1, r1, s2, r2));
     }
 }

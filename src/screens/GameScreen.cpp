@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
+#include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -147,6 +148,7 @@ void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& re
         TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
     CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas);
     addKeys(kit, manager, refs, trump, swap);
+    manager.addComponent<ExpertTable>();
     manager.addComponent<RandomPlayerManager>().avatarCount = TableArt::avatarCount();
     if (AutoPlayer::enabled) {
         manager.addComponent<AutoPlayer>();

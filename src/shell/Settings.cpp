@@ -10,6 +10,7 @@
 #include "platform/Toggle.h"
 #include "shell/AdManager.h"
 #include "shell/GameSpeed.h"
+#include "shell/OpponentLevel.h"
 #include "shell/SoundManager.h"
 
 namespace th {
@@ -19,6 +20,7 @@ void Settings::start() {
     setupAudio();
     setupAdverts();
     setupSpeed();
+    setupOpponents();
 }
 
 int Settings::normalised(std::string_view key) const {
@@ -85,6 +87,19 @@ void Settings::cycleSpeed() {
     setupSpeed();
 }
 
+void Settings::setupOpponents() {
+    if (opponentsText != nullptr) {
+        opponentsText->setText(
+            std::string(OpponentLevel::name(OpponentLevel::stored(services().settings()))));
+    }
+}
+
+void Settings::cycleOpponents() {
+    SettingsStore& store = services().settings();
+    OpponentLevel::store(store, OpponentLevel::next(OpponentLevel::stored(store)));
+    setupOpponents();
+}
+
 void Settings::TogglePanel(bool state) {
     if (animator != nullptr) {
         animator->setBool(SlideIn, state);
@@ -105,6 +120,7 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(audioToggle);
     map.remapInPlace(advertsToggle);
     map.remapInPlace(speedText);
+    map.remapInPlace(opponentsText);
 }
 
 }  // namespace th

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "players/Bot.h"
+#include "players/ExpertTable.h"
 #include "players/User.h"
 #include "shell/Card.h"
 #include "shell/GameSpeed.h"
@@ -128,6 +129,10 @@ void GameData::turnHandler() {
             return;
         }
         setTurnIndicator(playerToMove, true);
+        if (ExpertTable::playsSeat(playerToMove)) {
+            startSequence(ExpertTable::instance->takeTurn(*this, *bot));
+            return;
+        }
         const CardValue card = bot->Play();
         startSequence(playMove(card, playerToMove));
         return;
@@ -140,6 +145,7 @@ void GameData::turnHandler() {
 }
 
 Sequence GameData::playMove(CardValue card, int playerID) {
+    ExpertTable::notePlay(card, playerID);
     playSound(1);
     if (playerID != 3) {
         co_await wait(services().cosmeticRandom().rangeReal(0.0, kMaxThinkSeconds));
