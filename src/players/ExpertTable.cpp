@@ -12,19 +12,16 @@ namespace th {
 namespace {
 
 constexpr int kPlayerSeat = 3;
-// The Expert's own seed: its choices follow the seat's record alone and draw nothing from the
-// game's dice, so asking it (a hint) never changes a deal.
-constexpr std::uint64_t kExpertSeed = 0x7E11A11D5EEDULL;
 
-ExpertBudget tableBudget() {
+}  // namespace
+
+ExpertBudget ExpertTable::tableBudget() {
     ExpertBudget b = ExpertTable::budget;
     if (!ExpertTable::threaded) {
         b.timeCap = std::chrono::milliseconds{0};
     }
     return b;
 }
-
-}  // namespace
 
 void ExpertTable::resetClassState() {
     instance = nullptr;
@@ -83,7 +80,7 @@ SeatView ExpertTable::viewOf(const TableState& table, int seat, std::span<const 
 ExpertStrategy& ExpertTable::strategyFor(int seat) {
     std::unique_ptr<ExpertStrategy>& strategy = strategies_[static_cast<std::size_t>(seat - 1)];
     if (strategy == nullptr) {
-        strategy = std::make_unique<ExpertStrategy>(kExpertSeed + static_cast<std::uint64_t>(seat),
+        strategy = std::make_unique<ExpertStrategy>(kSeed + static_cast<std::uint64_t>(seat),
                                                     tableBudget());
     }
     return *strategy;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -32,10 +33,15 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     // (tests, scripts, screenshots) each decision is made at once, without the time cap, so
     // that a seed replays the same game.
     inline static bool threaded = false;
+    // The Expert's own seed at the table, plus the seat: its choices follow the seat's record
+    // alone and draw nothing from the game's dice, so asking it (a hint) never changes a deal.
+    static constexpr std::uint64_t kSeed = 0x7E11A11D5EEDULL;
     // The thinking one decision may take at the table.
     inline static ExpertBudget budget{};
 
     static void resetClassState();
+    // The budget a decision has at this table: without the worker thread, no time cap.
+    [[nodiscard]] static ExpertBudget tableBudget();
 
     // A question for the Expert about one seat's record.
     using Ask = std::function<ExpertChoice(ExpertStrategy&, const SeatView&)>;

@@ -24,6 +24,7 @@
 #include "screens/game/TableLayout.h"
 #include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
+#include "screens/table_panels/HintPanel.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
 #include "shell/AdManager.h"
@@ -181,6 +182,7 @@ void GameScreen::build(Engine& engine) {
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);
+    HintPanel::build(engine, refs);
     LastTrickView& lastTrick = LastTrickPanel::build(engine, refs);
     if (auto* keys = manager.getComponent<TableKeys>()) {
         keys->lastTrick = &lastTrick;
