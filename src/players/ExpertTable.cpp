@@ -27,6 +27,7 @@ void ExpertTable::resetClassState() {
     instance = nullptr;
     threaded = false;
     budget = ExpertBudget{};
+    answerFrames = 0;
 }
 
 ExpertTable::ExpertTable(const ExpertTable& other)
@@ -36,6 +37,7 @@ void ExpertTable::awake() {
     instance = this;
     expertOpponents = OpponentLevel::stored(services().settings()) == OpponentLevel::Level::Expert;
     worker_ = std::make_unique<ExpertWorker>(threaded);
+    hintWorker_ = std::make_unique<ExpertWorker>(threaded);
 }
 
 void ExpertTable::onDestroy() {
@@ -43,6 +45,7 @@ void ExpertTable::onDestroy() {
         instance = nullptr;
     }
     worker_.reset();
+    hintWorker_.reset();
 }
 
 bool ExpertTable::playsSeat(int seat) {
@@ -89,20 +92,24 @@ ExpertStrategy& ExpertTable::strategyFor(int seat) {
 // Callers build the question in a statement of its own and then wait for it: temporaries in
 // the same statement as a co_await are not safe with every compiler this game is built with.
 Sequence ExpertTable::think(int seat, SeatView view, Ask ask, ExpertChoice& out) {
-    if (worker_ == nullptr || seat < 1 || seat > kPlayerSeat) {
+    ExpertWorker* worker = seat == kPlayerSeat ? hintWorker_.get() : worker_.get();
+    if (worker == nullptr || seat < 1 || seat > kPlayerSeat) {
         co_return;
     }
     ExpertStrategy& strategy = strategyFor(seat);
     auto job = [&strategy, view = std::move(view), ask = std::move(ask)] {
         return ask(strategy, view);
     };
-    while (!worker_->start(job)) {
+    while (!worker->start(job)) {
         co_await nextFrame();
     }
-    std::optional<ExpertChoice> answer = worker_->take();
+    for (int k = 0; k < answerFrames; ++k) {
+        co_await nextFrame();
+    }
+    std::optional<ExpertChoice> answer = worker->take();
     while (!answer) {
         co_await nextFrame();
-        answer = worker_->take();
+        answer = worker->take();
     }
     out = *answer;
 }

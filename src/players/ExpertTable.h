@@ -38,6 +38,9 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     static constexpr std::uint64_t kSeed = 0x7E11A11D5EEDULL;
     // The thinking one decision may take at the table.
     inline static ExpertBudget budget{};
+    // Frames a run without the worker thread still waits for each answer, as the window waits
+    // for its thread; the answer itself stays the same.
+    inline static int answerFrames = 0;
 
     static void resetClassState();
     // The budget a decision has at this table: without the worker thread, no time cap.
@@ -90,8 +93,11 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     bool deferred_ = false;
     std::vector<ExchangeFact> facts_;
     std::array<std::unique_ptr<ExpertStrategy>, 3> strategies_{};
-    // Last, so that it is gone, its job waited for, before the strategies the job uses.
+    // Last, so that they are gone, their jobs waited for, before the strategies the jobs use.
+    // The player's hints think on a worker of their own: an opponent never waits for a hint,
+    // nor takes its answer.
     std::unique_ptr<ExpertWorker> worker_;
+    std::unique_ptr<ExpertWorker> hintWorker_;
 };
 
 }  // namespace th

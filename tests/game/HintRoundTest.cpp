@@ -2,6 +2,7 @@
 // with its estimate, and asking never changes the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "players/ExpertTable.h"
 #include "players/HintText.h"
 #include "players/RandomPlayerManager.h"
+#include "players/SeatView.h"
 #include "players/TableHint.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "shell/Card.h"
@@ -42,6 +44,30 @@ class HintRoundTest : public TrickStepFixture {
     }
 
     static TableHint& hint() { return *table().getComponent<TableHint>(); }
+
+    // The Expert for the player's seat as the table seeds it, outside the table.
+    static ExpertStrategy mirror() {
+        return ExpertStrategy(ExpertTable::kSeed + 3, ExpertTable::tableBudget());
+    }
+
+    // The player's record from the plays and exchanges seen, the player naming trump.
+    SeatView playersRecord(const std::vector<CardValue>& hand) const {
+        return buildSeatView(table(), 3, hand, ExpertTable::instance->plays(),
+                             {TableState::getPlayerID(5), false},
+                             ExpertTable::instance->exchanges());
+    }
+
+    // The heights of the hand's cards: one row unless something is lifted or left low.
+    std::vector<float> rowHeights() const {
+        std::vector<float> ys;
+        for (int k = user().leftIndex; k <= user().rightIndex; ++k) {
+            ys.push_back(user().cardObjects[static_cast<std::size_t>(k)]->localPosition().y);
+        }
+        return ys;
+    }
+    static bool oneRow(const std::vector<float>& ys) {
+        return std::all_of(ys.begin(), ys.end(), [&](float y) { return y == ys.front(); });
+    }
     [[nodiscard]] bool shown(const std::string& name) const {
         return driver->isActive(name).value_or(false);
     }
@@ -49,9 +75,11 @@ class HintRoundTest : public TrickStepFixture {
     // Asks for a hint and checks that it shows the Expert's card, lifted, with its line.
     void askAtPlayersTurn() {
         ASSERT_TRUE(shown("HintButton"));
+        const SeatView record = playersRecord(user().myHand);
         ASSERT_TRUE(driver->tap("HintButton"));
         const CardValue card = hint().choice().card;
         ASSERT_FALSE(card.isNone());
+        EXPECT_EQ(card, mirror().choosePlay(record).card) << "the Expert's card for the record";
         EXPECT_TRUE(TrickRules::isLegal(user().myHand, table().currentTrick, card));
         ASSERT_NE(hint().chosen(), nullptr);
         EXPECT_EQ(hint().chosen()->getComponent<Card>()->cardValue, card);
@@ -111,10 +139,14 @@ TEST_F(HintRoundTest, OnTheTrumpPanelTheExpertsSuitLiftsWithItsEstimate) {
     ASSERT_TRUE(runUntil([&] { return table().getComponent<TrumpSelection>()->panelShown(); }, 30.0,
                          "the trump panel"));
     driver->frame();
+    SeatView record = playersRecord(user().myHand);
+    record.tricks = {};
+    ASSERT_EQ(record.hand.size(), 5U) << "the panel comes with the first five cards";
     ASSERT_TRUE(driver->tap("HintButton"));
     const int suit = hint().choice().suit;
     ASSERT_GE(suit, 1);
     ASSERT_LE(suit, 5);
+    EXPECT_EQ(suit, mirror().chooseTrump(record).suit);
     GameObject* button = engine->find(TrumpPanelLayout::buttonName(suit));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(hint().chosen(), button);
@@ -141,8 +173,17 @@ TEST_F(HintRoundTest, InTheExchangeTheHintNamesTheCardToGiveBack) {
     EXPECT_FALSE(shown("HintButton")) << "a face-down pull needs no hint";
     ASSERT_TRUE(driver->tap(SwapPanelLayout::slotName(0)));
     driver->frame();
+    // The pulled card shows face up on the panel and joins the hand with the card given for it.
+    const CardValue pulled = CardSwap::instance->slotValue(0);
+    ASSERT_FALSE(pulled.isNone());
+    const std::vector<CardValue> hand = user().myHand;
+    ASSERT_EQ(std::count(hand.begin(), hand.end(), pulled), 0);
+    SeatView record = playersRecord(hand);
+    record.tricks = {};
+    const CardValue expected = mirror().chooseGiveBack(record, 1, pulled, hand).card;
     ASSERT_TRUE(driver->tap("HintButton"));
     const CardValue card = hint().choice().card;
+    EXPECT_EQ(card, expected) << "any card of the hand may go back to seat 1";
     ASSERT_NE(hint().chosen(), nullptr);
     EXPECT_EQ(hint().chosen()->getComponent<Card>()->cardValue, card);
     EXPECT_EQ(label("HintText").rfind("Give back the " + HintText::cardName(card), 0), 0U)
@@ -152,6 +193,63 @@ TEST_F(HintRoundTest, InTheExchangeTheHintNamesTheCardToGiveBack) {
     EXPECT_EQ(ExpertTable::instance->exchanges().size(), 1U);
     EXPECT_EQ(ExpertTable::instance->exchanges().front().given, card);
     EXPECT_FALSE(shown("HintGlow"));
+    runUntil([&] { return CardSwap::instance->canPlay; }, 30.0, "the end of the exchange");
+    driver->advance(1.0);
+    EXPECT_TRUE(oneRow(rowHeights())) << "no card left lifted or lowered";
+}
+
+// The answer comes some frames after the question, as from the worker thread in the window.
+class LateHintTest : public HintRoundTest {
+  protected:
+    static constexpr int kLate = 4;
+    void SetUp() override {
+        HintRoundTest::SetUp();
+        ExpertTable::answerFrames = kLate;
+    }
+};
+
+TEST_F(LateHintTest, AHintThatArrivesAfterTheCardIsPlayedIsDropped) {
+    openFirstRound();
+    ASSERT_TRUE(runUntil([&] { return playersTurn(); }, 30.0, "the player's turn"));
+    driver->frame();
+    ASSERT_TRUE(driver->tap("HintButton"));
+    EXPECT_EQ(hint().chosen(), nullptr) << "still thinking";
+    step();  // the player does not wait for it
+    for (int k = 0; k < 3 * kLate; ++k) {
+        driver->frame();
+        ASSERT_EQ(hint().chosen(), nullptr) << "frame " << k;
+        ASSERT_FALSE(shown("HintGlow")) << "frame " << k;
+        ASSERT_FALSE(shown("HintPlate")) << "frame " << k;
+    }
+    EXPECT_TRUE(oneRow(rowHeights()));
+
+    // Left to arrive, the next one shows.
+    ASSERT_TRUE(runUntil([&] { return playersTurn(); }, 30.0, "the player's next turn"));
+    driver->frame();
+    ASSERT_TRUE(driver->tap("HintButton"));
+    for (int k = 0; k < 3 * kLate && hint().chosen() == nullptr; ++k) {
+        driver->frame();
+    }
+    ASSERT_NE(hint().chosen(), nullptr);
+    EXPECT_TRUE(TrickRules::isLegal(user().myHand, table().currentTrick, hint().choice().card));
+    EXPECT_FALSE(oneRow(rowHeights())) << "the chosen card stands out";
+}
+
+TEST_F(LateHintTest, ATrumpHintStillThinkingWhenASuitIsNamedIsDropped) {
+    nextTargets({2, 3, 5});
+    openTable();
+    ASSERT_TRUE(runUntil([&] { return table().getComponent<TrumpSelection>()->panelShown(); }, 30.0,
+                         "the trump panel"));
+    driver->frame();
+    ASSERT_TRUE(driver->tap("HintButton"));
+    ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(2)));
+    for (int k = 0; k < 3 * kLate; ++k) {
+        driver->frame();
+        ASSERT_EQ(hint().chosen(), nullptr) << "frame " << k;
+        ASSERT_FALSE(shown("HintGlow")) << "frame " << k;
+    }
+    EXPECT_EQ(table().trumpSuit, 2);
+    EXPECT_EQ(label("HintText"), "");
 }
 
 }  // namespace
