@@ -56,8 +56,8 @@ std::string HintText::forPlay(const ExpertChoice& choice, int target) {
     return "Play the " + cardName(choice.card) + ": " + ofYour(choice, target);
 }
 
-std::string HintText::forTrump(const ExpertChoice& choice) {
-    const std::string takes = ": takes " + tricks(choice.tricks) + " on average";
+std::string HintText::forTrump(const ExpertChoice& choice, int target) {
+    const std::string takes = ": " + ofYour(choice, target);
     if (choice.suit == kDefer) {
         return "Let the next two cards decide" + takes;
     }

@@ -14,9 +14,9 @@ class HintText {
     [[nodiscard]] static std::string cardName(CardValue card);
     // "Play the Queen of Hearts: takes 4.2 of your 5 on average".
     [[nodiscard]] static std::string forPlay(const ExpertChoice& choice, int target);
-    // "Name Hearts: takes 5.3 on average", or for the deferral "Let the next two cards decide:
-    // takes 4.8 on average".
-    [[nodiscard]] static std::string forTrump(const ExpertChoice& choice);
+    // "Name Hearts: takes 5.3 of your 5 on average", or for the deferral "Let the next two cards
+    // decide: takes 4.8 of your 5 on average".
+    [[nodiscard]] static std::string forTrump(const ExpertChoice& choice, int target);
     // "Give back the 9 of Clubs: takes 3.1 of your 3 on average".
     [[nodiscard]] static std::string forGiveBack(const ExpertChoice& choice, int target);
     // One decimal, and none for a whole number: "4", "4.2".

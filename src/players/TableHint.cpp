@@ -139,7 +139,7 @@ void TableHint::showAnswer(Decision d) {
         const int suit = choice_.suit;
         if (suit >= 1 && suit <= TrumpSelection::kDefer) {
             lift(trump->suiteSymbols[static_cast<std::size_t>(suit - 1)]);
-            setText(HintText::forTrump(choice_));
+            setText(HintText::forTrump(choice_, targetOfPlayer()));
         }
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "TrickStepFixture.h"
 #include "displays/ScoreHistory.h"
+#include "platform/Canvas.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
 #include "players/HintText.h"
@@ -16,10 +17,24 @@
 #include "players/TableHint.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "shell/Card.h"
+#include "shell/HouseAdViews.h"
 #include "shell/OpponentLevel.h"
 
 namespace th {
 namespace {
+
+// An object's place on the canvas, its middle and size.
+struct Box {
+    float left, right, bottom, top;
+    explicit Box(const GameObject& o)
+        : left(o.worldPosition().x - o.size().x / 2),
+          right(o.worldPosition().x + o.size().x / 2),
+          bottom(o.worldPosition().y - o.size().y / 2),
+          top(o.worldPosition().y + o.size().y / 2) {}
+    [[nodiscard]] bool overlaps(const Box& b) const {
+        return left < b.right && b.left < right && bottom < b.top && b.bottom < top;
+    }
+};
 
 struct Played {
     std::vector<Move> moves;
@@ -151,10 +166,14 @@ TEST_F(HintRoundTest, OnTheTrumpPanelTheExpertsSuitLiftsWithItsEstimate) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(hint().chosen(), button);
     const float liftedY = button->localPosition().y;
+    const Box plate(*engine->find("HintPlate"));
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FALSE(plate.overlaps(Box(*engine->find(TrumpPanelLayout::buttonName(k))))) << k;
+    }
     const std::string line = label("HintText");
     EXPECT_TRUE(line.rfind(suit == 5 ? "Let the next two cards decide: takes " : "Name ", 0) == 0)
         << line;
-    EXPECT_NE(line.find(" on average"), std::string::npos) << line;
+    EXPECT_NE(line.find(" of your 5 on average"), std::string::npos) << line;
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(1)));
     driver->frame();
     EXPECT_FALSE(shown("HintGlow"));
@@ -196,6 +215,23 @@ TEST_F(HintRoundTest, InTheExchangeTheHintNamesTheCardToGiveBack) {
     runUntil([&] { return CardSwap::instance->canPlay; }, 30.0, "the end of the exchange");
     driver->advance(1.0);
     EXPECT_TRUE(oneRow(rowHeights())) << "no card left lifted or lowered";
+}
+
+TEST_F(HintRoundTest, TheHintCoversNoCardOfTheHandNorTheBannersPlace) {
+    openFirstRound();
+    ASSERT_TRUE(runUntil([&] { return playersTurn(); }, 30.0, "the player's turn"));
+    driver->frame();
+    ASSERT_EQ(user().myHand.size(), 10U) << "the widest row";
+    askAtPlayersTurn();
+    const float bannerBottom = Canvas::kHeight / 2 - HouseAdViews::kBannerHeight;
+    for (const char* name : {"HintButton", "HintPlate"}) {
+        const Box hinted(*engine->find(name));
+        EXPECT_LT(hinted.top, bannerBottom) << name;
+        for (int k = user().leftIndex; k <= user().rightIndex; ++k) {
+            const GameObject& card = *user().cardObjects[static_cast<std::size_t>(k)];
+            EXPECT_FALSE(hinted.overlaps(Box(card))) << name << " over card " << k;
+        }
+    }
 }
 
 // The answer comes some frames after the question, as from the worker thread in the window.
