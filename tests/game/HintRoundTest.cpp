@@ -147,6 +147,38 @@ TEST_F(HintRoundTest, TheHintGoesWhenTheCardIsPlayedAndTheButtonWhenTheTurnPasse
     EXPECT_FALSE(shown("HintButton")) << "nothing to decide while the card flies";
 }
 
+TEST_F(HintRoundTest, PlayingAnotherCardThanTheHintsPutsTheHintedOneBackInTheRow) {
+    openFirstRound();
+    int others = 0;
+    while (GameData::instance != nullptr && !TableState::isTerminal() && others < 3) {
+        if (!playersTurn()) {
+            driver->frame();
+            continue;
+        }
+        driver->frame();
+        askAtPlayersTurn();
+        const GameObject* hinted = hint().chosen();
+        ASSERT_NE(hinted, nullptr);
+        int other = -1;
+        for (int k = user().leftIndex; k <= user().rightIndex && other < 0; ++k) {
+            const CardValue card = user().slotValue(k);
+            const bool legal = TrickRules::isLegal(user().myHand, table().currentTrick, card);
+            if (legal && user().cardObjects[static_cast<std::size_t>(k)] != hinted) {
+                other = k;
+            }
+        }
+        if (other < 0) {
+            step();
+            continue;
+        }
+        ASSERT_TRUE(driver->tap(HandRowLayout::slotName(other)));
+        driver->advance(1.0);
+        EXPECT_TRUE(oneRow(rowHeights())) << "after " << ExpertTable::instance->plays().size();
+        ++others;
+    }
+    EXPECT_EQ(others, 3);
+}
+
 TEST_F(HintRoundTest, OnTheTrumpPanelTheExpertsSuitLiftsWithItsEstimate) {
     nextTargets({2, 3, 5});
     openTable();
