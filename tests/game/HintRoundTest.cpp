@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TrickStepFixture.h"
@@ -318,6 +320,40 @@ TEST_F(LateHintTest, ATrumpHintStillThinkingWhenASuitIsNamedIsDropped) {
     }
     EXPECT_EQ(table().trumpSuit, 2);
     EXPECT_EQ(label("HintText"), "");
+}
+
+}  // namespace
+}  // namespace th
+
+namespace th {
+namespace {
+
+// In the window the Expert thinks on its own thread and the frames go on meanwhile.
+class ThreadedHintTest : public HintRoundTest {
+  protected:
+    void SetUp() override {
+        HintRoundTest::SetUp();
+        ExpertTable::threaded = true;
+        // Classic opponents: their play waits for no thread, so the round keeps the game's pace.
+        OpponentLevel::store(store, OpponentLevel::Level::Classic);
+    }
+};
+
+TEST_F(ThreadedHintTest, TheHintFromTheWorkerThreadShowsALegalCard) {
+    openFirstRound();
+    ASSERT_TRUE(runUntil([&] { return playersTurn(); }, 30.0, "the player's turn"));
+    driver->frame();
+    ASSERT_TRUE(driver->tap("HintButton"));
+    for (int k = 0; k < 20000 && hint().chosen() == nullptr; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        driver->frame();
+    }
+    ASSERT_NE(hint().chosen(), nullptr);
+    const CardValue card = hint().choice().card;
+    EXPECT_TRUE(TrickRules::isLegal(user().myHand, table().currentTrick, card));
+    EXPECT_EQ(hint().chosen()->getComponent<Card>()->cardValue, card);
+    EXPECT_EQ(label("HintText").rfind("Play the " + HintText::cardName(card), 0), 0U);
+    EXPECT_TRUE(playersTurn()) << "the hint plays nothing";
 }
 
 }  // namespace
