@@ -9,6 +9,7 @@
 #include "players/BotStrategy.h"
 #include "table/TableState.h"
 #include "table/TrickRules.h"
+#include "tools/rules/BetTextProbe.h"
 #include "tools/rules/CalendarProbe.h"
 #include "tools/rules/ExpertProbe.h"
 #include "tools/rules/ProbeInput.h"
@@ -160,6 +161,8 @@ RulesProbe::Json RulesProbe::answer(const Json& request) {
         {"wheel", WheelProbe::answer},
         {"calendar", CalendarProbe::answer},
         {"expertPlay", ExpertProbe::answer},
+        {"sliderWords", BetTextProbe::sliderWords},
+        {"stepperText", BetTextProbe::stepperText},
     };
     if (!request.is_object()) {
         throw ProbeError("a request must be a JSON object");
@@ -196,6 +199,9 @@ std::string RulesProbe::usage() {
            "                          [seat, card], the last one open), exchanges (optional,\n"
            "                          [puller, giver, pulled, given]), seed, samples (optional)\n"
            "                          -> card, payout, tricks, samples\n"
+           "  sliderWords             n (a bet) -> text, as the private table's slider shows it\n"
+           "  stepperText             c (a bet) -> text, as the stepper shows it (null: the\n"
+           "                          text stays as it was)\n"
            "A bad line is answered with {\"error\": \"...\"} and the next line is read. A line\n"
            "may hold at most " +
            std::to_string(kMaxLineBytes / 1024) +
