@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
+#include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
@@ -30,6 +31,7 @@ void AppState::reset(SettingsStore& store) {
     CardSwap::resetClassState();
     AutoPlayer::resetClassState();
     TableTips::resetClassState();
+    ExpertTable::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
     FortuneWheelManager::resetClassState();

@@ -33,6 +33,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/AutoPlayer.h"
+#include "players/ExpertTable.h"
 #include "screens/MenuScreen.h"
 #include "services/image/ImageCodec.h"
 #include "services/image/SdlImageFiles.h"
@@ -261,6 +262,8 @@ int main(int argc, char** argv) {
     th::AppState::reset(*store.store);
     th::AppState::registerScreens(engine);
     th::AutoPlayer::enabled = options.autoplay;
+    // Only the window thinks beside the frame; a run without one replays a seed exactly.
+    th::ExpertTable::threaded = !offscreen;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     th::ArtCatalog::setBlank(options.rounds > 0);
     if (options.rounds == 0) {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/Bot.h"
+#include "players/ExpertTable.h"
 #include "players/User.h"
 #include "shell/Card.h"
 #include "table/GameData.h"
@@ -217,6 +218,9 @@ void CardSwap::OnGiveCard(int i) {
     }
     exchangeInHand(*user, i, given, taken);
     RoundHistory::noteExchangedPair(taken, given);
+    if (const Bot* seat = opponent()) {
+        ExpertTable::noteExchange({3, seat->playerID, taken, given});
+    }
     startSequence(showAnimation(*cardList[at(a)], *user->cardObjects[at(i)]));
     replaceRank((*botHand)[at(taken.suit - 1)], taken.rank);
     (*botHand)[at(given.suit - 1)].push_back(given.rank);
@@ -254,7 +258,7 @@ Sequence CardSwap::AutoSwapCards(int player, int cards) {
         BotSelectCard(random.range(0, kSlots));
         co_await wait(kBotStepSeconds);
         setInfo(name_ + " giving you a card");
-        botReturnCard();
+        co_await botReturnCard();
         co_await wait(kBotStepSeconds);
     }
     co_await closePanel();
@@ -278,25 +282,39 @@ bool CardSwap::BotGiveCard(int i) {
     return true;
 }
 
-void CardSwap::botReturnCard() {
+Sequence CardSwap::botReturnCard() {
     const Bot* seat = opponent();
     if (seat == nullptr) {
-        return;
+        co_return;
     }
-    if (!seat->hasGivableCard(trump())) {
+    int slot = ruleReturnSlot(*seat);
+    // The rule draws its card either way, so an Expert opponent leaves the game's dice alone.
+    if (ExpertTable::playsSeat(seat->playerID) && !selectedCardsValue.empty() &&
+        User::instance != nullptr) {
+        CardValue chosen = slotValue(slot);
+        co_await ExpertTable::instance->chooseReturn(
+            *seat, User::instance->slotValue(selectedCardsValue.back()), chosen);
+        slot = slotOf(chosen);
+    }
+    if (validSlot(slot)) {
+        giveBack(slot);
+    } else {
+        Log::line("Exception : the opponent's lowest card is on no slot");
+        gaveCards += 1;
+    }
+}
+
+int CardSwap::ruleReturnSlot(const Bot& seat) {
+    if (!seat.hasGivableCard(trump())) {
         // Nothing the rule allows: drawing slots would never end, so the lowest card goes.
-        const int slot = slotOf(seat->lowestCard());
-        if (validSlot(slot)) {
-            giveBack(slot);
-        } else {
-            Log::line("Exception : the opponent's lowest card is on no slot");
-            gaveCards += 1;
-        }
-        return;
+        return slotOf(seat.lowestCard());
     }
     Random& random = services().random();
-    while (!BotGiveCard(random.range(0, kSlots))) {
+    int slot = random.range(0, kSlots);
+    while (!BotStrategy::isGivable(slotValue(slot), trump())) {
+        slot = random.range(0, kSlots);
     }
+    return slot;
 }
 
 void CardSwap::giveBack(int i) {
@@ -313,6 +331,9 @@ void CardSwap::giveBack(int i) {
     (*botHand)[at(pulled.suit - 1)].push_back(pulled.rank);
     exchangeInHand(*user, index, pulled, offered);
     RoundHistory::noteExchangedPair(pulled, offered);
+    if (const Bot* seat = opponent()) {
+        ExpertTable::noteExchange({seat->playerID, 3, pulled, offered});
+    }
     if (auto* card = cardList[at(i)]->getComponent<Card>()) {
         card->cardValue = pulled;
     }

@@ -63,8 +63,9 @@ class CardSwap final : public Cloneable<CardSwap> {
     // Queen, which it never gives away.
     bool BotGiveCard(int i);
     // The opponent's return card: a random givable slot, or its lowest card when it holds
-    // nothing givable (all trumps or above the Queen), so the choice always ends.
-    void botReturnCard();
+    // nothing givable (all trumps or above the Queen), so the choice always ends; an Expert
+    // opponent chooses among the same cards.
+    Sequence botReturnCard();
 
     // The spread: the ten face-down cards burst out of the middle slot.
     Sequence showAnimation();
@@ -99,6 +100,8 @@ class CardSwap final : public Cloneable<CardSwap> {
     [[nodiscard]] Sequence closePanel();
     [[nodiscard]] int slotOf(CardValue card) const;
     [[nodiscard]] int trump() const;
+    // The slot of the card the opponents' rule hands back.
+    int ruleReturnSlot(const Bot& seat);
     // Steps of a return once the card is chosen: the two cards change hands and places.
     void giveBack(int i);
     void stopSpread();

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "players/Bot.h"
+#include "players/ExpertTable.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
 #include "table/Dealer.h"
@@ -99,6 +100,10 @@ Bot* TrumpSelection::opponentToChoose() {
 void TrumpSelection::trumpSelection() {
     trumpSelectorID = GameData::getPlayerID(5);
     if (Bot* bot = opponentToChoose()) {
+        if (ExpertTable::playsSeat(trumpSelectorID)) {
+            startSequence(ExpertTable::instance->nameTrump(*this, *bot));
+            return;
+        }
         onClick(bot->chooseTrumpSuit());
     }
 }
@@ -110,6 +115,9 @@ void TrumpSelection::onClick(int suit) {
     }
     GameData::instance->trumpSuit = suit;
     RoundHistory::noteTrumpChoice(trumpSelectorID, suit);
+    if (suit == kDefer) {
+        ExpertTable::noteDeferred();
+    }
     startSequence(checkSelectedTrump());
     if (trumpSelectorID == kPlayerSeat && suit != kDefer) {
         AchievementInterface::Increment(kSuitAchievement[suit - 1]);
@@ -202,6 +210,10 @@ void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
         }
     }
     if (Bot* bot = opponentToChoose()) {
+        if (ExpertTable::playsSeat(trumpSelectorID)) {
+            startSequence(ExpertTable::instance->nameTrumpFromTwo(*this, *bot, {s1, r1}, {s2, r2}));
+            return;
+        }
         onClick(bot->chooseTrumpSuitFromTwo(s1, r1, s2, r2));
     }
 }

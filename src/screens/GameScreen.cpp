@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
+#include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -24,6 +25,7 @@
 #include "screens/game/TipBubbleLayout.h"
 #include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
+#include "screens/table_panels/HintPanel.h"
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
 #include "screens/table_panels/RulesPanel.h"
@@ -153,6 +155,7 @@ void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& re
         TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
     CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas);
     addKeys(kit, manager, refs, trump, swap);
+    manager.addComponent<ExpertTable>();
     manager.addComponent<RandomPlayerManager>().avatarCount = TableArt::avatarCount();
     if (AutoPlayer::enabled) {
         manager.addComponent<AutoPlayer>();
@@ -185,6 +188,7 @@ void GameScreen::build(Engine& engine) {
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);
+    HintPanel::build(engine, refs);
     LastTrickView& lastTrick = LastTrickPanel::build(engine, refs);
     if (auto* keys = manager.getComponent<TableKeys>()) {
         keys->lastTrick = &lastTrick;

@@ -10,6 +10,7 @@
 #include "platform/Toggle.h"
 #include "shell/AdManager.h"
 #include "shell/GameSpeed.h"
+#include "shell/OpponentLevel.h"
 #include "shell/SoundManager.h"
 #include "shell/Tips.h"
 
@@ -21,6 +22,7 @@ void Settings::start() {
     setupAdverts();
     setupSpeed();
     setupTips();
+    setupOpponents();
 }
 
 int Settings::normalised(std::string_view key) const {
@@ -87,6 +89,19 @@ void Settings::cycleSpeed() {
     setupSpeed();
 }
 
+void Settings::setupOpponents() {
+    if (opponentsText != nullptr) {
+        opponentsText->setText(
+            std::string(OpponentLevel::name(OpponentLevel::stored(services().settings()))));
+    }
+}
+
+void Settings::cycleOpponents() {
+    SettingsStore& store = services().settings();
+    OpponentLevel::store(store, OpponentLevel::next(OpponentLevel::stored(store)));
+    setupOpponents();
+}
+
 void Settings::TogglePanel(bool state) {
     if (animator != nullptr) {
         animator->setBool(SlideIn, state);
@@ -108,6 +123,7 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(advertsToggle);
     map.remapInPlace(speedText);
     map.remapInPlace(tipsToggle);
+    map.remapInPlace(opponentsText);
 }
 
 void Settings::setupTips() {

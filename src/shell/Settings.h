@@ -1,5 +1,5 @@
 // The sliding settings panel: the sevens-high rule, the sound and the adverts switches and the
-// game's speed, kept in the store.
+// game's speed and the opponents' level, kept in the store.
 #pragma once
 
 #include <string_view>
@@ -26,7 +26,8 @@ class Settings final : public Cloneable<Settings> {
     Toggle* sevensToggle = nullptr;
     Toggle* audioToggle = nullptr;
     Toggle* advertsToggle = nullptr;
-    Label* speedText = nullptr;  // the pace on the button that changes it
+    Label* speedText = nullptr;      // the pace on the button that changes it
+    Label* opponentsText = nullptr;  // Classic or Expert on the button that changes it
     Toggle* tipsToggle = nullptr;
 
     void setupSevens();
@@ -42,6 +43,9 @@ class Settings final : public Cloneable<Settings> {
     // The table's tips for the steps of a round; on for a first game.
     void setupTips();
     void toggleTips();
+    // Classic or Expert opponents from the next table on; a press switches.
+    void setupOpponents();
+    void cycleOpponents();
     void TogglePanel(bool state);
     [[nodiscard]] bool isOpen() const;
 

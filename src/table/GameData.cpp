@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "players/Bot.h"
+#include "players/ExpertTable.h"
 #include "players/User.h"
 #include "shell/Card.h"
 #include "shell/GameSpeed.h"
@@ -152,6 +153,10 @@ void GameData::turnHandler() {
             return;
         }
         setTurnIndicator(playerToMove, true);
+        if (ExpertTable::playsSeat(playerToMove)) {
+            startSequence(ExpertTable::instance->takeTurn(*this, *bot));
+            return;
+        }
         const CardValue card = bot->Play();
         startSequence(playMove(card, playerToMove));
         return;
@@ -164,6 +169,7 @@ void GameData::turnHandler() {
 }
 
 Sequence GameData::playMove(CardValue card, int playerID) {
+    ExpertTable::notePlay(card, playerID);
     playSound(1);
     if (playerID != 3) {
         co_await wait(services().cosmeticRandom().rangeReal(0.0, kMaxThinkSeconds));

@@ -1,0 +1,103 @@
+// The Expert at the table: what each seat has seen this round, and the decisions of the seats it
+// plays, with the table's rules wherever it has no answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "cards/CardValue.h"
+#include "cards/Move.h"
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+#include "players/ExpertStrategy.h"
+#include "players/ExpertWorker.h"
+#include "players/SeatView.h"
+
+namespace th {
+
+class Bot;
+class GameData;
+class TableState;
+class TrumpSelection;
+
+// Sits on the table controller's object. The opponents play by the Expert only when the
+// settings say so; the player's hints ask it for seat 3 either way.
+class ExpertTable final : public Cloneable<ExpertTable> {
+  public:
+    inline static ExpertTable* instance = nullptr;
+    // The window searches on a worker thread so that no frame waits for it. Everywhere else
+    // (tests, scripts, screenshots) each decision is made at once, without the time cap, so
+    // that a seed replays the same game.
+    inline static bool threaded = false;
+    // The Expert's own seed at the table, plus the seat: its choices follow the seat's record
+    // alone and draw nothing from the game's dice, so asking it (a hint) never changes a deal.
+    static constexpr std::uint64_t kSeed = 0x7E11A11D5EEDULL;
+    // The thinking one decision may take at the table.
+    inline static ExpertBudget budget{};
+    // Frames a run without the worker thread still waits for each answer, as the window waits
+    // for its thread; the answer itself stays the same.
+    inline static int answerFrames = 0;
+
+    static void resetClassState();
+    // The budget a decision has at this table: without the worker thread, no time cap.
+    [[nodiscard]] static ExpertBudget tableBudget();
+
+    // A question for the Expert about one seat's record.
+    using Ask = std::function<ExpertChoice(ExpertStrategy&, const SeatView&)>;
+
+    // Read from the store when the table opens.
+    bool expertOpponents = false;
+
+    ExpertTable() = default;
+    // A copy starts with an empty record and a worker of its own.
+    ExpertTable(const ExpertTable& other);
+
+    // Whether the Expert chooses for this seat at the table now.
+    [[nodiscard]] static bool playsSeat(int seat);
+
+    // What the seats see as the round goes: each card played, a deferred trump, each exchange.
+    static void notePlay(CardValue card, int seat);
+    static void noteDeferred();
+    static void noteExchange(const ExchangeFact& fact);
+
+    // The seat's record now. Before the first trick the counts still hold the carries, which the
+    // exchange settles, so the record starts the round at no tricks.
+    [[nodiscard]] SeatView viewOf(const TableState& table, int seat,
+                                  std::span<const CardValue> hand, bool beforeTricks) const;
+
+    // Asks the Expert for the seat and waits, a frame at a time, for its answer in `out`.
+    Sequence think(int seat, SeatView view, Ask ask, ExpertChoice& out);
+
+    // The opponents' decisions. The card is played, the suit named; the card to hand back for
+    // `pulled` is put in `out`, which keeps the rule's card when the Expert has none.
+    Sequence takeTurn(GameData& table, Bot& bot);
+    Sequence nameTrump(TrumpSelection& trump, Bot& bot);
+    Sequence nameTrumpFromTwo(TrumpSelection& trump, Bot& bot, CardValue first, CardValue second);
+    Sequence chooseReturn(const Bot& bot, CardValue pulled, CardValue& out);
+
+    [[nodiscard]] const std::vector<Move>& plays() const { return plays_; }
+    [[nodiscard]] const std::vector<ExchangeFact>& exchanges() const { return facts_; }
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    ExpertStrategy& strategyFor(int seat);
+
+    std::vector<Move> plays_;
+    bool deferred_ = false;
+    std::vector<ExchangeFact> facts_;
+    std::array<std::unique_ptr<ExpertStrategy>, 3> strategies_{};
+    // Last, so that they are gone, their jobs waited for, before the strategies the jobs use.
+    // The player's hints think on a worker of their own: an opponent never waits for a hint,
+    // nor takes its answer.
+    std::unique_ptr<ExpertWorker> worker_;
+    std::unique_ptr<ExpertWorker> hintWorker_;
+};
+
+}  // namespace th
