@@ -52,6 +52,9 @@ void ResumeOffer::Resume() {
     if (!record_) {
         return;
     }
+    // The game around the round is in place before the table opens, so every part of it
+    // wakes onto the resumed game rather than a new one.
+    RoundSave::applyGame(*record_);
     RoundSave::pending = std::exchange(record_, std::nullopt);
     SceneController::Navigate(engine(), SceneController::GAME);
 }
