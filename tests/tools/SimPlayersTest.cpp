@@ -33,12 +33,12 @@ class SimPlayersTest : public ::testing::Test {
     }
 
     // Rounds dealt each from its own seed, as the command does with --players.
-    static std::vector<RoundRecord> play(const SeatPlayers& who, int rounds) {
+    static std::vector<SimRound> play(const SeatPlayers& who, int rounds) {
         TableState::resetClassState();
         ScoreHistory::resetClassState();
         SeededRandom unused(0);
         RoundSimulator simulator(unused, false, 3, who);
-        std::vector<RoundRecord> records;
+        std::vector<SimRound> records;
         for (int round = 1; round <= rounds; ++round) {
             SeededRandom random(1000 + static_cast<std::uint64_t>(round));
             simulator.useRandom(random);
@@ -88,7 +88,7 @@ TEST_F(SimPlayersTest, TheSameRoundSeedsDrawTheSameTargetsWhoeverPlays) {
 TEST_F(SimPlayersTest, AllClassicSeatsPlayAsTheSimulatorAlwaysHas) {
     SeededRandom a(8);
     RoundSimulator plain(a, true, 3);
-    std::vector<RoundRecord> before;
+    std::vector<SimRound> before;
     for (int i = 0; i < 5; ++i) {
         before.push_back(plain.playRound());
     }
@@ -97,7 +97,7 @@ TEST_F(SimPlayersTest, AllClassicSeatsPlayAsTheSimulatorAlwaysHas) {
     SeededRandom b(8);
     RoundSimulator listed(b, true, 3, players({false, false, false}));
     for (int i = 0; i < 5; ++i) {
-        const RoundRecord r = listed.playRound();
+        const SimRound r = listed.playRound();
         EXPECT_EQ(r.plays, before[static_cast<std::size_t>(i)].plays) << "round " << i + 1;
         EXPECT_EQ(r.exchanges, before[static_cast<std::size_t>(i)].exchanges);
     }
@@ -105,17 +105,17 @@ TEST_F(SimPlayersTest, AllClassicSeatsPlayAsTheSimulatorAlwaysHas) {
 
 TEST_F(SimPlayersTest, SeatTalliesFollowThePayout) {
     SeatStats stats(3, 500);
-    RoundRecord win;
+    SimRound win;
     win.targets = {2, 3, 5};
     win.tricks = {1, 2, 7};
     win.scores = {-1, -1, 2};
-    RoundRecord second = win;
+    SimRound second = win;
     second.tricks = {4, 1, 5};
     second.scores = {2, -2, 0};
-    RoundRecord loss = win;
+    SimRound loss = win;
     loss.tricks = {3, 3, 4};
     loss.scores = {1, 0, -1};
-    for (const RoundRecord& r : {win, second, loss, loss}) {
+    for (const SimRound& r : {win, second, loss, loss}) {
         stats.add(r);
     }
     EXPECT_DOUBLE_EQ(stats.wonShare(), 0.25);

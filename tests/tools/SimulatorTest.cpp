@@ -138,7 +138,7 @@ TEST_F(SimulatorTest, StatisticsAddUpToTenTricksAndEveryRoundOnce) {
 
 struct Breakage {
     const char* what;
-    std::function<void(RoundRecord&)> breakIt;
+    std::function<void(SimRound&)> breakIt;
     const char* reported;
 };
 
@@ -151,7 +151,7 @@ class BrokenRound : public SimulatorTest, public ::testing::WithParamInterface<B
 TEST_P(BrokenRound, IsCaughtByTheChecker) {
     SeededRandom random(8);
     RoundSimulator simulator(random, false, 3);
-    RoundRecord round = simulator.playRound();
+    SimRound round = simulator.playRound();
     ASSERT_FALSE(InvariantChecker::check(round));
     GetParam().breakIt(round);
     const auto fault = InvariantChecker::check(round);
@@ -160,7 +160,7 @@ TEST_P(BrokenRound, IsCaughtByTheChecker) {
 }
 
 // A seat that followed suit plays instead a card of another suit it still held then.
-void playOffSuit(RoundRecord& round) {
+void playOffSuit(SimRound& round) {
     auto& plays = round.plays;
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const std::size_t lead = i - i % 3;
@@ -180,54 +180,54 @@ void playOffSuit(RoundRecord& round) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenRound,
     ::testing::Values(
-        Breakage{"a card dealt twice", [](RoundRecord& r) { r.dealt[0][0] = r.dealt[1][0]; },
+        Breakage{"a card dealt twice", [](SimRound& r) { r.dealt[0][0] = r.dealt[1][0]; },
                  "after the deal"},
-        Breakage{"a seat dealt nine cards", [](RoundRecord& r) { r.dealt[2].pop_back(); },
+        Breakage{"a seat dealt nine cards", [](SimRound& r) { r.dealt[2].pop_back(); },
                  "holds 9 cards"},
         Breakage{"a card lost in the exchange",
-                 [](RoundRecord& r) { r.handsAtPlay[1][0] = r.handsAtPlay[0][0]; },
+                 [](SimRound& r) { r.handsAtPlay[1][0] = r.handsAtPlay[0][0]; },
                  "after the exchange"},
         Breakage{"cards moved in a round with nothing to settle",
-                 [](RoundRecord& r) { std::swap(r.handsAtPlay[0][0], r.handsAtPlay[1][0]); },
+                 [](SimRound& r) { std::swap(r.handsAtPlay[0][0], r.handsAtPlay[1][0]); },
                  "cards moved with no pull"},
         Breakage{"a carry left over",
-                 [](RoundRecord& r) {
+                 [](SimRound& r) {
                      r.countsAfterExchange = {1, -1, 0};
                  },
                  "carries unsettled"},
         Breakage{"a card played twice",
-                 [](RoundRecord& r) { r.plays[3].cardValue = r.plays[0].cardValue; }, "played"},
+                 [](SimRound& r) { r.plays[3].cardValue = r.plays[0].cardValue; }, "played"},
         Breakage{"a play out of turn",
-                 [](RoundRecord& r) { std::swap(r.plays[0].playerID, r.plays[1].playerID); },
+                 [](SimRound& r) { std::swap(r.plays[0].playerID, r.plays[1].playerID); },
                  "out of turn"},
         Breakage{"a card not held",
-                 [](RoundRecord& r) {
+                 [](SimRound& r) {
                      r.plays[0].cardValue = {9, 9};
                  },
                  "did not hold"},
         Breakage{"a play that does not follow suit", playOffSuit, "follow suit"},
-        Breakage{"a trick missing", [](RoundRecord& r) { r.plays.resize(27); }, "not 30"},
+        Breakage{"a trick missing", [](SimRound& r) { r.plays.resize(27); }, "not 30"},
         Breakage{"a trick counted for the wrong seat",
-                 [](RoundRecord& r) {
+                 [](SimRound& r) {
                      ++r.tricks[0];
                      --r.tricks[1];
                  },
                  "trick counts"},
-        Breakage{"scores that do not add up", [](RoundRecord& r) { r.scores[0] += 1; },
+        Breakage{"scores that do not add up", [](SimRound& r) { r.scores[0] += 1; },
                  "tricks minus target"},
         Breakage{"targets that are not 2, 3, 5",
-                 [](RoundRecord& r) {
+                 [](SimRound& r) {
                      r.targets = {5, 5, 0};
                  },
                  "targets"},
-        Breakage{"no trump", [](RoundRecord& r) { r.trumpSuit = 5; }, "not a suit"}));
+        Breakage{"no trump", [](SimRound& r) { r.trumpSuit = 5; }, "not a suit"}));
 
 // A round whose exchange has an opponent pull from the player, so its replay can be broken.
-RoundRecord roundWithAnOpponentsPull() {
+SimRound roundWithAnOpponentsPull() {
     SeededRandom random(8);
     RoundSimulator simulator(random, false, 3);
     for (int round = 0; round < 100; ++round) {
-        RoundRecord record = simulator.playRound();
+        SimRound record = simulator.playRound();
         if (!record.exchanges.empty() && record.exchanges.front().giver == 3) {
             return record;
         }
@@ -239,7 +239,7 @@ RoundRecord roundWithAnOpponentsPull() {
 class BrokenExchange : public SimulatorTest, public ::testing::WithParamInterface<Breakage> {};
 
 TEST_P(BrokenExchange, IsCaughtByTheChecker) {
-    RoundRecord round = roundWithAnOpponentsPull();
+    SimRound round = roundWithAnOpponentsPull();
     ASSERT_FALSE(round.exchanges.empty());
     ASSERT_FALSE(InvariantChecker::check(round));
     GetParam().breakIt(round);
@@ -250,7 +250,7 @@ TEST_P(BrokenExchange, IsCaughtByTheChecker) {
 
 // The opponents' own exchange moving a card, as the simulator once did: the hands at play no
 // longer follow from the deal and the recorded pulls.
-void swapBetweenOpponents(RoundRecord& r) {
+void swapBetweenOpponents(SimRound& r) {
     std::swap(r.handsAtPlay[0][0], r.handsAtPlay[1][0]);
 }
 
@@ -260,18 +260,17 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"the opponents exchange a card between themselves", swapBetweenOpponents,
                  "no exchange gave it"},
         Breakage{"a pull the carries do not call for",
-                 [](RoundRecord& r) { r.exchanges.push_back(r.exchanges.front()); },
+                 [](SimRound& r) { r.exchanges.push_back(r.exchanges.front()); },
                  "where the carries call for"},
-        Breakage{"the player pulls where an opponent was to",
-                 [](RoundRecord& r) {
-                     std::swap(r.exchanges.front().puller, r.exchanges.front().giver);
-                 },
-                 "was to pull from seat"},
+        Breakage{
+            "the player pulls where an opponent was to",
+            [](SimRound& r) { std::swap(r.exchanges.front().puller, r.exchanges.front().giver); },
+            "was to pull from seat"},
         Breakage{"a pulled card the player did not hold",
-                 [](RoundRecord& r) { r.exchanges.front().pulled = r.exchanges.front().given; },
+                 [](SimRound& r) { r.exchanges.front().pulled = r.exchanges.front().given; },
                  "did not hold the pulled card"},
         Breakage{"a return the opponent did not hold",
-                 [](RoundRecord& r) { r.exchanges.front().given = r.exchanges.front().pulled; },
+                 [](SimRound& r) { r.exchanges.front().given = r.exchanges.front().pulled; },
                  "not one the puller may give"}));
 
 }  // namespace

@@ -116,7 +116,7 @@ bool sameCards(std::vector<CardValue> a, std::vector<CardValue> b) {
 
 }  // namespace
 
-std::optional<std::string> InvariantChecker::check(const RoundRecord& round) {
+std::optional<std::string> InvariantChecker::check(const SimRound& round) {
     if (auto fault = checkSetUp(round)) {
         return fault;
     }
@@ -129,7 +129,7 @@ std::optional<std::string> InvariantChecker::check(const RoundRecord& round) {
     return checkScores(round);
 }
 
-std::optional<std::string> InvariantChecker::checkSetUp(const RoundRecord& round) {
+std::optional<std::string> InvariantChecker::checkSetUp(const SimRound& round) {
     auto targets = round.targets;
     std::sort(targets.begin(), targets.end());
     if (targets != std::array<int, 3>{2, 3, 5}) {
@@ -150,7 +150,7 @@ std::optional<std::string> InvariantChecker::checkSetUp(const RoundRecord& round
     return std::nullopt;
 }
 
-std::optional<std::string> InvariantChecker::checkExchange(const RoundRecord& round) {
+std::optional<std::string> InvariantChecker::checkExchange(const SimRound& round) {
     const auto pulls = plannedPulls(round.carries);
     if (pulls.size() != round.exchanges.size()) {
         return "the exchange moved " + std::to_string(round.exchanges.size()) +
@@ -181,7 +181,7 @@ std::optional<std::string> InvariantChecker::checkExchange(const RoundRecord& ro
     return std::nullopt;
 }
 
-std::optional<std::string> InvariantChecker::checkPlays(const RoundRecord& round) {
+std::optional<std::string> InvariantChecker::checkPlays(const SimRound& round) {
     if (round.plays.size() != 30) {
         return std::to_string(round.plays.size()) + " cards were played, not 30";
     }
@@ -214,7 +214,7 @@ std::optional<std::string> InvariantChecker::checkPlays(const RoundRecord& round
     return std::nullopt;
 }
 
-std::optional<std::string> InvariantChecker::checkScores(const RoundRecord& round) {
+std::optional<std::string> InvariantChecker::checkScores(const SimRound& round) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (round.scores[i] != round.tricks[i] - round.targets[i]) {
             return "seat " + std::to_string(i + 1) + " was recorded " +

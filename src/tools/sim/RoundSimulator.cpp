@@ -57,7 +57,7 @@ int RoundSimulator::chooseTrump(Deck& deck, Seats& seats) {
     return first.rank > second.rank ? first.suit : second.suit;
 }
 
-void RoundSimulator::playTricks(TableState& table, Seats& seats, RoundRecord& record) {
+void RoundSimulator::playTricks(TableState& table, Seats& seats, SimRound& record) {
     const int maxPlays = Deck::kCardCount;
     for (int played = 0; played < maxPlays && !TableState::isTerminal(); ++played) {
         const int mover = table.playerToMove;
@@ -74,8 +74,8 @@ std::array<std::vector<CardValue>, 3> RoundSimulator::handsOf(const Seats& seats
     return {seats[0].cards(), seats[1].cards(), seats[2].cards()};
 }
 
-RoundRecord RoundSimulator::playRound() {
-    RoundRecord record;
+SimRound RoundSimulator::playRound() {
+    SimRound record;
     record.sevensHigh = sevensHigh_;
     record.plays.reserve(Deck::kCardCount);
 

@@ -8,9 +8,9 @@
 #include "players/ExpertStrategy.h"
 #include "players/SeatView.h"
 #include "table/TableState.h"
-#include "tools/sim/RoundRecord.h"
 #include "tools/sim/SeatPlayers.h"
 #include "tools/sim/SimExchange.h"
+#include "tools/sim/SimRound.h"
 
 namespace th {
 
@@ -25,21 +25,20 @@ class RoundSimulator {
     [[nodiscard]] const std::vector<double>& decisionMs() const { return decisionMs_; }
 
     // One round, from the targets to the balances, carrying over from the round before.
-    RoundRecord playRound();
+    SimRound playRound();
 
   private:
     using Seats = SimSeats;
 
     void deal(Deck& deck, Seats& seats, int perSeat);
     int chooseTrump(Deck& deck, Seats& seats);
-    void playTricks(TableState& table, Seats& seats, RoundRecord& record);
+    void playTricks(TableState& table, Seats& seats, SimRound& record);
     static std::array<std::vector<CardValue>, TableState::kSeats> handsOf(const Seats& seats);
     [[nodiscard]] bool isExpert(int seat) const;
     [[nodiscard]] SeatView viewOf(const TableState& table, const Seats& seats, int seat,
-                                  const RoundRecord& record) const;
+                                  const SimRound& record) const;
     int expertTrump(Deck& deck, Seats& seats, TableState& table);
-    CardValue expertPlay(const TableState& table, Seats& seats, int seat,
-                         const RoundRecord& record);
+    CardValue expertPlay(const TableState& table, Seats& seats, int seat, const SimRound& record);
     CardValue expertReturn(const TableState& table, const SwapPlan::Step& step,
                            const BotStrategy& puller, CardValue pulled);
 

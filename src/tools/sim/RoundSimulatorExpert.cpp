@@ -19,14 +19,14 @@ bool RoundSimulator::isExpert(int seat) const {
 }
 
 SeatView RoundSimulator::viewOf(const TableState& table, const Seats& seats, int seat,
-                                const RoundRecord& record) const {
+                                const SimRound& record) const {
     const std::vector<CardValue> hand = seats[at(seat)].cards();
     return buildSeatView(table, seat, hand, record.plays, call_, facts_);
 }
 
 int RoundSimulator::expertTrump(Deck& deck, Seats& seats, TableState& table) {
     call_ = {TableState::getPlayerID(5), false};
-    const RoundRecord none;
+    const SimRound none;
     SeatView view = viewOf(table, seats, call_.selector, none);
     view.tricks = {};  // the exchange settles the carries before the first trick
     const int choice = expert_.chooseTrump(view).suit;
@@ -46,7 +46,7 @@ int RoundSimulator::expertTrump(Deck& deck, Seats& seats, TableState& table) {
 }
 
 CardValue RoundSimulator::expertPlay(const TableState& table, Seats& seats, int seat,
-                                     const RoundRecord& record) {
+                                     const SimRound& record) {
     const SeatView view = viewOf(table, seats, seat, record);
     const auto start = std::chrono::steady_clock::now();
     const CardValue card = expert_.choosePlay(view).card;

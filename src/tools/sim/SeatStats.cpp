@@ -36,7 +36,7 @@ std::string format(const char* pattern, double value) {
 
 }  // namespace
 
-void SeatStats::add(const RoundRecord& round) {
+void SeatStats::add(const SimRound& round) {
     ++rounds_;
     const auto s = static_cast<std::size_t>(seat_ - 1);
     const int winner = TableState::roundWinner(round.scores);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/RoundRecord.h"
+#include "tools/sim/SimRound.h"
 
 namespace th {
 
@@ -13,7 +13,7 @@ class SeatStats {
   public:
     explicit SeatStats(int seat, int stake) : seat_(seat), stake_(stake) {}
 
-    void add(const RoundRecord& round);
+    void add(const SimRound& round);
 
     [[nodiscard]] double wonShare() const;
     // Second place, or every seat on target: the stake comes back.

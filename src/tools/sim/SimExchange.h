@@ -11,7 +11,7 @@
 #include "players/BotStrategy.h"
 #include "table/SwapPlan.h"
 #include "table/TableState.h"
-#include "tools/sim/RoundRecord.h"
+#include "tools/sim/SimRound.h"
 
 namespace th {
 

@@ -114,7 +114,7 @@ SimJobs::Result SimJobs::playStream(const SimRun& run, int stream) {
     Result result;
     const long long rounds = streamRounds(run.rounds, run.jobs, stream);
     for (long long round = 1; round <= rounds; ++round) {
-        const RoundRecord record = simulator.playRound();
+        const SimRound record = simulator.playRound();
         if (auto fault = InvariantChecker::check(record)) {
             result.fault = "invariant violated in round " + std::to_string(round) + " (seed " +
                            std::to_string(seed) + "): " + *fault;

@@ -56,7 +56,7 @@ SimStats SimStats::fromCounters(const Counters& counters) {
     return stats;
 }
 
-void SimStats::add(const RoundRecord& round) {
+void SimStats::add(const SimRound& round) {
     ++rounds_;
     const int winner = TableState::roundWinner(round.scores);
     ++wonBySeat_[static_cast<std::size_t>(winner)];

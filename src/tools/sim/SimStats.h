@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/sim/RoundRecord.h"
+#include "tools/sim/SimRound.h"
 
 namespace th {
 
@@ -13,7 +13,7 @@ class SimStats {
   public:
     static constexpr std::array<int, 3> kTargets{5, 3, 2};
 
-    void add(const RoundRecord& round);
+    void add(const SimRound& round);
     // Another stream's tallies, as if its rounds had been added here.
     void merge(const SimStats& other);
 

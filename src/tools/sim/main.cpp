@@ -65,7 +65,7 @@ int playWithPlayers(const th::SimOptions& options, std::uint64_t seed) {
         const long long number = round + options.firstRound - 1;
         th::SeededRandom roundRandom(seed * 1000003ULL + static_cast<std::uint64_t>(number));
         simulator.useRandom(roundRandom);
-        const th::RoundRecord record = simulator.playRound();
+        const th::SimRound record = simulator.playRound();
         if (auto fault = th::InvariantChecker::check(record)) {
             std::cerr << "threehands-sim: invariant violated in round " << round << " (seed "
                       << seed << "): " << *fault << '\n';

@@ -18,7 +18,7 @@ struct CardExchange {
     friend bool operator==(const CardExchange&, const CardExchange&) = default;
 };
 
-struct RoundRecord {
+struct SimRound {
     bool sevensHigh = false;
     int trumpSuit = 0;
     std::array<int, 3> targets{};
