@@ -25,22 +25,22 @@ Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
 }
 
 void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject& panel) {
-    kit.label("SevensLabel", &panel, {-80.0F, 260.0F, 0.0F}, {400.0F, 70.0F}, "Sevens high", 48.0F,
+    kit.label("SevensLabel", &panel, {-80.0F, 280.0F, 0.0F}, {400.0F, 70.0F}, "Sevens high", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.sevensToggle = &kit.toggle("SevensToggle", &panel, {220.0F, 260.0F, 0.0F});
-    kit.label("SevensHint", &panel, {0.0F, 160.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+    settings.sevensToggle = &kit.toggle("SevensToggle", &panel, {220.0F, 280.0F, 0.0F});
+    kit.label("SevensHint", &panel, {0.0F, 185.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
               "The sevens of Hearts and Spades beat every other card. From the next table on.",
               30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
-    kit.label("AudioLabel", &panel, {-80.0F, 50.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
+    kit.label("AudioLabel", &panel, {-80.0F, 75.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.audioToggle = &kit.toggle("AudioToggle", &panel, {-20.0F, 50.0F, 0.0F});
-    kit.label("TipsLabel", &panel, {120.0F, 50.0F, 0.0F}, {120.0F, 70.0F}, "Tips", 48.0F,
+    settings.audioToggle = &kit.toggle("AudioToggle", &panel, {-20.0F, 75.0F, 0.0F});
+    kit.label("TipsLabel", &panel, {120.0F, 75.0F, 0.0F}, {120.0F, 70.0F}, "Tips", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.tipsToggle = &kit.toggle("TipsToggle", &panel, {220.0F, 50.0F, 0.0F});
-    kit.label("AdvertsLabel", &panel, {-80.0F, -50.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
+    settings.tipsToggle = &kit.toggle("TipsToggle", &panel, {220.0F, 75.0F, 0.0F});
+    kit.label("AdvertsLabel", &panel, {-80.0F, -45.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -50.0F, 0.0F});
-    kit.label("AdvertsHint", &panel, {0.0F, -145.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+    settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -45.0F, 0.0F});
+    kit.label("AdvertsHint", &panel, {0.0F, -140.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
               "The banner and the advert after each round. Videos for rewards stay on offer.",
               30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
     buildChoices(kit, settings, panel);
@@ -54,9 +54,9 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
 }
 
 void SettingsPanelLayout::buildChoices(MenuKit& kit, Settings& settings, GameObject& panel) {
-    kit.label("SpeedLabel", &panel, {-80.0F, -245.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
+    kit.label("SpeedLabel", &panel, {-80.0F, -250.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -245.0F, 0.0F}, {200.0F, 76.0F},
+    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -250.0F, 0.0F}, {200.0F, 76.0F},
                                MenuArt::Face::Blue, "Normal", 36.0F);
     settings.speedText = speed.gameObject().getComponentInChildren<Label>();
     speed.onPress.addFor(&settings, [](Settings& s) { s.cycleSpeed(); });
