@@ -128,6 +128,30 @@ TEST_F(TableTipsTest, AFirstGameShowsTheTargetTrumpAndFollowingTipsAsTheirStepsC
     EXPECT_TRUE(followed) << "no trick made the player follow the led suit";
 }
 
+TEST_F(TableTipsTest, AHintAskedForTakesTheTipsPlaceUntilItGoes) {
+    nextTargets({2, 3, 5});
+    openTable();
+    ASSERT_TRUE(runUntil([&] { return table().getComponent<TrumpSelection>()->panelShown(); }, 20.0,
+                         "the trump panel"));
+    driver->frame();
+    ASSERT_TRUE(tips().showing(Tip::NameTrump));
+    const GameObject* bubble = driver->object(TipBubbleLayout::kBubbleName);
+    const GameObject* plate = driver->object("HintPlate");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(plate, nullptr);
+
+    ASSERT_TRUE(driver->tap("HintButton"));
+    driver->frame();
+    EXPECT_TRUE(plate->activeInHierarchy()) << "the hint's estimate shows";
+    EXPECT_FALSE(bubble->activeInHierarchy()) << "the bubble would cover the estimate";
+    EXPECT_FALSE(tips().anyShowing());
+
+    // The tip was seen: naming trump ends the hint and brings back no trump tip.
+    ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(3)));
+    driver->frame();
+    EXPECT_FALSE(tips().showing(Tip::NameTrump));
+}
+
 TEST_F(TableTipsTest, TheExchangeTipComesWhileThePlayerPullsAndCoversNoCardOfIt) {
     recordRound({2, 3, 5}, {-1, -1, 2});
     nextTargets({2, 3, 5});

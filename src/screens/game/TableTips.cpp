@@ -71,6 +71,13 @@ void TableTips::update() {
     if (shown_ >= 0 && !stillAbout(static_cast<Tip>(shown_))) {
         dismiss();
     }
+    // The hint asked for speaks over the same spot; the tip waits until it is gone.
+    if (hintPlate != nullptr && hintPlate->activeInHierarchy()) {
+        if (shown_ >= 0) {
+            dismiss();
+        }
+        return;
+    }
     if (const int next = due(); next >= 0) {
         show(static_cast<Tip>(next));
     }
@@ -231,6 +238,7 @@ void TableTips::remapReferences(const ObjectMap& map) {
     swap = map.remap(swap);
     user = map.remap(user);
     map.remapInPlace(pot);
+    map.remapInPlace(hintPlate);
 }
 
 }  // namespace th

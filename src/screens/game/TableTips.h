@@ -38,6 +38,7 @@ class TableTips final : public Cloneable<TableTips> {
     CardSwap* swap = nullptr;
     User* user = nullptr;
     Label* pot = nullptr;              // the pot's amount: "$ 0" until the stakes are in
+    GameObject* hintPlate = nullptr;   // the hint's estimate: a tip gives way while it shows
     std::array<Vec3, kTips> places{};  // where each tip's bubble sits, by Tip
 
     // Tips at this table.

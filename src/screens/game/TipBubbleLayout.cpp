@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/CardSwap.h"
+#include "players/TableHint.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "screens/game/TableRefs.h"
@@ -57,6 +58,9 @@ TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const Tab
     bubble.setActive(false);
 
     tips.bubble = &bubble;
+    if (const auto* asked = manager.getComponent<TableHint>()) {
+        tips.hintPlate = asked->plate;
+    }
     tips.text = &text;
     tips.places = kPlaces;
     tips.trump = manager.getComponent<TrumpSelection>();
