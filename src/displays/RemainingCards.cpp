@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cards/RankNames.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "table/TableState.h"
@@ -11,23 +12,6 @@ namespace th {
 namespace {
 constexpr std::array<const char*, 4> kHeadings{"Clubs: ", "Diamonds: ", "Hearts: ", "Spades: "};
 
-std::string rankLabel(int rank) {
-    switch (rank) {
-        case 11:
-            return "J";
-        case 12:
-            return "Q";
-        case 13:
-            return "K";
-        case 14:
-            return "A";
-        case 15:
-        case 16:
-            return "7";
-        default:
-            return std::to_string(rank);
-    }
-}
 }  // namespace
 
 void RemainingCards::awake() {
@@ -42,7 +26,7 @@ std::string RemainingCards::line(int suit, const std::vector<int>& ranks) {
         if (i > 0) {
             text += '-';
         }
-        text += rankLabel(ranks[i]);
+        text += rankIndex(ranks[i]);
     }
     return text;
 }

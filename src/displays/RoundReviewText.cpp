@@ -1,6 +1,7 @@
 // Putting a recorded round into the review's lines.
 #include "displays/RoundReviewText.h"
 
+#include "cards/RankNames.h"
 #include "table/TableLabels.h"
 
 namespace th {
@@ -9,31 +10,13 @@ namespace {
 constexpr std::array<const char*, 4> kSuitSymbols{"\u2663", "\u2666", "\u2665", "\u2660"};
 const std::string kNobody = "Nobody";
 
-std::string rankName(int rank) {
-    switch (rank) {
-        case 11:
-            return "J";
-        case 12:
-            return "Q";
-        case 13:
-            return "K";
-        case 14:
-            return "A";
-        case 15:
-        case 16:
-            return "7";
-        default:
-            return std::to_string(rank);
-    }
-}
-
 }  // namespace
 
 std::string RoundReviewText::cardName(CardValue card) {
     if (card.suit < 1 || card.suit > 4) {
         return "";
     }
-    return rankName(card.rank) + kSuitSymbols[static_cast<std::size_t>(card.suit - 1)];
+    return rankIndex(card.rank) + kSuitSymbols[static_cast<std::size_t>(card.suit - 1)];
 }
 
 std::string RoundReviewText::cardMarkup(CardValue card) {

@@ -4,31 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cards/RankNames.h"
 #include "table/TableLabels.h"
 
 namespace th {
 namespace {
 
 constexpr int kDefer = 5;
-
-std::string rankName(int rank) {
-    switch (rank) {
-        case 11:
-            return "Jack";
-        case 12:
-            return "Queen";
-        case 13:
-            return "King";
-        case 14:
-            return "Ace";
-        case 15:
-        case 16:
-            return "7";
-        default:
-            break;
-    }
-    return std::to_string(rank);
-}
 
 std::string ofYour(const ExpertChoice& choice, int target) {
     return "takes " + HintText::tricks(choice.tricks) + " of your " + std::to_string(target) +
@@ -49,7 +31,7 @@ std::string HintText::tricks(double expected) {
 }
 
 std::string HintText::cardName(CardValue card) {
-    return rankName(card.rank) + " of " + TableLabels::trumpName(card.suit);
+    return rankWord(card.rank) + " of " + TableLabels::trumpName(card.suit);
 }
 
 std::string HintText::forPlay(const ExpertChoice& choice, int target) {
