@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/common/DrawGeometry.h"
+#include "backends/common/SceneParts.h"
 #include "backends/sdl/QuadPlacement.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -14,40 +16,6 @@
 #include "platform/SceneWalk.h"
 
 namespace th {
-
-namespace {
-
-std::uint8_t channel(float c) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0F, 1.0F) * 255.0F));
-}
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-// The picture fitted inside the rectangle at its own aspect ratio, centred.
-Rect fitted(const Rect& box, const Picture& picture) {
-    const float pictureAspect = static_cast<float>(picture.width) / picture.height;
-    float w = box.width();
-    float h = box.height();
-    if (w <= 0.0F || h <= 0.0F) {
-        return box;
-    }
-    if (w / h > pictureAspect) {
-        w = h * pictureAspect;
-    } else {
-        h = w / pictureAspect;
-    }
-    const float cx = (box.left + box.right) / 2.0F;
-    const float cy = (box.bottom + box.top) / 2.0F;
-    return {cx - w / 2.0F, cy - h / 2.0F, cx + w / 2.0F, cy + h / 2.0F};
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), labels_(renderer) {
@@ -97,28 +65,19 @@ bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
 }
 
 void SceneRenderer::drawImage(const GameObject& object, const DrawState& state) {
-    const Image* image = object.getComponent<Image>();
-    if (image == nullptr || !image->enabled()) {
+    const std::optional<ImagePart> part = imagePart(object);
+    if (!part) {
         return;
     }
-    const PictureRef& picture = image->picture();
-    const Rect rect = object.localRect();
-    if (!picture) {
-        if (!white_.empty()) {
-            drawQuad(white_, state, rect, image->color());
-        }
-        return;
-    }
-    const SdlTexture* texture = pictures_.get(picture);
-    if (texture != nullptr) {
-        drawQuad(*texture, state, image->preserveAspect() ? fitted(rect, *picture) : rect,
-                 image->color());
+    const SdlTexture* texture = part->picture ? pictures_.get(part->picture) : &white_;
+    if (texture != nullptr && !texture->empty()) {
+        drawQuad(*texture, state, part->rect, part->tint);
     }
 }
 
 void SceneRenderer::drawLabel(const GameObject& object, const DrawState& state) {
-    const Label* label = object.getComponent<Label>();
-    if (label == nullptr || !label->enabled() || label->text().empty()) {
+    const Label* label = labelPart(object);
+    if (label == nullptr) {
         return;
     }
     const LabelTextures::Drawn drawn = labels_.get(object, *label, box_.scale());
@@ -139,10 +98,10 @@ void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
         return;
     }
     SDL_Texture* t = texture.get();
-    const std::uint8_t r = channel(tint.r);
-    const std::uint8_t g = channel(tint.g);
-    const std::uint8_t b = channel(tint.b);
-    const std::uint8_t a = channel(alpha);
+    const std::uint8_t r = channelByte(tint.r);
+    const std::uint8_t g = channelByte(tint.g);
+    const std::uint8_t b = channelByte(tint.b);
+    const std::uint8_t a = channelByte(alpha);
     if (q.rectangular) {
         SDL_SetTextureColorMod(t, r, g, b);
         SDL_SetTextureAlphaMod(t, a);

@@ -43,4 +43,17 @@ class SdlTexture {
     bool opaque_ = false;
 };
 
+// Makes textures for one renderer, reusing its buffer for the pixel conversion.
+class SdlTextureMaker {
+  public:
+    explicit SdlTextureMaker(SDL_Renderer* renderer) : renderer_(renderer) {}
+    [[nodiscard]] SdlTexture operator()(const Picture& picture) {
+        return SdlTexture::fromPicture(renderer_, picture, scratch_);
+    }
+
+  private:
+    SDL_Renderer* renderer_;
+    std::vector<std::uint32_t> scratch_;
+};
+
 }  // namespace th

@@ -32,4 +32,10 @@ class GlTexture {
     int height_ = 0;
 };
 
+struct GlTextureMaker {
+    [[nodiscard]] GlTexture operator()(const Picture& picture) const {
+        return GlTexture::fromPicture(picture);
+    }
+};
+
 }  // namespace th

@@ -1,0 +1,74 @@
+// The textures of the pictures on screen: one per picture, made on first sight, kept while used.
+// Shared by the window back ends; each brings its texture type and the maker that uploads one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Picture.h"
+
+namespace th {
+
+// Texture: movable, with empty() and bytes(). Maker: Texture operator()(const Picture&).
+template <class Texture, class Maker>
+class PictureTextureCache {
+  public:
+    PictureTextureCache(Maker maker, std::size_t budgetBytes)
+        : maker_(std::move(maker)), budgetBytes_(budgetBytes) {}
+
+    // The picture's texture, made now if this is its first draw; null if it cannot be made.
+    [[nodiscard]] const Texture* get(const PictureRef& picture) {
+        if (!picture || picture->empty()) {
+            return nullptr;
+        }
+        auto found = entries_.find(picture->id);
+        if (found == entries_.end()) {
+            Entry entry{maker_(*picture), picture, draw_};
+            bytes_ += entry.texture.bytes();
+            found = entries_.emplace(picture->id, std::move(entry)).first;
+        }
+        found->second.lastDraw = draw_;
+        return found->second.texture.empty() ? nullptr : &found->second.texture;
+    }
+
+    // After a draw: lets go of textures whose pictures are gone, and of those not drawn for a
+    // long while once the budget is passed.
+    void endDraw() {
+        const bool overBudget = bytes_ > budgetBytes_;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            const Entry& e = it->second;
+            const bool idle = e.lastDraw + kIdleDraws < draw_;
+            if (e.picture.expired() || (overBudget && idle)) {
+                bytes_ -= e.texture.bytes();
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        ++draw_;
+    }
+
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
+    [[nodiscard]] bool holds(std::uint64_t pictureId) const { return entries_.contains(pictureId); }
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+
+    static constexpr std::uint64_t kIdleDraws = 300;
+
+  private:
+    struct Entry {
+        Texture texture;
+        std::weak_ptr<const Picture> picture;
+        std::uint64_t lastDraw = 0;
+    };
+
+    Maker maker_;
+    std::size_t budgetBytes_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t draw_ = 1;
+};
+
+}  // namespace th
