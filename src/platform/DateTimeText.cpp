@@ -1,7 +1,9 @@
 // Writes and reads the fixed ISO 8601 layout digit by digit, with no locale involved.
 #include "platform/DateTimeText.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 namespace th {
 namespace {
@@ -85,6 +87,16 @@ std::optional<LocalDateTime> DateTimeText::parse(std::string_view text) {
         return std::nullopt;
     }
     return moment;
+}
+
+std::string DateTimeText::utcStampNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
 }
 
 }  // namespace th

@@ -17,6 +17,9 @@ class DateTimeText {
     [[nodiscard]] static std::string format(const LocalDateTime& moment);
     // Nothing for any text that is not exactly that layout with a real date, time and offset.
     [[nodiscard]] static std::optional<LocalDateTime> parse(std::string_view text);
+    // The system clock's moment in UTC to the second, e.g. 2026-03-05T09:07:03Z: the stamp of a
+    // coin movement in the ledger.
+    [[nodiscard]] static std::string utcStampNow();
 };
 
 }  // namespace th

@@ -1,21 +1,9 @@
 // In-memory settings: the same typed-key rules as the file store, without a file.
 #include "platform/MemorySettingsStore.h"
 
-#include <chrono>
-#include <ctime>
+#include "platform/DateTimeText.h"
 
 namespace th {
-namespace {
-std::string utcNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
-}  // namespace
 
 int MemorySettingsStore::getInt(std::string_view key) {
     const auto found = values_.find(key);
@@ -77,7 +65,7 @@ StoredValue MemorySettingsStore::getRaw(std::string_view key) {
 
 void MemorySettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
     if (writeAllowed("ledger")) {
-        ledger_.push_back({utcNow(), std::string(reason), amount, balance});
+        ledger_.push_back({DateTimeText::utcStampNow(), std::string(reason), amount, balance});
         committed();
     }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <regex>
 #include <string>
 
 namespace th {
@@ -66,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "2026-03-05T09:07:03.1234567+05:60", "2026-03-05T09:07:03.1234567*05:30",
                       "2026-03-05T09:07:03.1234567+0530", "2026-03-05T09:07:03.1234567+05:-1",
                       std::string("2026-03-05T09:07:03.1234567+05:3\0", 33)));
+
+// The ledger's stamp: UTC to the second in one fixed layout, and the moment it was taken.
+TEST(DateTimeTextStamp, TheLedgerStampIsTheSystemClocksUtcSecond) {
+    const std::time_t before = std::time(nullptr);
+    const std::string stamp = DateTimeText::utcStampNow();
+    const std::time_t after = std::time(nullptr);
+    ASSERT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"))) << stamp;
+    std::tm parts{};
+    ASSERT_NE(strptime(stamp.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts), nullptr);
+    const std::time_t read = timegm(&parts);
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, after);
+}
 
 }  // namespace
 }  // namespace th

@@ -2,12 +2,11 @@
 // damaged value stays that one value's problem.
 #include "backends/web/BrowserSettingsStore.h"
 
-#include <chrono>
-#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/DateTimeText.h"
 #include "platform/Log.h"
 
 namespace th {
@@ -15,16 +14,6 @@ namespace th {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string utcNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 // A value as the record holds it: whole numbers and text are the game's; anything else is
 // damage, kept as its text so that the game's readers can rescue what they can.
@@ -182,7 +171,7 @@ void BrowserSettingsStore::appendLedger(std::string_view reason, int amount, int
         return;
     }
     State before = state_;
-    state_.ledger.push_back({utcNow(), std::string(reason), amount, balance});
+    state_.ledger.push_back({DateTimeText::utcStampNow(), std::string(reason), amount, balance});
     if (state_.ledger.size() > kLedgerLimit) {
         state_.ledger.erase(state_.ledger.begin(),
                             state_.ledger.begin() +
