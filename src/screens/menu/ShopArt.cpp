@@ -65,10 +65,10 @@ PictureRef ShopArt::faceSet(int set) {
     if (set < 0 || set >= ArtCatalog::faceSetCount()) {
         return nullptr;
     }
-    const int step = (kFaceTileWidth - cardW) / 3;
+    static constexpr int step = (kFaceTileWidth - cardW) / 3;
     auto tile = std::make_shared<Picture>(ArtCatalog::derived(
         "tile/faces/" + std::to_string(set), kFaceTileWidth, kFaceTileHeight,
-        [set, step](Picture& into) {
+        [set](Picture& into) {
             for (int k = 0; k < 4; ++k) {
                 const PictureRef face =
                     ArtCatalog::cardFace(set, FaceLayout::index(cards[k][0], cards[k][1]));
