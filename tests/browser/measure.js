@@ -23,9 +23,8 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-// The browser's processes below this one, by kind (renderer, gpu-process, ...), with their
-// resident and proportional memory in KiB.
-function browserMemory() {
+// The browser's processes below this one: pid and kind (renderer, gpu-process, ...).
+function browserProcesses() {
   const parents = new Map();
   const kinds = new Map();
   for (const entry of fs.readdirSync("/proc")) {
@@ -51,24 +50,38 @@ function browserMemory() {
     }
     return false;
   };
-  const byKind = {};
-  for (const [pid, kind] of kinds) {
-    if (!below(pid) || kind === "other") {
-      continue;
-    }
+  return [...kinds].filter(([pid, kind]) => kind !== "other" && below(pid))
+    .map(([pid, kind]) => ({ pid, kind }));
+}
+
+// Resident and proportional memory of each of the browser's processes, in KiB.
+function browserMemory() {
+  const out = [];
+  for (const { pid, kind } of browserProcesses()) {
     try {
       const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
       const field = (name) => Number((new RegExp(`^${name}:\\s+(\\d+)`, "m").exec(rollup) || [0, 0])[1]);
-      const sum = byKind[kind] || { processes: 0, rssKiB: 0, pssKiB: 0 };
-      sum.processes += 1;
-      sum.rssKiB += field("Rss");
-      sum.pssKiB += field("Pss");
-      byKind[kind] = sum;
+      out.push({ kind, rssKiB: field("Rss"), pssKiB: field("Pss") });
     } catch (error) {
       // Gone, or not ours to read.
     }
   }
-  return byKind;
+  return out;
+}
+
+// Processor time each kind of the browser's processes has used so far, in clock ticks.
+function browserTicks() {
+  const ticks = {};
+  for (const { pid, kind } of browserProcesses()) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      ticks[kind] = (ticks[kind] || 0) + Number(fields[11]) + Number(fields[12]);
+    } catch (error) {
+      // The process ended while it was read.
+    }
+  }
+  return ticks;
 }
 
 async function tabMemory(context, page) {
@@ -117,6 +130,17 @@ async function main() {
       console.log(`load ${i + 1}: ${JSON.stringify(load)}`);
       if (i === 0) {
         figures.menuMemory = await tabMemory(context, page);
+        // The menu standing still: what the browser spends when the game draws nothing.
+        const idleBefore = browserTicks();
+        const idleDraws = (await status(page)).draws;
+        await page.waitForTimeout(5000);
+        const idleAfter = browserTicks();
+        figures.idleMenu = { draws: (await status(page)).draws - idleDraws, coreShare: {} };
+        for (const kind of Object.keys(idleAfter)) {
+          const used = idleAfter[kind] - (idleBefore[kind] || 0);
+          figures.idleMenu.coreShare[kind] = Math.round((used / 100 / 5) * 1000) / 1000;
+        }
+        console.log(`idle menu: ${JSON.stringify(figures.idleMenu)}`);
       }
       await context.close();
     }
@@ -141,9 +165,17 @@ async function main() {
       return { task: value("TaskDuration"), script: value("ScriptDuration"), at: Date.now() };
     };
     const before = await busy();
+    const ticksBefore = browserTicks();
     figures.deal = await dealCost(page, dealSpanMs);
+    const ticksAfter = browserTicks();
     const after = await busy();
     const seconds = (after.at - before.at) / 1000;
+    // Shares of one core (100 ticks a second on Linux), the drawing in the GPU process too.
+    figures.deal.coreShare = {};
+    for (const kind of Object.keys(ticksAfter)) {
+      const used = ticksAfter[kind] - (ticksBefore[kind] || 0);
+      figures.deal.coreShare[kind] = Math.round((used / 100 / seconds) * 1000) / 1000;
+    }
     figures.deal.mainThreadBusyShare = Math.round(((after.task - before.task) / seconds) * 1000) / 1000;
     figures.deal.scriptShare = Math.round(((after.script - before.script) / seconds) * 1000) / 1000;
     figures.deal.screen = (await status(page)).screen;
