@@ -3,26 +3,17 @@
 
 const fs = require("fs");
 const path = require("path");
-const { chromium } = require("playwright-core");
+const {
+  phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
+  dealCost,
+} = require("./phone");
 
 const url = process.env.THREEHANDS_URL;
 const outDir = process.env.THREEHANDS_SHOTS || path.join(__dirname, "..", "..", "build", "web-test");
 const chromiumPath = process.env.THREEHANDS_CHROMIUM || "/usr/lib/chromium/chromium";
 
-// A phone held sideways: 844 × 390 CSS pixels at 3 device pixels each.
-const phone = {
-  viewport: { width: 844, height: 390 },
-  deviceScaleFactor: 3,
-  isMobile: true,
-  hasTouch: true,
-  userAgent:
-    "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
-    "Chrome/120.0.0.0 Mobile Safari/537.36",
-};
-
 // Game time is real time in the page: a round at the table's own pace takes a minute or two.
 const roundLimitMs = 6 * 60 * 1000;
-const stepLimitMs = 60 * 1000;
 // How soon a phone should show the menu after the page is opened.
 const menuGoalMs = 3000;
 
@@ -44,71 +35,6 @@ async function step(name, body) {
     console.log(`FAIL ${name}: ${error.message}`);
     throw error;
   }
-}
-
-async function status(page) {
-  return page.evaluate(() => window.threehands.status());
-}
-
-async function waitForStatus(page, test, limitMs, what, arg = null) {
-  try {
-    await page.waitForFunction(test, arg, { timeout: limitMs, polling: 100 });
-  } catch (error) {
-    const last = await status(page).catch(() => ({}));
-    throw new Error(`${what} did not happen within ${limitMs} ms (status ${JSON.stringify(last)})`);
-  }
-}
-
-// A real touch at the control's centre, once the game says a tap there would work it.
-async function tapControl(page, name) {
-  await page.waitForFunction((n) => window.threehands.control(n).ready === true, name,
-                             { timeout: stepLimitMs, polling: 100 }).catch(async () => {
-    const c = await page.evaluate((n) => window.threehands.control(n), name);
-    throw new Error(`"${name}" never became tappable (${JSON.stringify(c)})`);
-  });
-  const c = await page.evaluate((n) => window.threehands.control(n), name);
-  await page.touchscreen.tap(c.cssX, c.cssY);
-}
-
-// Closes whatever dialog stands over the screen, by touch, until the control can be tapped.
-async function dismissUntilReady(page, name) {
-  const closers = ["AdClose", "CloseDailyRewardNotice", "CloseDailyReward", "NoticeYes"];
-  const until = Date.now() + stepLimitMs;
-  while (Date.now() < until) {
-    if ((await page.evaluate((n) => window.threehands.control(n), name)).ready === true) {
-      return;
-    }
-    for (const closer of closers) {
-      const c = await page.evaluate((n) => window.threehands.control(n), closer);
-      if (c.ready === true) {
-        await page.touchscreen.tap(c.cssX, c.cssY);
-        break;
-      }
-    }
-    await page.waitForTimeout(250);
-  }
-  throw new Error(`"${name}" stayed covered by a dialog`);
-}
-
-// What the game's frames cost while the cards move: each step and draw the game made, not the
-// page's idle frames in between.
-async function dealCost(page) {
-  return page.evaluate(async () => {
-    const costs = [];
-    let lastFrame = -1;
-    const until = performance.now() + 3000;
-    while (performance.now() < until) {
-      await new Promise((r) => requestAnimationFrame(r));
-      const s = window.threehands.status();
-      if (s.frames !== lastFrame) {
-        lastFrame = s.frames;
-        costs.push(s.stepMs + s.drawMs);
-      }
-    }
-    costs.sort((a, b) => a - b);
-    const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))];
-    return { frames: costs.length, medianMs: at(0.5), p95Ms: at(0.95), worstMs: at(1) };
-  });
 }
 
 // Distinct colours in a screenshot, counted by the page itself (it decodes PNGs natively).
@@ -150,11 +76,7 @@ function watchErrors(page, errors) {
 async function main() {
   check(url, "THREEHANDS_URL names the served page");
   fs.mkdirSync(outDir, { recursive: true });
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
-  if (process.getuid && process.getuid() === 0) {
-    args.push("--no-sandbox");
-  }
-  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
+  const browser = await launchBrowser(chromiumPath);
   const measures = {};
   try {
     const context = await browser.newContext(phone);

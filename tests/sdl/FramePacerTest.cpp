@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace th::test {
@@ -62,6 +63,53 @@ TEST(FramePacerTest, WithNothingTimedTheTimeGoesInOneStep) {
         EXPECT_DOUBLE_EQ(FramePacer::nextStep(o, remaining, kMaxStep), 5.0);
         EXPECT_DOUBLE_EQ(remaining, 0.0);
     }
+}
+
+// A page's animation frames: `hz` a second, each late or early by up to `jitterMs` in a fixed
+// pattern, as a browser hands them over. Counts the game's steps in one second of them.
+int stepsInASecond(double hz, double jitterMs, int fps) {
+    const double frame = 1.0 / fps;
+    constexpr std::array<double, 7> kPattern{0.9, -0.7, 0.2, -1.0, 0.6, -0.3, 1.0};
+    double previous = 0.0;
+    double idle = 0.0;
+    int steps = 0;
+    for (int i = 1; i <= static_cast<int>(std::lround(hz)); ++i) {
+        const double at = i / hz + kPattern[i % kPattern.size()] * jitterMs / 1000.0;
+        const double elapsed = at - previous;
+        previous = at;
+        idle += elapsed;
+        if (FramePacer::dueOnPageFrame(frame, idle, elapsed)) {
+            ++steps;
+            idle = 0.0;
+        }
+    }
+    return steps;
+}
+
+TEST(FramePacerTest, PageFramesKeepTheGameAtTheFrameRateTheirRateAllows) {
+    struct Case {
+        double hz;
+        double jitterMs;
+        int fps;
+        int steps;
+    };
+    // Jitter of a millisecond either way must not drop a 60 Hz page's 30 fps game to a mixture
+    // of every second and every third frame, nor push it above its rate; a 144 Hz page steps
+    // every fifth frame.
+    for (const Case& c : {Case{60, 0.0, 30, 30}, Case{60, 1.0, 30, 30}, Case{120, 1.0, 30, 30},
+                          Case{144, 0.5, 30, 28}, Case{60, 1.0, 60, 60}, Case{50, 1.0, 30, 25},
+                          Case{30, 1.0, 60, 30}}) {
+        EXPECT_EQ(stepsInASecond(c.hz, c.jitterMs, c.fps), c.steps)
+            << c.hz << " Hz page, " << c.jitterMs << " ms jitter, " << c.fps << " fps";
+    }
+}
+
+TEST(FramePacerTest, PageFramesNeverStepBeforeHalfAFrameHasPassed) {
+    const double frame = 1.0 / 30.0;
+    EXPECT_FALSE(FramePacer::dueOnPageFrame(frame, 1.0 / 60.0, 1.0 / 60.0));
+    EXPECT_TRUE(FramePacer::dueOnPageFrame(frame, 2.0 / 60.0 - 0.001, 1.0 / 60.0));
+    EXPECT_TRUE(FramePacer::dueOnPageFrame(frame, frame, 0.0));
+    EXPECT_FALSE(FramePacer::dueOnPageFrame(frame, frame - 0.001, 0.0));
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ bool FramePacer::stepDue(const Outlook& outlook, double elapsed, bool hadInput) 
     return hadInput || elapsed + kSlack >= outlook.untilNextEvent;
 }
 
+bool FramePacer::dueOnPageFrame(double frameSeconds, double elapsed, double pageFrameSeconds) {
+    return elapsed + std::max(kSlack, 0.5 * pageFrameSeconds) >= frameSeconds;
+}
+
 double FramePacer::nextStep(const Outlook& outlook, double& remaining, double maximumStep) {
     const bool catchUp = !outlook.wantsFrames && std::isfinite(outlook.untilNextEvent);
     const double step = catchUp ? std::min(remaining, maximumStep) : remaining;

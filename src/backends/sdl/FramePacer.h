@@ -22,6 +22,12 @@ class FramePacer {
     // Whether a step is due now. Input is taken at once when nothing moves, and with the next
     // frame when something does, so a busy mouse cannot speed the game up.
     [[nodiscard]] static bool stepDue(const Outlook& outlook, double elapsed, bool hadInput);
+    // Whether a moving screen's step is due on this frame when frames come only at a page's
+    // own rate, `pageFrameSeconds` apart (a browser's animation frames): the step goes on the
+    // page frame nearest its due time, so a 60 Hz page runs a 30 fps game at 30, not at a
+    // mixture of every second and every third page frame from the frames' jitter.
+    [[nodiscard]] static bool dueOnPageFrame(double frameSeconds, double elapsed,
+                                             double pageFrameSeconds);
 
     // One step's worth of real time to give the engine, taken from `remaining`. A timed event
     // waited for across a long sleep must fall due on time, but the engine counts at most

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/FramePacer.h"
 #include "backends/web/GlSceneRenderer.h"
 #include "platform/Control.h"
 #include "platform/Engine.h"
@@ -106,7 +107,7 @@ void BrowserBackend::frame(double nowMs) {
                      idleSeconds_ >= engine.secondsUntilNextEvent();
     // The game's own frame rate paces the steps; the page's faster frames in between rest.
     const double frameSeconds = 1.0 / std::max(1, engine.time().targetFrameRate());
-    if (due && (hadInput_ || idleSeconds_ + 1e-3 >= frameSeconds)) {
+    if (due && (hadInput_ || FramePacer::dueOnPageFrame(frameSeconds, idleSeconds_, elapsed))) {
         const double started = emscripten_get_now();
         step(idleSeconds_);
         stepMs_ = emscripten_get_now() - started;

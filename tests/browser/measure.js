@@ -1,0 +1,197 @@
+// Measures the browser game as a phone sees it: the first menu frame over several cold loads,
+// what the frames of a deal cost, and the tab's memory. Prints the figures and writes them as
+// JSON; nothing here is a verdict.
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const {
+  phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
+  dealCost,
+} = require("./phone");
+
+const url = process.env.THREEHANDS_URL;
+const outFile = process.env.THREEHANDS_MEASURES ||
+  path.join(__dirname, "..", "..", "build", "web-test", "measure-web.json");
+const chromiumPath = process.env.THREEHANDS_CHROMIUM || "/usr/lib/chromium/chromium";
+const loads = Number(process.env.THREEHANDS_LOADS || 5);
+const dealSpanMs = 8000;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// The browser's processes below this one: pid and kind (renderer, gpu-process, ...).
+function browserProcesses() {
+  const parents = new Map();
+  const kinds = new Map();
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^[0-9]+$/.test(entry)) {
+      continue;
+    }
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parents.set(Number(entry), Number(fields[1]));
+      const cmdline = fs.readFileSync(`/proc/${entry}/cmdline`, "utf8");
+      const kind = /--type=([a-z-]+)/.exec(cmdline);
+      kinds.set(Number(entry), kind ? kind[1] : (/chrom/.test(cmdline) ? "browser" : "other"));
+    } catch (error) {
+      // The process ended while it was read.
+    }
+  }
+  const below = (pid) => {
+    for (let p = parents.get(pid); p !== undefined && p > 1; p = parents.get(p)) {
+      if (p === process.pid) {
+        return true;
+      }
+    }
+    return false;
+  };
+  return [...kinds].filter(([pid, kind]) => kind !== "other" && below(pid))
+    .map(([pid, kind]) => ({ pid, kind }));
+}
+
+// Resident and proportional memory of each of the browser's processes, in KiB.
+function browserMemory() {
+  const out = [];
+  for (const { pid, kind } of browserProcesses()) {
+    try {
+      const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+      const field = (name) => Number((new RegExp(`^${name}:\\s+(\\d+)`, "m").exec(rollup) || [0, 0])[1]);
+      out.push({ kind, rssKiB: field("Rss"), pssKiB: field("Pss") });
+    } catch (error) {
+      // Gone, or not ours to read.
+    }
+  }
+  return out;
+}
+
+// Processor time each kind of the browser's processes has used so far, in clock ticks.
+function browserTicks() {
+  const ticks = {};
+  for (const { pid, kind } of browserProcesses()) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      ticks[kind] = (ticks[kind] || 0) + Number(fields[11]) + Number(fields[12]);
+    } catch (error) {
+      // The process ended while it was read.
+    }
+  }
+  return ticks;
+}
+
+async function tabMemory(context, page) {
+  const inPage = await page.evaluate(() => ({
+    usedJSHeapSize: performance.memory ? performance.memory.usedJSHeapSize : null,
+    totalJSHeapSize: performance.memory ? performance.memory.totalJSHeapSize : null,
+    wasmMemoryBytes: Module.HEAP8 ? Module.HEAP8.buffer.byteLength : null,
+  }));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const metrics = (await cdp.send("Performance.getMetrics")).metrics;
+  const metric = (name) => (metrics.find((m) => m.name === name) || {}).value;
+  await cdp.detach();
+  return {
+    ...inPage,
+    cdpJSHeapUsedSize: metric("JSHeapUsedSize"),
+    cdpJSHeapTotalSize: metric("JSHeapTotalSize"),
+    processes: browserMemory(),
+  };
+}
+
+async function main() {
+  if (!url) {
+    throw new Error("THREEHANDS_URL names the served page");
+  }
+  const browser = await launchBrowser(chromiumPath);
+  const figures = { loads: [], phone: `${phone.viewport.width}x${phone.viewport.height}@${phone.deviceScaleFactor}` };
+  try {
+    // Each load in a fresh context: an empty cache and an empty store, as a first visit.
+    for (let i = 0; i < loads; ++i) {
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      await page.goto(url);
+      await waitForStatus(page, () => window.threehands.firstMenuMs !== null, stepLimitMs,
+                          "the first menu frame");
+      const load = await page.evaluate(() => {
+        const nav = performance.getEntriesByType("navigation")[0];
+        const wasm = performance.getEntriesByType("resource").find((r) => /\.wasm$/.test(r.name));
+        return {
+          firstMenuMs: Math.round(window.threehands.firstMenuMs),
+          domContentLoadedMs: Math.round(nav.domContentLoadedEventEnd),
+          wasmFetchedMs: wasm ? Math.round(wasm.responseEnd) : null,
+        };
+      });
+      figures.loads.push(load);
+      console.log(`load ${i + 1}: ${JSON.stringify(load)}`);
+      if (i === 0) {
+        figures.menuMemory = await tabMemory(context, page);
+        // The menu standing still: what the browser spends when the game draws nothing.
+        const idleBefore = browserTicks();
+        const idleDraws = (await status(page)).draws;
+        await page.waitForTimeout(5000);
+        const idleAfter = browserTicks();
+        figures.idleMenu = { draws: (await status(page)).draws - idleDraws, coreShare: {} };
+        for (const kind of Object.keys(idleAfter)) {
+          const used = idleAfter[kind] - (idleBefore[kind] || 0);
+          figures.idleMenu.coreShare[kind] = Math.round((used / 100 / 5) * 1000) / 1000;
+        }
+        console.log(`idle menu: ${JSON.stringify(figures.idleMenu)}`);
+      }
+      await context.close();
+    }
+    figures.firstMenuMedianMs = median(figures.loads.map((l) => l.firstMenuMs));
+
+    // A deal: the table's first seconds after Play, every game frame's step and draw, and the
+    // main thread's busy time over the same span.
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(url + "?autoplay=1");
+    await waitForStatus(page, () => window.threehands.firstMenuMs !== null, stepLimitMs,
+                        "the first menu frame");
+    await dismissUntilReady(page, "Play");
+    await tapControl(page, "Play");
+    await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs,
+                        "the table opening");
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const busy = async () => {
+      const m = (await cdp.send("Performance.getMetrics")).metrics;
+      const value = (name) => m.find((x) => x.name === name).value;
+      return { task: value("TaskDuration"), script: value("ScriptDuration"), at: Date.now() };
+    };
+    const before = await busy();
+    const ticksBefore = browserTicks();
+    figures.deal = await dealCost(page, dealSpanMs);
+    const ticksAfter = browserTicks();
+    const after = await busy();
+    const seconds = (after.at - before.at) / 1000;
+    // Shares of one core (100 ticks a second on Linux), the drawing in the GPU process too.
+    figures.deal.coreShare = {};
+    for (const kind of Object.keys(ticksAfter)) {
+      const used = ticksAfter[kind] - (ticksBefore[kind] || 0);
+      figures.deal.coreShare[kind] = Math.round((used / 100 / seconds) * 1000) / 1000;
+    }
+    figures.deal.mainThreadBusyShare = Math.round(((after.task - before.task) / seconds) * 1000) / 1000;
+    figures.deal.scriptShare = Math.round(((after.script - before.script) / seconds) * 1000) / 1000;
+    figures.deal.screen = (await status(page)).screen;
+    console.log(`deal: ${JSON.stringify(figures.deal)}`);
+    figures.tableMemory = await tabMemory(context, page);
+    await cdp.detach();
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+  fs.mkdirSync(path.dirname(outFile), { recursive: true });
+  fs.writeFileSync(outFile, JSON.stringify(figures, null, 2));
+  console.log(JSON.stringify(figures, null, 2));
+}
+
+main().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});
