@@ -103,6 +103,57 @@ TEST_F(SimPlayersTest, AllClassicSeatsPlayAsTheSimulatorAlwaysHas) {
     }
 }
 
+TEST_F(SimPlayersTest, TheDecisionLogHoldsEveryChoiceOfTheExpertSeatsAlone) {
+    struct Case {
+        std::array<bool, 3> expert;
+    };
+    for (const Case& c : {Case{{false, false, true}}, Case{{true, true, false}}}) {
+        TableState::resetClassState();
+        ScoreHistory::resetClassState();
+        SeededRandom unused(0);
+        RoundSimulator simulator(unused, false, 3, players(c.expert));
+        std::size_t plays = 0;
+        std::size_t namings = 0;
+        std::size_t giveBacks = 0;
+        for (int round = 1; round <= 6; ++round) {
+            SeededRandom random(2000 + static_cast<std::uint64_t>(round));
+            simulator.useRandom(random);
+            const RoundRecord r = simulator.playRound();
+            for (const Move& m : r.plays) {
+                plays += c.expert[static_cast<std::size_t>(m.playerID - 1)] ? 1 : 0;
+            }
+            for (std::size_t s = 0; s < 3; ++s) {
+                namings += c.expert[s] && r.targets[s] == 5 ? 1 : 0;
+            }
+            for (const CardExchange& e : r.exchanges) {
+                giveBacks += c.expert[static_cast<std::size_t>(e.puller - 1)] ? 1 : 0;
+            }
+        }
+        std::array<std::size_t, 3> kinds{};
+        for (const ExpertDecision& d : simulator.decisions()) {
+            kinds[static_cast<std::size_t>(d.kind)] += 1;
+            EXPECT_TRUE(c.expert[static_cast<std::size_t>(d.seat - 1)]) << "seat " << d.seat;
+            EXPECT_GE(d.ms, 0.0);
+            if (d.kind == ExpertDecision::Kind::Play) {
+                EXPECT_TRUE(d.options >= 1 && d.options <= 10) << d.options;
+            }
+        }
+        EXPECT_EQ(kinds[0], plays);
+        // A deferred naming whose two cards tie in rank asks the Expert a second time.
+        EXPECT_GE(kinds[1], namings);
+        EXPECT_LE(kinds[1], 2 * namings);
+        EXPECT_EQ(kinds[2], giveBacks);
+        EXPECT_EQ(simulator.decisionMs().size(), plays);
+    }
+    const std::vector<std::string_view> alone{"--rounds", "3", "--decision-log", "times.txt"};
+    EXPECT_EQ(SimOptions::parse(alone).error, "--decision-log goes with --players");
+    const std::vector<std::string_view> with{
+        "--rounds", "3", "--players", "classic,classic,expert", "--decision-log", "times.txt"};
+    const auto parsed = SimOptions::parse(with);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.options->decisionLog, "times.txt");
+}
+
 TEST_F(SimPlayersTest, SeatTalliesFollowThePayout) {
     SeatStats stats(3, 500);
     RoundRecord win;
