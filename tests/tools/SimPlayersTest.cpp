@@ -75,6 +75,14 @@ TEST_F(SimPlayersTest, TheExpertInAnySeatPlaysRoundsThatPassEveryCheck) {
             ASSERT_FALSE(fault) << "round " << i + 1 << ": " << *fault;
         }
     }
+    // An Expert told nothing of the Classic seats searches every deal against them instead.
+    SeatPlayers blind = players({false, false, true});
+    blind.knowClassic = false;
+    const auto records = play(blind, 6);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto fault = InvariantChecker::check(records[i]);
+        ASSERT_FALSE(fault) << "blind, round " << i + 1 << ": " << *fault;
+    }
 }
 
 TEST_F(SimPlayersTest, TheSameRoundSeedsDrawTheSameTargetsWhoeverPlays) {
@@ -145,6 +153,9 @@ TEST_F(SimPlayersTest, TheDecisionLogHoldsEveryChoiceOfTheExpertSeatsAlone) {
         EXPECT_EQ(kinds[2], giveBacks);
         EXPECT_EQ(simulator.decisionMs().size(), plays);
     }
+}
+
+TEST_F(SimPlayersTest, TheDecisionLogAndTheBlindExpertGoWithPlayersOnly) {
     const std::vector<std::string_view> alone{"--rounds", "3", "--decision-log", "times.txt"};
     EXPECT_EQ(SimOptions::parse(alone).error, "--decision-log goes with --players");
     const std::vector<std::string_view> with{
@@ -152,6 +163,14 @@ TEST_F(SimPlayersTest, TheDecisionLogHoldsEveryChoiceOfTheExpertSeatsAlone) {
     const auto parsed = SimOptions::parse(with);
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
     EXPECT_EQ(parsed.options->decisionLog, "times.txt");
+    EXPECT_TRUE(parsed.options->players->knowClassic);
+    const std::vector<std::string_view> blind{"--rounds", "3", "--players",
+                                              "classic,classic,expert", "--expert-blind"};
+    const auto parsedBlind = SimOptions::parse(blind);
+    ASSERT_TRUE(parsedBlind.options.has_value()) << parsedBlind.error;
+    EXPECT_FALSE(parsedBlind.options->players->knowClassic);
+    const std::vector<std::string_view> blindAlone{"--rounds", "3", "--expert-blind"};
+    EXPECT_EQ(SimOptions::parse(blindAlone).error, "--expert-blind goes with --players");
 }
 
 TEST_F(SimPlayersTest, SeatTalliesFollowThePayout) {

@@ -26,7 +26,7 @@ std::string SimOptions::usage() {
     return "usage: threehands-sim --rounds N [--seed S] [--sevens-high] [--game-rounds G] "
            "[--jobs J] [--json]\n"
            "       [--players LIST [--first-round K] [--expert-samples N] [--expert-ms M]\n"
-           "        [--decision-log FILE]]\n"
+           "        [--expert-blind] [--decision-log FILE]]\n"
            "Plays N rounds with the computer opponents in all three seats and prints how often\n"
            "each target is made and won.\n"
            "Seats 1 and 2 follow the table's opponents throughout. Seat 3, the player's seat,\n"
@@ -51,6 +51,8 @@ std::string SimOptions::usage() {
            "                    can be split into parts that play the same deals (default 1)\n"
            "  --expert-samples N  deals the Expert searches a decision (default 12)\n"
            "  --expert-ms M     the Expert's time cap a decision in ms, 0 for none (default 90)\n"
+           "  --expert-blind    the Expert seats take no seat to follow the Classic rules: every\n"
+           "                    other seat is taken to play against them\n"
            "  --decision-log FILE  with --players: write each Expert decision to FILE, one line\n"
            "                    each: kind (play, trump or giveback), seat, options, cut (1 when\n"
            "                    the clock or the node budget cut it short), milliseconds\n"
@@ -81,6 +83,10 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
         }
         if (arg == "--json") {
             options.json = true;
+            continue;
+        }
+        if (arg == "--expert-blind") {
+            expert.knowClassic = false;
             continue;
         }
         if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds" && arg != "--jobs" &&
@@ -138,6 +144,8 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
         options.players = expert;
     } else if (!options.decisionLog.empty()) {
         return fail("--decision-log goes with --players");
+    } else if (!expert.knowClassic) {
+        return fail("--expert-blind goes with --players");
     }
     Parsed parsed;
     parsed.options = options;
