@@ -75,6 +75,14 @@ TEST_F(SimPlayersTest, TheExpertInAnySeatPlaysRoundsThatPassEveryCheck) {
             ASSERT_FALSE(fault) << "round " << i + 1 << ": " << *fault;
         }
     }
+    // An Expert told nothing of the Classic seats searches every deal against them instead.
+    SeatPlayers blind = players({false, false, true});
+    blind.knowClassic = false;
+    const auto records = play(blind, 6);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto fault = InvariantChecker::check(records[i]);
+        ASSERT_FALSE(fault) << "blind, round " << i + 1 << ": " << *fault;
+    }
 }
 
 TEST_F(SimPlayersTest, TheSameRoundSeedsDrawTheSameTargetsWhoeverPlays) {
@@ -101,6 +109,68 @@ TEST_F(SimPlayersTest, AllClassicSeatsPlayAsTheSimulatorAlwaysHas) {
         EXPECT_EQ(r.plays, before[static_cast<std::size_t>(i)].plays) << "round " << i + 1;
         EXPECT_EQ(r.exchanges, before[static_cast<std::size_t>(i)].exchanges);
     }
+}
+
+TEST_F(SimPlayersTest, TheDecisionLogHoldsEveryChoiceOfTheExpertSeatsAlone) {
+    struct Case {
+        std::array<bool, 3> expert;
+    };
+    for (const Case& c : {Case{{false, false, true}}, Case{{true, true, false}}}) {
+        TableState::resetClassState();
+        ScoreHistory::resetClassState();
+        SeededRandom unused(0);
+        RoundSimulator simulator(unused, false, 3, players(c.expert));
+        std::size_t plays = 0;
+        std::size_t namings = 0;
+        std::size_t giveBacks = 0;
+        for (int round = 1; round <= 6; ++round) {
+            SeededRandom random(2000 + static_cast<std::uint64_t>(round));
+            simulator.useRandom(random);
+            const RoundRecord r = simulator.playRound();
+            for (const Move& m : r.plays) {
+                plays += c.expert[static_cast<std::size_t>(m.playerID - 1)] ? 1 : 0;
+            }
+            for (std::size_t s = 0; s < 3; ++s) {
+                namings += c.expert[s] && r.targets[s] == 5 ? 1 : 0;
+            }
+            for (const CardExchange& e : r.exchanges) {
+                giveBacks += c.expert[static_cast<std::size_t>(e.puller - 1)] ? 1 : 0;
+            }
+        }
+        std::array<std::size_t, 3> kinds{};
+        for (const ExpertDecision& d : simulator.decisions()) {
+            kinds[static_cast<std::size_t>(d.kind)] += 1;
+            EXPECT_TRUE(c.expert[static_cast<std::size_t>(d.seat - 1)]) << "seat " << d.seat;
+            EXPECT_GE(d.ms, 0.0);
+            if (d.kind == ExpertDecision::Kind::Play) {
+                EXPECT_TRUE(d.options >= 1 && d.options <= 10) << d.options;
+            }
+        }
+        EXPECT_EQ(kinds[0], plays);
+        // A deferred naming whose two cards tie in rank asks the Expert a second time.
+        EXPECT_GE(kinds[1], namings);
+        EXPECT_LE(kinds[1], 2 * namings);
+        EXPECT_EQ(kinds[2], giveBacks);
+        EXPECT_EQ(simulator.decisionMs().size(), plays);
+    }
+}
+
+TEST_F(SimPlayersTest, TheDecisionLogAndTheBlindExpertGoWithPlayersOnly) {
+    const std::vector<std::string_view> alone{"--rounds", "3", "--decision-log", "times.txt"};
+    EXPECT_EQ(SimOptions::parse(alone).error, "--decision-log goes with --players");
+    const std::vector<std::string_view> with{
+        "--rounds", "3", "--players", "classic,classic,expert", "--decision-log", "times.txt"};
+    const auto parsed = SimOptions::parse(with);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.options->decisionLog, "times.txt");
+    EXPECT_TRUE(parsed.options->players->knowClassic);
+    const std::vector<std::string_view> blind{"--rounds", "3", "--players",
+                                              "classic,classic,expert", "--expert-blind"};
+    const auto parsedBlind = SimOptions::parse(blind);
+    ASSERT_TRUE(parsedBlind.options.has_value()) << parsedBlind.error;
+    EXPECT_FALSE(parsedBlind.options->players->knowClassic);
+    const std::vector<std::string_view> blindAlone{"--rounds", "3", "--expert-blind"};
+    EXPECT_EQ(SimOptions::parse(blindAlone).error, "--expert-blind goes with --players");
 }
 
 TEST_F(SimPlayersTest, SeatTalliesFollowThePayout) {

@@ -26,7 +26,9 @@ RoundSimulator::RoundSimulator(Random& random, bool sevensHigh, int gameRounds,
     TableState::Round = gameRounds;
     // As at the table: the opponents' seats are known to play the Classic rules when they do, and
     // the player's seat is never taken to follow any rules.
-    expert_.assumeClassic({!players.expert[0], !players.expert[1], false});
+    if (players.knowClassic) {
+        expert_.assumeClassic({!players.expert[0], !players.expert[1], false});
+    }
 }
 
 void RoundSimulator::deal(Deck& deck, Seats& seats, int perSeat) {

@@ -14,6 +14,19 @@
 
 namespace th {
 
+// One of the Expert's decisions: its kind, the choices it had, how long it took and whether the
+// clock or the node budget cut it short.
+struct ExpertDecision {
+    enum class Kind { Play, Trump, GiveBack };
+    Kind kind = Kind::Play;
+    int seat = 0;
+    int options = 0;
+    double ms = 0;
+    bool cut = false;
+
+    [[nodiscard]] static const char* name(Kind kind);
+};
+
 class RoundSimulator {
   public:
     RoundSimulator(Random& random, bool sevensHigh, int gameRounds);
@@ -23,6 +36,8 @@ class RoundSimulator {
     void useRandom(Random& random) { random_ = &random; }
     // How long each of the Expert's card choices took, in milliseconds, since the start.
     [[nodiscard]] const std::vector<double>& decisionMs() const { return decisionMs_; }
+    // Every decision of the Expert seats since the start, card choices, trump and exchange.
+    [[nodiscard]] const std::vector<ExpertDecision>& decisions() const { return decisions_; }
 
     // One round, from the targets to the balances, carrying over from the round before.
     SimRound playRound();
@@ -49,6 +64,7 @@ class RoundSimulator {
     TrumpCall call_;
     std::vector<ExchangeFact> facts_;
     std::vector<double> decisionMs_;
+    std::vector<ExpertDecision> decisions_;
 };
 
 }  // namespace th

@@ -1,6 +1,7 @@
 // The simulator's Expert seats: each decision sees only the seat's own record of the round.
 #include <chrono>
 
+#include "table/TrickRules.h"
 #include "tools/sim/RoundSimulator.h"
 
 namespace th {
@@ -12,7 +13,30 @@ std::size_t at(int oneBased) {
     return static_cast<std::size_t>(oneBased - 1);
 }
 
+// Times one of the Expert's choices and keeps it with the others.
+template <typename Choose>
+ExpertChoice timed(std::vector<ExpertDecision>& log, ExpertDecision::Kind kind, int seat,
+                   std::size_t options, Choose&& choose) {
+    const auto start = std::chrono::steady_clock::now();
+    const ExpertChoice choice = choose();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    log.push_back({kind, seat, static_cast<int>(options), took.count(), choice.cut});
+    return choice;
+}
+
 }  // namespace
+
+const char* ExpertDecision::name(Kind kind) {
+    switch (kind) {
+        case Kind::Play:
+            return "play";
+        case Kind::Trump:
+            return "trump";
+        case Kind::GiveBack:
+            return "giveback";
+    }
+    return "?";
+}
 
 bool RoundSimulator::isExpert(int seat) const {
     return seat >= 1 && seat <= 3 && players_.expert[at(seat)];
@@ -29,7 +53,9 @@ int RoundSimulator::expertTrump(Deck& deck, Seats& seats, TableState& table) {
     const SimRound none;
     SeatView view = viewOf(table, seats, call_.selector, none);
     view.tricks = {};  // the exchange settles the carries before the first trick
-    const int choice = expert_.chooseTrump(view).suit;
+    const int choice = timed(decisions_, ExpertDecision::Kind::Trump, call_.selector, 5, [&] {
+                           return expert_.chooseTrump(view);
+                       }).suit;
     if (choice != kDeferTrump) {
         return choice;
     }
@@ -42,16 +68,19 @@ int RoundSimulator::expertTrump(Deck& deck, Seats& seats, TableState& table) {
     }
     SeatView seven = viewOf(table, seats, call_.selector, none);
     seven.tricks = {};
-    return expert_.chooseTrumpFromTwo(seven, first.suit, second.suit).suit;
+    return timed(decisions_, ExpertDecision::Kind::Trump, call_.selector, 2,
+                 [&] { return expert_.chooseTrumpFromTwo(seven, first.suit, second.suit); })
+        .suit;
 }
 
 CardValue RoundSimulator::expertPlay(const TableState& table, Seats& seats, int seat,
                                      const SimRound& record) {
     const SeatView view = viewOf(table, seats, seat, record);
-    const auto start = std::chrono::steady_clock::now();
-    const CardValue card = expert_.choosePlay(view).card;
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    decisionMs_.push_back(took.count());
+    const std::size_t legal = TrickRules::legalMoves(view.hand, view.openTrick()).size();
+    const CardValue card = timed(decisions_, ExpertDecision::Kind::Play, seat, legal, [&] {
+                               return expert_.choosePlay(view);
+                           }).card;
+    decisionMs_.push_back(decisions_.back().ms);
     seats[at(seat)].removeCard(card);
     return card;
 }
@@ -63,7 +92,9 @@ CardValue RoundSimulator::expertReturn(const TableState& table, const SwapPlan::
     const std::vector<CardValue> hand = puller.cards();
     SeatView view = buildSeatView(table, step.puller, hand, {}, call_, facts_);
     view.tricks = {};
-    return expert_.chooseGiveBack(view, step.giver, pulled, candidates).card;
+    return timed(decisions_, ExpertDecision::Kind::GiveBack, step.puller, candidates.size(),
+                 [&] { return expert_.chooseGiveBack(view, step.giver, pulled, candidates); })
+        .card;
 }
 
 }  // namespace th

@@ -14,6 +14,9 @@ namespace th {
 struct SeatPlayers {
     std::array<bool, 3> expert{};  // index seat - 1
     ExpertBudget budget;
+    // The Expert seats know which seats follow the Classic rules, as at the table; off, they
+    // take every other seat to play against them.
+    bool knowClassic = true;
     std::uint64_t seed = 0;
 
     [[nodiscard]] bool any() const { return expert[0] || expert[1] || expert[2]; }

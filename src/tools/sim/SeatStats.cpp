@@ -97,7 +97,8 @@ std::string SeatStats::json(const std::vector<double>& decisionMs) const {
     out["stake"] = stake_;
     out["made"] = nlohmann::ordered_json::array();
     for (std::size_t t = 0; t < kTargets.size(); ++t) {
-        out["made"].push_back({{"target", kTargets[t]}, {"share", madeShare(t)}});
+        out["made"].push_back(
+            {{"target", kTargets[t]}, {"share", madeShare(t)}, {"rounds", had_.at(t)}});
     }
     const auto q = spread(decisionMs);
     out["decisionMs"] = {{"count", decisionMs.size()},

@@ -25,7 +25,8 @@ SimOptions::Parsed fail(std::string message) {
 std::string SimOptions::usage() {
     return "usage: threehands-sim --rounds N [--seed S] [--sevens-high] [--game-rounds G] "
            "[--jobs J] [--json]\n"
-           "       [--players LIST [--first-round K] [--expert-samples N] [--expert-ms M]]\n"
+           "       [--players LIST [--first-round K] [--expert-samples N] [--expert-ms M]\n"
+           "        [--expert-blind] [--decision-log FILE]]\n"
            "Plays N rounds with the computer opponents in all three seats and prints how often\n"
            "each target is made and won.\n"
            "Seats 1 and 2 follow the table's opponents throughout. Seat 3, the player's seat,\n"
@@ -50,6 +51,11 @@ std::string SimOptions::usage() {
            "                    can be split into parts that play the same deals (default 1)\n"
            "  --expert-samples N  deals the Expert searches a decision (default 12)\n"
            "  --expert-ms M     the Expert's time cap a decision in ms, 0 for none (default 90)\n"
+           "  --expert-blind    the Expert seats take no seat to follow the Classic rules: every\n"
+           "                    other seat is taken to play against them\n"
+           "  --decision-log FILE  with --players: write each Expert decision to FILE, one line\n"
+           "                    each: kind (play, trump or giveback), seat, options, cut (1 when\n"
+           "                    the clock or the node budget cut it short), milliseconds\n"
            "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
 }
@@ -79,9 +85,13 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             options.json = true;
             continue;
         }
+        if (arg == "--expert-blind") {
+            expert.knowClassic = false;
+            continue;
+        }
         if (arg != "--rounds" && arg != "--seed" && arg != "--game-rounds" && arg != "--jobs" &&
             arg != "--players" && arg != "--first-round" && arg != "--expert-samples" &&
-            arg != "--expert-ms") {
+            arg != "--expert-ms" && arg != "--decision-log") {
             return fail("unknown option '" + std::string(arg) + "' (try --help)");
         }
         if (i + 1 >= args.size()) {
@@ -105,6 +115,9 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             ok = seats.has_value();
             expert.expert = seats.value_or(std::array<bool, 3>{});
             havePlayers = true;
+        } else if (arg == "--decision-log") {
+            ok = !value.empty();
+            options.decisionLog = std::string(value);
         } else if (arg == "--first-round") {
             ok = readNumber(value, options.firstRound) && options.firstRound >= 1;
         } else if (arg == "--expert-samples") {
@@ -129,6 +142,10 @@ SimOptions::Parsed SimOptions::parse(std::span<const std::string_view> args) {
             return fail("--jobs goes without --players");
         }
         options.players = expert;
+    } else if (!options.decisionLog.empty()) {
+        return fail("--decision-log goes with --players");
+    } else if (!expert.knowClassic) {
+        return fail("--expert-blind goes with --players");
     }
     Parsed parsed;
     parsed.options = options;

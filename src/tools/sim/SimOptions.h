@@ -24,6 +24,8 @@ struct SimOptions {
     std::optional<SeatPlayers> players;
     int stake = 500;
     long long firstRound = 1;  // with --players: the number, and so the seed, of the first round
+    // With --players: a file to write every Expert decision to, one line each; empty for none.
+    std::string decisionLog;
 
     struct Parsed;
     [[nodiscard]] static Parsed parse(std::span<const std::string_view> args);

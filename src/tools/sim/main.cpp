@@ -1,6 +1,7 @@
 // threehands-sim: plays many rounds with the real rules, checking every round as it goes.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -51,6 +52,16 @@ int playStreams(const th::SimOptions& options, std::uint64_t seed) {
 // Chosen players in each seat: every round is dealt from a seed of its own, so runs with other
 // players see the same deals, and seat 3's results are printed.
 int playWithPlayers(const th::SimOptions& options, std::uint64_t seed) {
+    // The log is opened first, so a path that cannot be written costs no rounds.
+    std::ofstream log;
+    if (!options.decisionLog.empty()) {
+        log.open(options.decisionLog);
+        if (!log) {
+            std::cerr << "threehands-sim: cannot write the decision log '" << options.decisionLog
+                      << "'\n";
+            return 2;
+        }
+    }
     th::TableState::resetClassState();
     th::ScoreHistory::resetClassState();
     th::SeededRandom random(seed);
@@ -75,6 +86,20 @@ int playWithPlayers(const th::SimOptions& options, std::uint64_t seed) {
         seat3.add(record);
     }
     const th::SimStats::RunInfo info = runInfo(options, seed, start);
+    if (log.is_open()) {
+        for (const th::ExpertDecision& d : simulator.decisions()) {
+            char ms[32];
+            std::snprintf(ms, sizeof ms, "%.4f", d.ms);
+            log << th::ExpertDecision::name(d.kind) << ' ' << d.seat << ' ' << d.options << ' '
+                << (d.cut ? 1 : 0) << ' ' << ms << '\n';
+        }
+        log.close();
+        if (!log) {
+            std::cerr << "threehands-sim: the decision log '" << options.decisionLog
+                      << "' could not be written in full\n";
+            return 1;
+        }
+    }
     if (options.json) {
         auto out = nlohmann::ordered_json::parse(stats.json(info));
         out["players"] = players.text();
