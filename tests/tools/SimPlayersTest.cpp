@@ -126,7 +126,7 @@ TEST_F(SimPlayersTest, TheDecisionLogHoldsEveryChoiceOfTheExpertSeatsAlone) {
         for (int round = 1; round <= 6; ++round) {
             SeededRandom random(2000 + static_cast<std::uint64_t>(round));
             simulator.useRandom(random);
-            const RoundRecord r = simulator.playRound();
+            const SimRound r = simulator.playRound();
             for (const Move& m : r.plays) {
                 plays += c.expert[static_cast<std::size_t>(m.playerID - 1)] ? 1 : 0;
             }
