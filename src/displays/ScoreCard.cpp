@@ -97,8 +97,7 @@ void ScoreCard::showSummary() {
     const std::array<std::string, 3> names{nameOf(playerOne), nameOf(BotOne), nameOf(BotTwo)};
     std::string line = GameSummary::winnerLine(names, GameSummary::leaders(totals));
     // A ledger that does not reach the game's first stake gives no number rather than a wrong one.
-    const std::optional<int> coins =
-        GameSummary::coinsOverGame(services().settings().ledger(GameSummary::kLedgerReach), rounds);
+    const std::optional<int> coins = GameSummary::coinsOverGame(services().settings(), rounds);
     if (coins) {
         line += "   \u00b7   " + GameSummary::coinsLine(*coins);
     }
