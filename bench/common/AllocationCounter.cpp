@@ -7,10 +7,12 @@
 
 namespace {
 std::atomic<long long> allocations{0};
+std::atomic<long long> allocatedBytes{0};
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    allocatedBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
     }
@@ -28,6 +30,10 @@ namespace th {
 
 long long AllocationCounter::count() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+long long AllocationCounter::bytes() {
+    return allocatedBytes.load(std::memory_order_relaxed);
 }
 
 }  // namespace th

@@ -6,6 +6,8 @@ namespace th {
 class AllocationCounter {
   public:
     [[nodiscard]] static long long count();
+    // Bytes asked for by those allocations.
+    [[nodiscard]] static long long bytes();
 };
 
 }  // namespace th

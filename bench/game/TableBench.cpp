@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "players/AutoPlayer.h"
+#include "profile/UserProfileManager.h"
 #include "screens/GameScreen.h"
 #include "table/GameData.h"
 
@@ -72,6 +73,32 @@ void BM_UnattendedRound(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UnattendedRound)->Unit(benchmark::kMillisecond);
+
+// Rounds one after another on one table, as an unattended run plays them: the score card, the
+// next table, the round; with what each round allocates.
+void BM_UnattendedRoundsInARow(benchmark::State& state) {
+    Table table(true);
+    benchmark::DoNotOptimize(AutoplaySession::run(table.driver, 1));
+    const long long allocations = AllocationCounter::count();
+    const long long bytes = AllocationCounter::bytes();
+    for (auto _ : state) {
+        // Enough coins for the stake whatever the rounds before did.
+        UserProfileManager::Coins(10000);
+        if (!table.driver.tap(AutoplaySession::kNextRoundButton) ||
+            AutoplaySession::run(table.driver, 1).failed) {
+            state.SkipWithError("the next round did not reach the score card");
+            break;
+        }
+    }
+    const auto perRound = [&state](long long n) {
+        return benchmark::Counter(static_cast<double>(n) / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocs/round"] = perRound(AllocationCounter::count() - allocations);
+    state.counters["bytes/round"] = perRound(AllocationCounter::bytes() - bytes);
+    state.counters["rounds/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UnattendedRoundsInARow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace th

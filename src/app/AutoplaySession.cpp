@@ -45,8 +45,8 @@ AutoplaySession::Wait AutoplaySession::waitForScreen(HeadlessDriver& driver, con
     const auto arrived = [&engine, name] {
         return engine.screens().currentName() == name && !engine.screens().loadPending();
     };
-    driver.runUntil([&] { return arrived() || storeFailed() || refusedOnMenu(engine); },
-                    kRoundLimitSeconds);
+    driver.runUntilPaced([&] { return arrived() || storeFailed() || refusedOnMenu(engine); },
+                         kRoundLimitSeconds);
     if (storeFailed()) {
         return Wait::StoreFailed;
     }

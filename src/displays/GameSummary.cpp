@@ -38,6 +38,22 @@ std::optional<int> GameSummary::coinsOverGame(const std::vector<LedgerEntry>& le
     return std::nullopt;
 }
 
+std::optional<int> GameSummary::coinsOverGame(SettingsStore& store, int rounds) {
+    if (rounds <= 0) {
+        return std::nullopt;
+    }
+    std::size_t reach = std::min(kLedgerReach, kRowsPerRound * static_cast<std::size_t>(rounds));
+    for (;;) {
+        const std::vector<LedgerEntry> rows = store.ledger(reach);
+        const std::optional<int> coins = coinsOverGame(rows, rounds);
+        // Fewer rows than asked for: the ledger holds no more.
+        if (coins || rows.size() < reach || reach == kLedgerReach) {
+            return coins;
+        }
+        reach = std::min(kLedgerReach, reach * 4);
+    }
+}
+
 std::string GameSummary::winnerLine(const std::array<std::string, 3>& names,
                                     const std::vector<std::size_t>& leaders) {
     if (leaders.size() == 1) {

@@ -24,6 +24,11 @@ class GameSummary {
     // game's first stake; none when the ledger does not reach back that far.
     [[nodiscard]] static std::optional<int> coinsOverGame(const std::vector<LedgerEntry>& ledger,
                                                           int rounds);
+    // The same read from the store: the latest rows first, further back (up to kLedgerReach)
+    // only while the game's first stake is not among them.
+    [[nodiscard]] static std::optional<int> coinsOverGame(SettingsStore& store, int rounds);
+    // Rows read first for each round of the game: a stake, a payout and a few rewards.
+    static constexpr std::size_t kRowsPerRound = 8;
     // "You win the game", "<name> wins the game", a shared win or a tie of all three.
     [[nodiscard]] static std::string winnerLine(const std::array<std::string, 3>& names,
                                                 const std::vector<std::size_t>& leaders);

@@ -98,8 +98,7 @@ void ScoreCard::showSummary() {
     const std::array<std::string, 3> names{nameOf(playerOne), nameOf(BotOne), nameOf(BotTwo)};
     std::string line = GameSummary::winnerLine(names, GameSummary::leaders(totals));
     // A ledger that does not reach the game's first stake gives no number rather than a wrong one.
-    const std::optional<int> coins =
-        GameSummary::coinsOverGame(services().settings().ledger(GameSummary::kLedgerReach), rounds);
+    const std::optional<int> coins = GameSummary::coinsOverGame(services().settings(), rounds);
     if (DealReplay::playing()) {
         line += "   \u00b7   A deal played again: no coins at stake";
     } else if (coins) {

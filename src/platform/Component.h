@@ -97,6 +97,9 @@ class Component {
     bool destroyed_ = false;
     bool plainUpdate_ = false;
     bool plainFixedUpdate_ = false;
+    // In the registry's lists of components whose update / fixedUpdate is called.
+    bool inUpdaters_ = false;
+    bool inFixedUpdaters_ = false;
     std::size_t registryIndex_ = 0;
     bool registered_ = false;
     std::shared_ptr<int> life_;

@@ -2,6 +2,7 @@
 // and the frame goes on.
 #include "platform/ComponentRegistry.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -11,8 +12,6 @@
 
 namespace th {
 namespace {
-constexpr std::uint8_t kPlainUpdate = 1;
-constexpr std::uint8_t kPlainFixedUpdate = 2;
 
 template <class F>
 void guarded(Component& c, const char* what, F&& call) {
@@ -42,7 +41,6 @@ void ComponentRegistry::add(Component& c, bool wakeNow) {
     c.registryIndex_ = live_.size();
     c.registered_ = true;
     live_.push_back(&c);
-    plain_.push_back(0);
     if (wakeNow) {
         wake(c);
     }
@@ -104,6 +102,7 @@ void ComponentRegistry::enable(Component& c) {
     if (!c.started_) {
         startPending_ = true;
     }
+    join(c);
     guarded(c, "onEnable", [&c] { c.onEnable(); });
 }
 
@@ -139,6 +138,7 @@ void ComponentRegistry::destroyComponent(Component& c) {
         disable(c);
     }
     c.destroyed_ = true;
+    c.gameObject().forgetLookups();
     engine_.sequences().stopAll(c);
     engine_.delayedCalls().cancelAll(c);
     if (auto* control = dynamic_cast<Control*>(&c)) {
@@ -167,40 +167,75 @@ void ComponentRegistry::startPending() {
         Component* c = live_[i];
         if (c != nullptr && !c->started_ && c->enableNotified_) {
             c->started_ = true;
+            join(*c);
             guarded(*c, "start", [c] { c->start(); });
         }
     }
 }
 
-void ComponentRegistry::update() {
-    const std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if ((plain_[i] & kPlainUpdate) != 0) {
-            continue;
-        }
-        Component* c = live_[i];
-        if (c != nullptr && c->started_ && c->enableNotified_) {
-            guarded(*c, "update", [c] { c->update(); });
-            if (c->plainUpdate_) {
-                plain_[i] |= kPlainUpdate;
-            }
-        }
+bool ComponentRegistry::runs(const Component& c, const RunList& list) {
+    return c.registered_ && !c.destroyed_ && c.started_ && c.enableNotified_ && !(c.*list.plain);
+}
+
+void ComponentRegistry::join(Component& c) {
+    join(updaters_, c);
+    join(fixedUpdaters_, c);
+}
+
+void ComponentRegistry::join(RunList& list, Component& c) {
+    if (c.*list.member || !runs(c, list)) {
+        return;
+    }
+    const auto at = std::lower_bound(list.places.begin(), list.places.end(), c.registryIndex_);
+    const auto pos = static_cast<std::size_t>(at - list.places.begin());
+    list.places.insert(at, c.registryIndex_);
+    c.*list.member = true;
+    // Joining before the one being called moves it along.
+    if (list.running && pos <= list.at) {
+        ++list.at;
     }
 }
 
-void ComponentRegistry::fixedUpdate() {
-    const std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if ((plain_[i] & kPlainFixedUpdate) != 0) {
+template <class Call>
+void ComponentRegistry::runEach(RunList& list, const char* what, Call call) {
+    // Components added during the pass wait for the next one, as they come after `end`.
+    const std::size_t end = live_.size();
+    list.running = true;
+    list.at = 0;
+    while (list.at < list.places.size()) {
+        const std::size_t i = list.places[list.at];
+        if (i >= end) {
+            break;
+        }
+        if (Component* c = live_[i]; c != nullptr && c->started_ && c->enableNotified_) {
+            guarded(*c, what, [c, &call] { call(*c); });
+        }
+        // The call may have moved the one it was made on along (a join before it).
+        const std::size_t here = list.at;
+        Component* c = live_[i];
+        if (c != nullptr && runs(*c, list)) {
+            list.at = here + 1;
             continue;
         }
-        Component* c = live_[i];
-        if (c != nullptr && c->started_ && c->enableNotified_) {
-            guarded(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
-            if (c->plainFixedUpdate_) {
-                plain_[i] |= kPlainFixedUpdate;
-            }
+        if (c != nullptr) {
+            c->*list.member = false;
         }
+        list.places.erase(list.places.begin() + static_cast<std::ptrdiff_t>(here));
+    }
+    list.running = false;
+}
+
+void ComponentRegistry::update() {
+    runEach(updaters_, "update", [](Component& c) { c.update(); });
+}
+
+void ComponentRegistry::fixedUpdate() {
+    runEach(fixedUpdaters_, "fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+}
+
+void ComponentRegistry::compactIfSparse() {
+    if (holes_ * 4 >= live_.size()) {
+        compact();
     }
 }
 
@@ -209,15 +244,21 @@ void ComponentRegistry::compact() {
         return;
     }
     std::size_t out = 0;
+    updaters_.places.clear();
+    fixedUpdaters_.places.clear();
     for (std::size_t i = 0; i < live_.size(); ++i) {
         if (Component* c = live_[i]) {
             c->registryIndex_ = out;
-            plain_[out] = plain_[i];
+            for (RunList* list : {&updaters_, &fixedUpdaters_}) {
+                c->*list->member = runs(*c, *list);
+                if (c->*list->member) {
+                    list->places.push_back(out);
+                }
+            }
             live_[out++] = c;
         }
     }
     live_.resize(out);
-    plain_.resize(out);
     holes_ = 0;
 }
 

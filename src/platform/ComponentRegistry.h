@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Component.h"
+
 namespace th {
 
-class Component;
 class GameObject;
 
 class Engine;
@@ -35,7 +36,10 @@ class ComponentRegistry {
     [[nodiscard]] bool anyStartPending() const { return startPending_; }
     [[nodiscard]] bool anyWantsEveryFrame() const { return everyFrame_ > 0; }
     void wantsEveryFrameChanged(Component& c);
+    // Closes the holes gone components left; after a frame only once they are a quarter of
+    // the list, as the loops step over a hole as cheaply as over a plain component.
     void compact();
+    void compactIfSparse();
 
   private:
     void wake(Component& c);
@@ -45,9 +49,25 @@ class ComponentRegistry {
 
     Engine& engine_;
     std::vector<Component*> live_;
-    // Beside each live component: kPlainUpdate and kPlainFixedUpdate once it showed it has
-    // no such call of its own, so the frame loops pass it without touching it.
-    std::vector<std::uint8_t> plain_;
+    // Places in live_, in order, of the started and enabled components that may have an
+    // update (a fixed update) of their own: the frame loops touch no others. A component that
+    // showed it has none, or stopped, leaves as the loop passes it; one that starts or comes
+    // back joins at its place, at once, so a pass calls whatever a walk over all would.
+    struct RunList {
+        std::vector<std::size_t> places;
+        bool Component::*member;
+        bool Component::*plain;
+        bool running = false;
+        std::size_t at = 0;
+    };
+    RunList updaters_{{}, &Component::inUpdaters_, &Component::plainUpdate_};
+    RunList fixedUpdaters_{{}, &Component::inFixedUpdaters_, &Component::plainFixedUpdate_};
+
+    void join(Component& c);
+    static void join(RunList& list, Component& c);
+    [[nodiscard]] static bool runs(const Component& c, const RunList& list);
+    template <class Call>
+    void runEach(RunList& list, const char* what, Call call);
     int everyFrame_ = 0;
     std::size_t holes_ = 0;
     bool startPending_ = false;

@@ -193,7 +193,7 @@ void Engine::step(double unscaledSeconds) {
     sequences_.resumeFramePass();
     sequences_.resumeEndOfFramePass();
     destroyPending();
-    registry_.compact();
+    registry_.compactIfSparse();
     if (std::optional<std::string> next = screens_.takePending()) {
         performLoad(*next);
     }

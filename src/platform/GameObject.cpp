@@ -293,6 +293,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    forgetLookups();
     if (live_) {
         engine_->components().add(c, !engine_->building_);
     }

@@ -123,6 +123,10 @@ class GameObject {
 
     Component& attach(std::unique_ptr<Component> component);
     [[nodiscard]] static bool isGone(const Component& c);
+    template <class T>
+    [[nodiscard]] T* findComponent() const;
+    // The components list changed, or one of them went: the remembered lookups are stale.
+    void forgetLookups() const { lookups_.clear(); }
     void refreshActiveInHierarchy(bool parentActive);
     void markVisualChange() const;
     [[nodiscard]] Vec3 originOffset() const;
@@ -149,7 +153,20 @@ class GameObject {
     Vec2 pivot_{0.5F, 0.5F};
     std::optional<Vec2> anchor_;
     int sortingOrder_ = 0;
+    // Remembered getComponent answers (none found too), by type: frame loops ask the same
+    // objects for the same components every frame, and a type test costs name comparisons.
+    struct Lookup {
+        const void* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
 };
+
+namespace detail {
+// One address per component type, to key the remembered lookups by.
+template <class T>
+inline constexpr char kLookupKey = 0;
+}  // namespace detail
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
@@ -159,6 +176,19 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
+    const void* key = &detail::kLookupKey<std::remove_cv_t<T>>;
+    for (const Lookup& l : lookups_) {
+        if (l.type == key) {
+            return static_cast<T*>(l.found);
+        }
+    }
+    T* found = findComponent<T>();
+    lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+    return found;
+}
+
+template <class T>
+T* GameObject::findComponent() const {
     for (const auto& c : components_) {
         if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !isGone(*c)) {
             return typed;

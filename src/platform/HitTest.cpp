@@ -67,8 +67,9 @@ Hit HitTest::at(const Scene& scene, Vec2 canvasPoint) {
         if (!s.receivesPointer) {
             return false;
         }
-        if ((!s.clip || s.clip->contains(canvasPoint)) && catchesPointer(o) &&
-            !o.localRect().empty() && containsLocal(s.world, o.localRect(), canvasPoint)) {
+        // The geometry first: it is cheap, and most objects lie elsewhere.
+        if ((!s.clip || s.clip->contains(canvasPoint)) && !o.localRect().empty() &&
+            containsLocal(s.world, o.localRect(), canvasPoint) && catchesPointer(o)) {
             hit.object = &o;
             hitInteractable = s.interactable;
         }

@@ -27,6 +27,8 @@ class InputState {
     [[nodiscard]] bool pointerHeld() const { return pointerHeld_; }
     // Where the mouse is, pressed or not (the last pointer or hover position).
     [[nodiscard]] Vec2 hoverPosition() const { return hover_; }
+    // A pointer has been over the window at all: until then nothing lies under it.
+    [[nodiscard]] bool hoverSeen() const { return hoverSeen_; }
 
     // Wheel notches this frame (positive away from the player) and where the pointer was.
     [[nodiscard]] float wheelThisFrame() const { return wheel_; }
@@ -55,9 +57,13 @@ class InputState {
     void pointerAt(Vec2 p, bool held) {
         pointer_ = p;
         hover_ = p;
+        hoverSeen_ = true;
         pointerHeld_ = held;
     }
-    void hoverAt(Vec2 p) { hover_ = p; }
+    void hoverAt(Vec2 p) {
+        hover_ = p;
+        hoverSeen_ = true;
+    }
     void wheelAt(Vec2 p, float notches) {
         wheel_ += notches;
         wheelAt_ = p;
@@ -73,6 +79,7 @@ class InputState {
     Vec2 wheelAt_{};
     float wheel_ = 0.0F;
     bool pointerHeld_ = false;
+    bool hoverSeen_ = false;
     bool backPressed_ = false;
     bool backReleased_ = false;
     bool backHeld_ = false;

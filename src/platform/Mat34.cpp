@@ -6,16 +6,23 @@
 namespace th {
 
 Mat34 Mat34::compose(Vec3 translation, Quaternion rotation, Vec3 scale) {
+    Mat34 out;
+    out.t = translation;
+    // Most objects are not turned at all; their matrix is only the scale.
+    if (rotation.x == 0.0F && rotation.y == 0.0F && rotation.z == 0.0F && rotation.w > 0.0F) {
+        out.m[0][0] = scale.x;
+        out.m[1][1] = scale.y;
+        out.m[2][2] = scale.z;
+        return out;
+    }
     const Quaternion q = rotation.normalized();
     const Vec3 cols[3] = {q.rotate({scale.x, 0, 0}), q.rotate({0, scale.y, 0}),
                           q.rotate({0, 0, scale.z})};
-    Mat34 out;
     for (int c = 0; c < 3; ++c) {
         out.m[0][c] = cols[c].x;
         out.m[1][c] = cols[c].y;
         out.m[2][c] = cols[c].z;
     }
-    out.t = translation;
     return out;
 }
 

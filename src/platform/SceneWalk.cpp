@@ -11,6 +11,10 @@ namespace {
 DrawState childState(const GameObject& o, const DrawState& parent) {
     DrawState s = parent;
     s.world = parent.world * o.localMatrix();
+    // Most objects hold neither; their remembered lookups say so without a type test each.
+    if (o.getComponent<OpacityGroup>() == nullptr && o.getComponent<ScrollView>() == nullptr) {
+        return s;
+    }
     for (const auto& c : o.components()) {
         if (!c->enabled()) {
             continue;

@@ -45,6 +45,7 @@ std::unique_ptr<GameObject> TemplateCopy::copyTree(const GameObject& original, b
         map.add(c.get(), copy.get());
         out->components_.push_back(std::move(copy));
     }
+    out->forgetLookups();
     for (const auto& child : original.children_) {
         std::unique_ptr<GameObject> childCopy = copyTree(*child, live, map);
         childCopy->parent_ = out.get();

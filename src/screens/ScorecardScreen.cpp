@@ -44,7 +44,7 @@ constexpr Color kGold{0.98F, 0.82F, 0.38F, 1.0F};
 constexpr Color kPale{0.78F, 0.80F, 0.84F, 1.0F};
 
 // A top-to-bottom shade so the background reads as a felt table before a theme is applied.
-PictureRef feltPicture() {
+PictureRef paintFelt() {
     constexpr int kW = 240;
     constexpr int kH = 135;
     auto picture = std::make_shared<Picture>(kW, kH, "score card felt");
@@ -61,6 +61,12 @@ PictureRef feltPicture() {
         }
     }
     return picture;
+}
+
+// Painted once: every round opens a new score card over the same felt.
+PictureRef feltPicture() {
+    static const PictureRef felt = paintFelt();
+    return felt;
 }
 
 GameObject& box(Engine& e, GameObject* parent, const char* name, Vec2 size, Vec3 at) {

@@ -1,6 +1,8 @@
 // Unattended rounds: the seat plays itself, the score card leads on, the store keeps pace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TableFixture.h"
 #include "app/AutoplaySession.h"
 #include "app/ScoreCardAutoNext.h"
@@ -101,6 +103,57 @@ TEST_F(AutoplayTest, FourRoundsAgreeWithTheStoreAndStartANewGameAfterThree) {
     EXPECT_EQ(store.getInt("coins"), expected.coins);
     EXPECT_EQ(store.getInt("win"), expected.wins);
     EXPECT_EQ(store.getInt("winCoin"), expected.coinsWon);
+}
+
+// Each round's scores (seats 1, 2, 3) and the coins after it.
+using RoundsPlayed = std::vector<std::array<int, 4>>;
+
+class PacedAutoplayTest : public AutoplayTest {
+  protected:
+    // A fresh app with the same seeds and an empty store.
+    void restart() {
+        TearDown();
+        store = MemorySettingsStore{};
+        random = SeededRandom{7};
+        cosmetic = SeededRandom{11};
+        SetUp();
+    }
+
+    RoundsPlayed play(int rounds, bool paced) {
+        AutoPlayer::enabled = true;
+        openTable();
+        RoundsPlayed played;
+        const auto reach = [&](const char* screen) {
+            const auto there = [&] { return engine->screens().currentName() == screen; };
+            return paced ? driver->runUntilPaced(there, 600.0) : driver->runUntil(there, 600.0);
+        };
+        for (int round = 0; round < rounds; ++round) {
+            if (round > 0 && (!driver->tap(AutoplaySession::kNextRoundButton) || !reach("Game"))) {
+                ADD_FAILURE() << "round " << round + 1 << " did not open";
+                break;
+            }
+            if (!reach("Scorecard")) {
+                ADD_FAILURE() << "round " << round + 1 << " did not end";
+                break;
+            }
+            const int k = ScoreHistory::finishedRounds() - 1;
+            played.push_back({ScoreHistory::scoreOf(1, k), ScoreHistory::scoreOf(2, k),
+                              ScoreHistory::scoreOf(3, k), UserProfileManager::Coins()});
+        }
+        return played;
+    }
+};
+
+// Unattended play skips the still frames between timed events; the rounds must not notice.
+TEST_F(PacedAutoplayTest, SkippingStillFramesPlaysTheSameRoundsAsEveryFrame) {
+    constexpr int kRounds = 5;
+    const RoundsPlayed everyFrame = play(kRounds, false);
+    restart();
+    const RoundsPlayed paced = play(kRounds, true);
+    ASSERT_EQ(everyFrame.size(), static_cast<std::size_t>(kRounds));
+    EXPECT_EQ(paced, everyFrame);
+    // The seeds make different rounds; rounds that all came out alike would prove nothing.
+    EXPECT_NE(std::count(everyFrame.begin(), everyFrame.end(), everyFrame.front()), kRounds);
 }
 
 TEST_F(AutoplayTest, InTheWindowTheScoreCardGoesOnByItself) {

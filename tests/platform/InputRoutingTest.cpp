@@ -102,9 +102,20 @@ TEST_F(InputRoutingTest, TheWheelTurnsTheControlUnderThePointerOnly) {
 }
 
 TEST_F(InputRoutingTest, HoverMovesTheMouseWithoutPressing) {
+    EXPECT_FALSE(engine.input().hoverSeen());
     post(InputEvent::pointerHover({120, 40}));
     EXPECT_EQ(engine.input().hoverPosition(), (Vec2{120, 40}));
     EXPECT_FALSE(engine.input().pointerHeld());
+    EXPECT_TRUE(engine.input().hoverSeen());
+}
+
+// Until a pointer came over the window nothing lies under it; the wheel alone does not bring one.
+TEST_F(InputRoutingTest, APointerIsThereOnceItPressesNotWhenOnlyTheWheelTurns) {
+    post(InputEvent::wheel({400, 0}, 1.0F));
+    EXPECT_FALSE(engine.input().hoverSeen());
+    post(InputEvent::pointerDown({-300, 10}));
+    EXPECT_TRUE(engine.input().hoverSeen());
+    EXPECT_EQ(engine.input().hoverPosition(), (Vec2{-300, 10}));
 }
 
 TEST_F(InputRoutingTest, AClaimedCloseKeepsTheGameAndAnUnclaimedOneQuits) {

@@ -177,5 +177,146 @@ TEST_F(LifecycleTest, AFailingUpdateIsLoggedAndOthersStillRun) {
     EXPECT_EQ(engine.find("good")->getComponent<Probe>()->updates, 2);
 }
 
+// In its update turns one probe off and another on, as a card's tween hands over to the next.
+class Switcher : public Cloneable<Switcher> {
+  public:
+    Probe* off = nullptr;
+    Probe* on = nullptr;
+    int updates = 0;
+
+  protected:
+    void update() override {
+        ++updates;
+        if (off != nullptr) {
+            off->setEnabled(false);
+        }
+        if (on != nullptr) {
+            on->setEnabled(true);
+        }
+    }
+};
+
+// The frame pass calls only the components that update; one switched during the pass is called
+// or passed over exactly as a walk over every component would.
+TEST_F(LifecycleTest, ComponentsSwitchedDuringAPassUpdateFromTheNextOneTheyReach) {
+    struct Case {
+        const char* name;
+        bool earlierStartsOff;
+        bool switchEarlierOn;
+        bool switchLaterOff;
+        int earlierAfterOne;
+        int laterAfterOne;
+        int earlierAfterTwo;
+        int laterAfterTwo;
+    };
+    // Frame one starts both probes (the earlier one only when on), then runs the pass.
+    for (const Case& c : {
+             Case{"the one after it turned off", false, false, true, 1, 0, 2, 0},
+             Case{"the one before it turned on", true, true, false, 0, 1, 1, 2},
+             Case{"both at once", true, true, true, 0, 0, 1, 0},
+             Case{"neither", false, false, false, 1, 1, 2, 2},
+         }) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.screens().registerScreen("Test", [&](Engine& en) {
+            auto& earlier = en.createObject("earlier").addComponent<Probe>(&journal, "earlier");
+            auto& sw = en.createObject("switcher").addComponent<Switcher>();
+            auto& later = en.createObject("later").addComponent<Probe>(&journal, "later");
+            earlier.setEnabled(!c.earlierStartsOff);
+            sw.on = c.switchEarlierOn ? &earlier : nullptr;
+            sw.off = c.switchLaterOff ? &later : nullptr;
+        });
+        ASSERT_TRUE(e.openFirstScreen("Test"));
+        auto* earlier = e.find("earlier")->getComponent<Probe>();
+        auto* later = e.find("later")->getComponent<Probe>();
+        e.step(kFrame);
+        EXPECT_EQ(earlier->updates, c.earlierAfterOne);
+        EXPECT_EQ(later->updates, c.laterAfterOne);
+        // The switcher keeps switching; the earlier one, once on, stays on.
+        e.step(kFrame);
+        EXPECT_EQ(earlier->updates, c.earlierAfterTwo);
+        EXPECT_EQ(later->updates, c.laterAfterTwo);
+    }
+}
+
+// Turned off, the earlier probe leaves the pass; turned on again by the switcher within the
+// same pass it waits for the next one, and the switcher itself is still called once a frame.
+TEST_F(LifecycleTest, AComponentBackBeforeTheOneCallingWaitsForTheNextPass) {
+    open("Test", [this](Engine& e) {
+        e.createObject("earlier").addComponent<Probe>(&journal, "earlier");
+        e.createObject("switcher").addComponent<Switcher>();
+        e.createObject("later").addComponent<Probe>(&journal, "later");
+    });
+    auto& earlier = *engine.find("earlier")->getComponent<Probe>();
+    auto& later = *engine.find("later")->getComponent<Probe>();
+    auto& sw = *engine.find("switcher")->getComponent<Switcher>();
+    sw.on = &earlier;
+    frames(1);
+    earlier.setEnabled(false);
+    frames(1);
+    EXPECT_EQ(earlier.updates, 1);
+    EXPECT_EQ(sw.updates, 2);
+    EXPECT_EQ(later.updates, 2);
+    frames(1);
+    EXPECT_EQ(earlier.updates, 2);
+    EXPECT_EQ(sw.updates, 3);
+    EXPECT_EQ(later.updates, 3);
+}
+
+// What getComponent found is remembered; adding, destroying or copying a component never leaves
+// an answer that is no longer true.
+TEST_F(LifecycleTest, ComponentLookupsFollowAddingAndDestroying) {
+    Host& host = openWithHost();
+    GameObject& o = host.gameObject();
+    EXPECT_EQ(o.getComponent<Probe>(), nullptr);
+    EXPECT_EQ(o.getComponent<QuietProbe>(), nullptr);
+    Probe& first = o.addComponent<Probe>(&journal, "first");
+    EXPECT_EQ(o.getComponent<Probe>(), &first);
+    EXPECT_EQ(o.getComponent<QuietProbe>(), nullptr);
+    auto& second = o.addComponent<QuietProbe>(&journal, "second");
+    EXPECT_EQ(o.getComponent<Probe>(), &first);
+    EXPECT_EQ(o.getComponent<QuietProbe>(), &second);
+    // Destroyed at once, not at the end of the frame: the next one of the type answers.
+    engine.destroy(first);
+    EXPECT_EQ(o.getComponent<Probe>(), &second);
+    frames(1);
+    engine.destroy(second);
+    EXPECT_EQ(o.getComponent<Probe>(), nullptr);
+    EXPECT_EQ(o.getComponent<QuietProbe>(), nullptr);
+    frames(1);
+    Probe& third = o.addComponent<Probe>(&journal, "third");
+    EXPECT_EQ(o.getComponent<Probe>(), &third);
+    EXPECT_EQ(o.getComponent<Host>(), &host);
+    // The whole object going takes its components with it.
+    engine.destroy(o);
+    frames(1);
+    EXPECT_EQ(engine.find("host"), nullptr);
+}
+
+// Asks its own object for its own type as it is turned off and as it is destroyed.
+class AsksWhenGone : public Cloneable<AsksWhenGone> {
+  public:
+    std::vector<const AsksWhenGone*>* seen = nullptr;
+
+  protected:
+    void onDisable() override { seen->push_back(gameObject().getComponent<AsksWhenGone>()); }
+    void onDestroy() override { seen->push_back(gameObject().getComponent<AsksWhenGone>()); }
+};
+
+TEST_F(LifecycleTest, ALookupMadeWhileAComponentIsDestroyedDoesNotOutliveIt) {
+    Host& host = openWithHost();
+    GameObject& o = host.gameObject();
+    std::vector<const AsksWhenGone*> seen;
+    auto& asker = o.addComponent<AsksWhenGone>();
+    asker.seen = &seen;
+    frames(1);
+    // Turned off it is still there; destroyed it is not, and nobody is told otherwise after.
+    engine.destroy(asker);
+    EXPECT_EQ(seen, (std::vector<const AsksWhenGone*>{&asker, nullptr}));
+    EXPECT_EQ(o.getComponent<AsksWhenGone>(), nullptr);
+    frames(1);
+    EXPECT_EQ(o.getComponent<AsksWhenGone>(), nullptr);
+}
+
 }  // namespace
 }  // namespace th::test

@@ -63,6 +63,23 @@ TEST_F(TemplateTest, CopyIsDeepAndIndependentOfTheTemplate) {
     EXPECT_EQ(chip->outside, &pot);
 }
 
+// The template was asked for its components before it was copied; the copy answers with its own.
+TEST_F(TemplateTest, ACopyFindsItsOwnComponentsAfterTheTemplateWasAsked) {
+    Chip* templateChip = original->getComponent<Chip>();
+    Label* templateLabel = original->findChild("amount")->getComponent<Label>();
+    ASSERT_NE(templateChip, nullptr);
+    EXPECT_EQ(original->getComponent<Label>(), nullptr);
+    GameObject& copy = engine.instantiate(*original, engine.find("pot"));
+    Chip* chip = copy.getComponent<Chip>();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_NE(chip, templateChip);
+    EXPECT_EQ(chip->amount, copy.findChild("amount")->getComponent<Label>());
+    EXPECT_NE(chip->amount, templateLabel);
+    EXPECT_EQ(copy.getComponent<Label>(), nullptr);
+    EXPECT_EQ(&chip->gameObject(), &copy);
+    EXPECT_EQ(original->getComponent<Chip>(), templateChip);
+}
+
 TEST_F(TemplateTest, ListenersFollowTheCopyOfTheirComponent) {
     GameObject& copy = engine.instantiate(*original);
     copy.getComponent<Button>()->press();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/MemorySettingsStore.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +53,36 @@ TEST(GameSummaryTest, ALedgerThatDoesNotReachTheFirstStakeGivesNoNumber) {
     EXPECT_EQ(GameSummary::coinsOverGame(ledger, 3), std::nullopt);
     EXPECT_EQ(GameSummary::coinsOverGame({}, 1), std::nullopt);
     EXPECT_EQ(GameSummary::coinsOverGame(ledger, 0), std::nullopt);
+}
+
+// Reading the store a little at a time gives what one read of the whole reach gives, however
+// many rewards lie between the game's stakes.
+TEST(GameSummaryTest, TheStoreIsReadFarEnoughBackForTheGamesFirstStake) {
+    struct Case {
+        int rewardsBetween;
+        int rounds;
+    };
+    for (const Case& c : {Case{0, 3}, Case{3, 3}, Case{40, 3}, Case{400, 2}, Case{1200, 3},
+                          Case{5, 9}, Case{2, 1}}) {
+        MemorySettingsStore store;
+        store.appendLedger("start", 10000, 10000);
+        for (int round = 0; round < c.rounds; ++round) {
+            store.appendLedger("stake", -500, 0);
+            for (int r = 0; r < c.rewardsBetween; ++r) {
+                store.appendLedger("reward", 1, 0);
+            }
+            store.appendLedger("payout", 1000 * round, 0);
+        }
+        const auto whole =
+            GameSummary::coinsOverGame(store.ledger(GameSummary::kLedgerReach), c.rounds);
+        EXPECT_EQ(GameSummary::coinsOverGame(store, c.rounds), whole)
+            << c.rewardsBetween << " rewards between, " << c.rounds << " rounds";
+        const bool reachable =
+            (c.rewardsBetween + 2) * c.rounds <= static_cast<int>(GameSummary::kLedgerReach);
+        EXPECT_EQ(whole.has_value(), reachable) << c.rewardsBetween << " rewards between";
+    }
+    MemorySettingsStore empty;
+    EXPECT_EQ(GameSummary::coinsOverGame(empty, 3), std::nullopt);
 }
 
 TEST(GameSummaryTest, CoinsLineSaysWonLostOrEven) {

@@ -1,6 +1,7 @@
 // The headless driver: a virtual clock at the target frame rate and input by object name.
 #include "backends/headless/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Control.h"
@@ -56,6 +57,26 @@ bool HeadlessDriver::runUntil(const std::function<bool()>& done, double limitSec
         }
         frame();
         elapsed += frameSeconds;
+    }
+    return true;
+}
+
+bool HeadlessDriver::runUntilPaced(const std::function<bool()>& done, double limitSeconds) {
+    const double frameSeconds = engine_.time().targetFrameSeconds();
+    double elapsed = 0.0;
+    while (!done()) {
+        if (elapsed + 1e-9 >= limitSeconds) {
+            return false;
+        }
+        double step = frameSeconds;
+        if (!engine_.wantsFrames()) {
+            const double until = engine_.secondsUntilNextEvent();
+            if (std::isfinite(until)) {
+                step = std::clamp(until, frameSeconds, GameClock::kMaximumDeltaTime);
+            }
+        }
+        engine_.step(step);
+        elapsed += step;
     }
     return true;
 }

@@ -38,6 +38,10 @@ class HeadlessDriver {
     void advance(double seconds);
     // Frames until the predicate holds (checked before each frame) or the time limit passes.
     bool runUntil(const std::function<bool()>& done, double limitSeconds);
+    // The same, paced as the window paces it: where nothing moves, one step goes straight to
+    // the next timed event (at most GameClock::kMaximumDeltaTime of it) instead of frame by
+    // frame. For unattended play, where nobody watches the frames in between.
+    bool runUntilPaced(const std::function<bool()>& done, double limitSeconds);
 
     // A press and release on the object's button or toggle (by name, or by path with '/'),
     // then one frame. Refused when the object is missing, inactive, has no control, the

@@ -17,6 +17,38 @@
 
 namespace th {
 
+namespace {
+
+bool sameBox(const Letterbox& a, const Letterbox& b) {
+    return a.targetWidth() == b.targetWidth() && a.targetHeight() == b.targetHeight() &&
+           a.scale() == b.scale() && a.canvasArea() == b.canvasArea();
+}
+
+// Bounds a little wider than the corners: SDL rounds a quad's edges its own way.
+PixelRect boundsOf(const std::array<Vec2, 4>& corners, const PixelRect& clip) {
+    constexpr float kMargin = 2.0F;
+    float left = corners[0].x;
+    float right = corners[0].x;
+    float top = corners[0].y;
+    float bottom = corners[0].y;
+    for (const Vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const int x = static_cast<int>(std::floor(left - kMargin));
+    const int y = static_cast<int>(std::floor(top - kMargin));
+    const int x2 = static_cast<int>(std::ceil(right + kMargin));
+    const int y2 = static_cast<int>(std::ceil(bottom + kMargin));
+    return intersect({x, y, x2 - x, y2 - y}, clip);
+}
+
+// Frames in a row the bottom must stand still before the kept texture takes in more of it.
+constexpr int kSteadyFrames = 8;
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), labels_(renderer) {
     Picture white(1, 1, "white");
@@ -25,57 +57,175 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     white_ = SdlTexture::fromPicture(renderer, white, scratch);
 }
 
-void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
-    box_ = box;
-    canvasArea_ = box.canvasArea();
-    currentClip_ = {-1, -1, -1, -1};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
-        return drawObject(object, state);
-    });
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    pictures_.endDraw();
-    labels_.endDraw();
+SceneRenderer::~SceneRenderer() {
+    if (kept_ != nullptr) {
+        SDL_DestroyTexture(kept_);
+    }
 }
 
-bool SceneRenderer::drawObject(GameObject& object, const DrawState& state) {
-    // Children of a faded-out group or of a clip with nothing left are invisible too.
-    if (state.alpha <= 0.0F || !applyClip(state.clip)) {
+void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
+    collect(scene, box);
+    clear();
+    const PixelRect whole = wholeTarget();
+    for (const DrawItem& item : items_) {
+        execute(item, whole);
+    }
+    finish();
+}
+
+void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
+    keptFormat_ = pixelFormat;
+    shownKept_ = false;
+}
+
+bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
+    if (keptFormat_ == 0) {
+        draw(scene, box);
+        return true;
+    }
+    collect(scene, box);
+    const bool onShown = shownKept_ && sameBox(box, shownBox_);
+    if (onShown && items_ == shown_) {
+        pictures_.endDraw();
+        labels_.endDraw();
         return false;
     }
-    drawImage(object, state);
-    drawLabel(object, state);
+    const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : 0;
+    steadyCount_ = std::min(steadyCount_, still);
+    ++framesSinceKept_;
+    const bool keptHolds = kept_ != nullptr && keptCount_ > 0 && keptCount_ <= items_.size() &&
+                           sameBox(box, keptBox_) &&
+                           std::equal(keptItems_.begin(), keptItems_.end(), items_.begin());
+    const bool grow = keptHolds && steadyCount_ > keptCount_ && framesSinceKept_ >= kSteadyFrames;
+    if (!keptHolds || grow) {
+        keptCount_ = 0;
+        if (still > 0) {
+            keepBottom(grow ? steadyCount_ : still);
+        }
+    }
+    if (keptCount_ == 0) {
+        draw(scene, box);
+        return true;
+    }
+    PixelRect area = onShown ? DrawArea::changed(shown_, items_, keptCount_) : wholeTarget();
+    area = DrawArea::wholeItems(items_, keptCount_, area);
+    if (!DrawArea::empty(area)) {
+        setClip(area);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        for (std::size_t i = keptCount_; i < items_.size(); ++i) {
+            if (!DrawArea::empty(intersect(items_[i].bounds, area))) {
+                execute(items_[i], area);
+            }
+        }
+    }
+    finish();
+    return !DrawArea::empty(area);
+}
+
+bool SceneRenderer::keepBottom(std::size_t count) {
+    const PixelRect whole = wholeTarget();
+    if (kept_ != nullptr) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(kept_, nullptr, nullptr, &w, &h);
+        if (w != whole.w || h != whole.h) {
+            SDL_DestroyTexture(kept_);
+            kept_ = nullptr;
+        }
+    }
+    if (kept_ == nullptr) {
+        kept_ =
+            SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
+        if (kept_ == nullptr) {
+            // Drawing whole frames is slower but shows the same.
+            keptFormat_ = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
+        return false;
+    }
+    currentClip_ = {-1, -1, -1, -1};
+    clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        execute(items_[i], whole);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    currentClip_ = {-1, -1, -1, -1};
+    keptCount_ = count;
+    keptItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
+    keptBox_ = box_;
+    steadyCount_ = items_.size();
+    framesSinceKept_ = 0;
     return true;
 }
 
-bool SceneRenderer::applyClip(const std::optional<Rect>& clip) {
-    // Nothing spills into the bars, scroll view or not.
-    const PixelRect area = clip ? intersect(canvasArea_, box_.toPixels(*clip)) : canvasArea_;
-    if (area.w <= 0 || area.h <= 0) {
+void SceneRenderer::clear() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {-1, -1, -1, -1};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SceneRenderer::finish() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {-1, -1, -1, -1};
+    pictures_.endDraw();
+    labels_.endDraw();
+    shown_.swap(items_);
+    shownBox_ = box_;
+    shownKept_ = true;
+}
+
+PixelRect SceneRenderer::wholeTarget() const {
+    return {0, 0, box_.targetWidth(), box_.targetHeight()};
+}
+
+void SceneRenderer::collect(const Scene& scene, const Letterbox& box) {
+    box_ = box;
+    canvasArea_ = box.canvasArea();
+    items_.clear();
+    SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
+        return collectObject(object, state);
+    });
+}
+
+bool SceneRenderer::collectObject(GameObject& object, const DrawState& state) {
+    // Children of a faded-out group or of a clip with nothing left are invisible too.
+    if (state.alpha <= 0.0F || DrawArea::empty(clipOf(state.clip))) {
         return false;
     }
+    collectImage(object, state);
+    collectLabel(object, state);
+    return true;
+}
+
+PixelRect SceneRenderer::clipOf(const std::optional<Rect>& clip) const {
+    // Nothing spills into the bars, scroll view or not.
+    return clip ? intersect(canvasArea_, box_.toPixels(*clip)) : canvasArea_;
+}
+
+void SceneRenderer::setClip(const PixelRect& area) {
     if (area != currentClip_) {
         const SDL_Rect rect{area.x, area.y, area.w, area.h};
         SDL_RenderSetClipRect(renderer_, &rect);
         currentClip_ = area;
     }
-    return true;
 }
 
-void SceneRenderer::drawImage(const GameObject& object, const DrawState& state) {
+void SceneRenderer::collectImage(const GameObject& object, const DrawState& state) {
     const std::optional<ImagePart> part = imagePart(object);
     if (!part) {
         return;
     }
     const SdlTexture* texture = part->picture ? pictures_.get(part->picture) : &white_;
     if (texture != nullptr && !texture->empty()) {
-        drawQuad(*texture, state, part->rect, part->tint);
+        collectQuad(*texture, state, part->rect, part->tint);
     }
 }
 
-void SceneRenderer::drawLabel(const GameObject& object, const DrawState& state) {
+void SceneRenderer::collectLabel(const GameObject& object, const DrawState& state) {
     const Label* label = labelPart(object);
     if (label == nullptr) {
         return;
@@ -83,12 +233,12 @@ void SceneRenderer::drawLabel(const GameObject& object, const DrawState& state) 
     const LabelTextures::Drawn drawn = labels_.get(object, *label, box_.scale());
     if (drawn.texture != nullptr) {
         // The label's colour is in the text already, so markup colours stay as written.
-        drawQuad(*drawn.texture, state, drawn.localRect, Color::white());
+        collectQuad(*drawn.texture, state, drawn.localRect, Color::white());
     }
 }
 
-void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
-                             const Rect& localRect, Color tint) {
+void SceneRenderer::collectQuad(const SdlTexture& texture, const DrawState& state,
+                                const Rect& localRect, Color tint) {
     const float alpha = tint.a * state.alpha;
     if (alpha <= 0.0F) {
         return;
@@ -97,21 +247,35 @@ void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
     if (q.degenerate()) {
         return;
     }
-    SDL_Texture* t = texture.get();
-    const std::uint8_t r = channelByte(tint.r);
-    const std::uint8_t g = channelByte(tint.g);
-    const std::uint8_t b = channelByte(tint.b);
-    const std::uint8_t a = channelByte(alpha);
+    DrawItem item;
+    item.texture = texture.get();
+    item.serial = texture.serial();
+    item.sheared = !q.rectangular;
+    item.tint = {channelByte(tint.r), channelByte(tint.g), channelByte(tint.b), channelByte(alpha)};
+    item.clip = clipOf(state.clip);
+    item.corners = q.corners;
+    item.bounds = boundsOf(q.corners, item.clip);
     if (q.rectangular) {
+        item.box = {q.centre.x - q.width / 2.0F, q.centre.y - q.height / 2.0F, q.width, q.height};
+        item.angleDegrees = q.angleDegrees;
+        item.flipVertical = q.flipVertical;
+        // The software renderer copies a covered picture far faster than it blends one.
+        item.copy = texture.opaque() && item.tint[3] == 255 && q.angleDegrees == 0.0F;
+    }
+    items_.push_back(item);
+}
+
+void SceneRenderer::execute(const DrawItem& item, const PixelRect& area) {
+    setClip(intersect(item.clip, area));
+    SDL_Texture* t = item.texture;
+    const auto [r, g, b, a] = item.tint;
+    if (!item.sheared) {
         SDL_SetTextureColorMod(t, r, g, b);
         SDL_SetTextureAlphaMod(t, a);
-        // The software renderer copies a covered picture far faster than it blends one.
-        const bool copy = texture.opaque() && a == 255 && q.angleDegrees == 0.0F;
-        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_FRect dst{q.centre.x - q.width / 2.0F, q.centre.y - q.height / 2.0F, q.width,
-                            q.height};
-        const auto flip = q.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, q.angleDegrees, nullptr, flip);
+        SDL_SetTextureBlendMode(t, item.copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect dst{item.box[0], item.box[1], item.box[2], item.box[3]};
+        const auto flip = item.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, item.angleDegrees, nullptr, flip);
         return;
     }
     // A sheared quad: two textured triangles, tinted through the vertices alone.
@@ -123,7 +287,7 @@ void SceneRenderer::drawQuad(const SdlTexture& texture, const DrawState& state,
     constexpr float kV[4] = {0.0F, 0.0F, 1.0F, 1.0F};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i] = SDL_Vertex{SDL_FPoint{q.corners[i].x, q.corners[i].y}, colour,
+        vertices[i] = SDL_Vertex{SDL_FPoint{item.corners[i].x, item.corners[i].y}, colour,
                                  SDL_FPoint{kU[i], kV[i]}};
     }
     constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "backends/sdl/DrawList.h"
 #include "backends/sdl/LabelTextures.h"
 #include "backends/sdl/Letterbox.h"
 #include "backends/sdl/PictureTextures.h"
@@ -12,6 +13,7 @@
 #include "platform/Rect.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace th {
 
@@ -22,22 +24,45 @@ struct DrawState;
 class SceneRenderer {
   public:
     explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the target (bars and all) and draws every active object of the scene, parents
     // before children, fitted by the letterbox. Does not present.
     void draw(const Scene& scene, const Letterbox& box);
 
+    // For a target that keeps its pixels from one frame to the next (the software renderer's
+    // window): the bottom of the scene that stands still is kept in a texture of this pixel
+    // format, and drawChanged repaints only where something moved.
+    void keepFrames(std::uint32_t pixelFormat);
+    // The same picture as draw, painted only where it differs from the last frame drawn; false
+    // when nothing differs and there is nothing to present.
+    bool drawChanged(const Scene& scene, const Letterbox& box);
+    // The target lost its pixels (resized, shown again): the next drawChanged paints it all.
+    void forgetFrame() { shownKept_ = false; }
+
     [[nodiscard]] const PictureTextures& pictures() const { return pictures_; }
     [[nodiscard]] const LabelTextures& labels() const { return labels_; }
+    // How many of the bottom quads come from the kept texture now, for tests and benchmarks.
+    [[nodiscard]] std::size_t keptItems() const { return keptCount_; }
 
   private:
-    bool drawObject(GameObject& object, const DrawState& state);
-    void drawImage(const GameObject& object, const DrawState& state);
-    void drawLabel(const GameObject& object, const DrawState& state);
-    void drawQuad(const SdlTexture& texture, const DrawState& state, const Rect& localRect,
-                  Color tint);
-    // False when the clip leaves nothing to draw.
-    bool applyClip(const std::optional<Rect>& clip);
+    void collect(const Scene& scene, const Letterbox& box);
+    bool collectObject(GameObject& object, const DrawState& state);
+    void collectImage(const GameObject& object, const DrawState& state);
+    void collectLabel(const GameObject& object, const DrawState& state);
+    void collectQuad(const SdlTexture& texture, const DrawState& state, const Rect& localRect,
+                     Color tint);
+    // The clip in target pixels; empty when it leaves nothing to draw.
+    [[nodiscard]] PixelRect clipOf(const std::optional<Rect>& clip) const;
+    void clear();
+    void execute(const DrawItem& item, const PixelRect& area);
+    void setClip(const PixelRect& area);
+    void finish();
+    // Paints the first `count` quads into the kept texture; false if it cannot be made.
+    bool keepBottom(std::size_t count);
+    [[nodiscard]] PixelRect wholeTarget() const;
 
     SDL_Renderer* renderer_;
     PictureTextures pictures_;
@@ -47,6 +72,20 @@ class SceneRenderer {
     Letterbox box_;
     PixelRect canvasArea_{};
     PixelRect currentClip_{-1, -1, -1, -1};
+    DrawList items_;
+
+    // The kept frame: what the target shows, and the texture holding its first keptCount_ quads.
+    std::uint32_t keptFormat_ = 0;
+    DrawList shown_;
+    bool shownKept_ = false;
+    Letterbox shownBox_;
+    SDL_Texture* kept_ = nullptr;
+    std::size_t keptCount_ = 0;
+    DrawList keptItems_;
+    Letterbox keptBox_;
+    // The fewest leading quads that stood still in any frame since the texture was filled.
+    std::size_t steadyCount_ = 0;
+    int framesSinceKept_ = 0;
 };
 
 }  // namespace th

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -26,7 +27,8 @@ SdlTexture::SdlTexture(SdlTexture&& other) noexcept
     : texture_(std::exchange(other.texture_, nullptr)),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
-      opaque_(std::exchange(other.opaque_, false)) {}
+      opaque_(std::exchange(other.opaque_, false)),
+      serial_(std::exchange(other.serial_, 0)) {}
 
 SdlTexture& SdlTexture::operator=(SdlTexture&& other) noexcept {
     if (this != &other) {
@@ -37,6 +39,7 @@ SdlTexture& SdlTexture::operator=(SdlTexture&& other) noexcept {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         opaque_ = std::exchange(other.opaque_, false);
+        serial_ = std::exchange(other.serial_, 0);
     }
     return *this;
 }
@@ -74,6 +77,8 @@ SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& pictur
     out.texture_ = texture;
     out.width_ = picture.width;
     out.height_ = picture.height;
+    static std::atomic<std::uint64_t> made{0};
+    out.serial_ = made.fetch_add(1) + 1;
     out.opaque_ = true;
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
         if (picture.rgba[i] != 255) {

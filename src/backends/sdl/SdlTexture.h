@@ -29,6 +29,8 @@ class SdlTexture {
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] bool empty() const { return texture_ == nullptr; }
+    // Unique to this texture's pixels for the process's life, even where SDL reuses an address.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
     // Every pixel fully covered: drawn untinted and unturned it can be copied, not blended.
     [[nodiscard]] bool opaque() const { return opaque_; }
     // Bytes of pixels it holds, for the cache's budget.
@@ -41,6 +43,7 @@ class SdlTexture {
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
+    std::uint64_t serial_ = 0;
 };
 
 // Makes textures for one renderer, reusing its buffer for the pixel conversion.

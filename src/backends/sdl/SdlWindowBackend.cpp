@@ -145,12 +145,22 @@ bool SdlWindowBackend::open() {
     }
     // SDL starts with text input on; it belongs only to a focused text field.
     SDL_StopTextInput();
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    makeSceneRenderer();
     if (start.fullscreen) {
         setFullscreen(true);
     }
     refreshGeometry();
     return true;
+}
+
+void SdlWindowBackend::makeSceneRenderer() {
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    // The software renderer draws into the window's own pixels, which stay put between frames;
+    // other renderers' back buffers are undefined after a present.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        scene_->keepFrames(SDL_GetWindowPixelFormat(window_));
+    }
 }
 
 SDL_Renderer* SdlWindowBackend::createRenderer() {
@@ -355,7 +365,7 @@ void SdlWindowBackend::handle(Engine& engine, const SDL_Event& event) {
             dirty_ = true;
             break;
         case WindowInput::Kind::TexturesLost:
-            scene_ = std::make_unique<SceneRenderer>(renderer_);
+            makeSceneRenderer();
             [[fallthrough]];
         case WindowInput::Kind::Redraw:
             refreshGeometry();
@@ -380,8 +390,12 @@ void SdlWindowBackend::step(Engine& engine, double elapsed) {
 }
 
 void SdlWindowBackend::draw(Engine& engine) {
-    scene_->draw(engine.scene(), input_.letterbox());
-    SDL_RenderPresent(renderer_);
+    if (dirty_) {
+        scene_->forgetFrame();
+    }
+    if (scene_->drawChanged(engine.scene(), input_.letterbox())) {
+        SDL_RenderPresent(renderer_);
+    }
     engine.markDrawn();
     dirty_ = false;
 }

@@ -58,6 +58,7 @@ class SdlWindowBackend final : public Backend {
 
   private:
     [[nodiscard]] bool open();
+    void makeSceneRenderer();
     [[nodiscard]] SDL_Renderer* createRenderer();
     [[nodiscard]] SDL_Renderer* createSoftwareRenderer();
     [[nodiscard]] SDL_Renderer* createNamedRenderer(const std::string& driver);

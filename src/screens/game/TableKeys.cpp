@@ -196,7 +196,8 @@ void TableKeys::placeHighlight(GameObject* over) const {
 // Only a hand card that a press would use lifts: a legal card on the player's move, any card
 // while one is given back.
 void TableKeys::hover(Choice c) {
-    if (c != Choice::Play && c != Choice::Give) {
+    // Without a pointer (unattended play, keys only) no card lies under it.
+    if ((c != Choice::Play && c != Choice::Give) || !engine().input().hoverSeen()) {
         lift(nullptr);
         hoverKnown_ = false;
         return;

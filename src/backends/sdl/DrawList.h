@@ -1,0 +1,58 @@
+// One frame as the quads it draws, in order, so two frames can be compared for what changed.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "backends/sdl/PixelRect.h"
+#include "platform/Vec2.h"
+
+struct SDL_Texture;
+
+namespace th {
+
+struct DrawItem {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;
+    // Two textured triangles through the corners; otherwise a turned, maybe mirrored, box.
+    bool sheared = false;
+    // The upright box (x, y, width, height in target pixels) and its turn about its centre.
+    std::array<float, 4> box{};
+    double angleDegrees = 0.0;
+    bool flipVertical = false;
+    std::array<Vec2, 4> corners{};
+    std::array<std::uint8_t, 4> tint{};
+    // Copied over what lies below rather than blended.
+    bool copy = false;
+    PixelRect clip{};
+    // Every pixel the quad can touch, inside its clip; not part of the comparison.
+    PixelRect bounds{};
+
+    friend bool operator==(const DrawItem& a, const DrawItem& b);
+};
+
+using DrawList = std::vector<DrawItem>;
+
+// The plain overlap of two rectangles is intersect() of backends/common/DrawGeometry.h.
+namespace DrawArea {
+
+[[nodiscard]] PixelRect unite(const PixelRect& a, const PixelRect& b);
+[[nodiscard]] bool empty(const PixelRect& r);
+[[nodiscard]] bool contains(const PixelRect& outer, const PixelRect& inner);
+
+// How many leading items two frames share.
+[[nodiscard]] std::size_t commonPrefix(const DrawList& a, const DrawList& b);
+
+// The pixels that can differ between frames `before` and `now` drawn over the same first
+// `from` items: the bounds, old and new, of every later item that is not the same at its place.
+[[nodiscard]] PixelRect changed(const DrawList& before, const DrawList& now, std::size_t from);
+
+// The area grown until every item from `from` on lies wholly inside it or wholly outside, so
+// no quad drawn into it is cut by its edge (a cut scaled picture samples differently).
+[[nodiscard]] PixelRect wholeItems(const DrawList& now, std::size_t from, PixelRect area);
+
+}  // namespace DrawArea
+
+}  // namespace th
