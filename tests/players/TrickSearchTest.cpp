@@ -125,6 +125,43 @@ int plainValue(std::array<std::vector<CardValue>, 3>& hands, std::vector<Move>& 
     return best;
 }
 
+// A deck in a seeded random order.
+std::vector<CardValue> shuffledDeck(bool sevensHigh, SeededRandom& random) {
+    std::vector<CardValue> deck = Deck::buildOrder(sevensHigh);
+    for (std::size_t i = deck.size(); i > 1; --i) {
+        std::swap(deck[i - 1], deck[static_cast<std::size_t>(random.range(0, int(i)))]);
+    }
+    return deck;
+}
+
+// Deals the position from the deck: `open` cards already on the trick, played by the seats
+// before `seat`, and `left` cards to every hand that has not played to it (one fewer to those
+// that have). Returns the hands as card lists beside the position's masks.
+std::array<std::vector<CardValue>, 3> dealOpenTrick(SearchPosition& p,
+                                                    const std::vector<CardValue>& deck, int seat,
+                                                    int open, int left) {
+    int leader = seat;
+    for (int k = 0; k < open; ++k) {
+        leader = leader == 1 ? 3 : leader - 1;
+    }
+    p.leader = leader;
+    std::size_t dealt = 0;
+    std::array<std::vector<CardValue>, 3> hands;
+    for (int k = 0, s = leader; k < open; ++k, s = TableState::nextPlayer(s)) {
+        p.trick.emplace_back(deck[dealt++], s);
+    }
+    for (int s = 1; s <= 3; ++s) {
+        const bool played = std::any_of(p.trick.begin(), p.trick.end(),
+                                        [s](const Move& m) { return m.playerID == s; });
+        for (int k = 0; k < left - (played ? 1 : 0); ++k) {
+            hands[static_cast<std::size_t>(s - 1)].push_back(deck[dealt++]);
+        }
+        p.hands[static_cast<std::size_t>(s - 1)] =
+            CardBits::of(hands[static_cast<std::size_t>(s - 1)]);
+    }
+    return hands;
+}
+
 // Random endings of three and four tricks, some with a trick already open, under both sevens
 // rules: the search's value of every card is the plain walk's.
 TEST(TrickSearchEnding, AgreesWithThePlainGameTreeOnRandomEndings) {
@@ -133,10 +170,7 @@ TEST(TrickSearchEnding, AgreesWithThePlainGameTreeOnRandomEndings) {
     for (int round = 0; round < 60; ++round) {
         const bool high = round % 2 == 0;
         const int left = 3 + round % 2;
-        std::vector<CardValue> deck = Deck::buildOrder(high);
-        for (std::size_t i = deck.size(); i > 1; --i) {
-            std::swap(deck[i - 1], deck[static_cast<std::size_t>(random.range(0, int(i)))]);
-        }
+        const std::vector<CardValue> deck = shuffledDeck(high, random);
         const int seat = 1 + round % 3;
         const int open = round % 3;  // cards already on the open trick
         SearchPosition p;
@@ -145,25 +179,8 @@ TEST(TrickSearchEnding, AgreesWithThePlainGameTreeOnRandomEndings) {
         p.tricks = {random.range(0, 4), random.range(0, 3), 0};
         p.tricks[2] = 10 - left - p.tricks[0] - p.tricks[1];
         // The seats before `seat` in this trick have played one card more than the rest.
-        int leader = seat;
-        for (int k = 0; k < open; ++k) {
-            leader = leader == 1 ? 3 : leader - 1;
-        }
-        p.leader = leader;
-        std::size_t next = 0;
-        std::array<std::vector<CardValue>, 3> hands;
-        for (int k = 0, s = leader; k < open; ++k, s = TableState::nextPlayer(s)) {
-            p.trick.emplace_back(deck[next++], s);
-        }
-        for (int s = 1; s <= 3; ++s) {
-            const bool played = std::any_of(p.trick.begin(), p.trick.end(),
-                                            [s](const Move& m) { return m.playerID == s; });
-            for (int k = 0; k < left - (played ? 1 : 0); ++k) {
-                hands[static_cast<std::size_t>(s - 1)].push_back(deck[next++]);
-            }
-            p.hands[static_cast<std::size_t>(s - 1)] =
-                CardBits::of(hands[static_cast<std::size_t>(s - 1)]);
-        }
+        const std::array<std::vector<CardValue>, 3> hands =
+            dealOpenTrick(p, deck, seat, open, left);
         TrickSearch search(seat);
         const auto values = search.rootValues(p);
         const auto legal =
@@ -182,7 +199,7 @@ TEST(TrickSearchEnding, AgreesWithThePlainGameTreeOnRandomEndings) {
                 trick.clear();
                 expected = plainValue(h, trick, winner, tricks, p, seat);
             } else {
-                expected = plainValue(h, trick, leader, tricks, p, seat);
+                expected = plainValue(h, trick, p.leader, tricks, p, seat);
             }
             EXPECT_EQ(valueOf(values, card), expected) << "round " << round;
             ++checked;
@@ -255,10 +272,7 @@ TEST(TrickSearchEnding, AgreesWithThePlainWalkWhenSeatsPlayTheClassicRules) {
     for (int round = 0; round < 90; ++round) {
         const bool high = round % 2 == 0;
         const int left = 3 + round % 3;
-        std::vector<CardValue> deck = Deck::buildOrder(high);
-        for (std::size_t i = deck.size(); i > 1; --i) {
-            std::swap(deck[i - 1], deck[static_cast<std::size_t>(random.range(0, int(i)))]);
-        }
+        const std::vector<CardValue> deck = shuffledDeck(high, random);
         const int seat = 1 + round % 3;
         const int open = (round / 3) % 3;
         SearchPosition p;
@@ -274,25 +288,8 @@ TEST(TrickSearchEnding, AgreesWithThePlainWalkWhenSeatsPlayTheClassicRules) {
         p.classicSeats = round % 4 == 3 ? 1 << (one - 1) : both;
         p.voids = static_cast<VoidRecord>(random.range(0, 1 << 12)) &
                   static_cast<VoidRecord>(random.range(0, 1 << 12));
-        int leader = seat;
-        for (int k = 0; k < open; ++k) {
-            leader = leader == 1 ? 3 : leader - 1;
-        }
-        p.leader = leader;
-        std::size_t dealt = 0;
-        std::array<std::vector<CardValue>, 3> hands;
-        for (int k = 0, s = leader; k < open; ++k, s = TableState::nextPlayer(s)) {
-            p.trick.emplace_back(deck[dealt++], s);
-        }
-        for (int s = 1; s <= 3; ++s) {
-            const bool played = std::any_of(p.trick.begin(), p.trick.end(),
-                                            [s](const Move& m) { return m.playerID == s; });
-            for (int k = 0; k < left - (played ? 1 : 0); ++k) {
-                hands[static_cast<std::size_t>(s - 1)].push_back(deck[dealt++]);
-            }
-            p.hands[static_cast<std::size_t>(s - 1)] =
-                CardBits::of(hands[static_cast<std::size_t>(s - 1)]);
-        }
+        const std::array<std::vector<CardValue>, 3> hands =
+            dealOpenTrick(p, deck, seat, open, left);
         TrickSearch search(seat);
         const auto values = search.rootValues(p);
         const auto legal =
@@ -315,7 +312,7 @@ TEST(TrickSearchEnding, AgreesWithThePlainWalkWhenSeatsPlayTheClassicRules) {
                 trick.clear();
                 expected = ruledValue(h, trick, winner, tricks, p, seat, voids);
             } else {
-                expected = ruledValue(h, trick, leader, tricks, p, seat, voids);
+                expected = ruledValue(h, trick, p.leader, tricks, p, seat, voids);
             }
             EXPECT_EQ(valueOf(values, card), expected) << "round " << round;
             ++checked;
