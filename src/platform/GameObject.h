@@ -1,6 +1,8 @@
 // A scene object: name, tag, active flag, place in the tree, placement on the canvas, components.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -126,7 +128,7 @@ class GameObject {
     template <class T>
     [[nodiscard]] T* findComponent() const;
     // The components list changed, or one of them went: the remembered lookups are stale.
-    void forgetLookups() const { lookups_.clear(); }
+    void forgetLookups() const { lookupCount_ = 0; }
     void refreshActiveInHierarchy(bool parentActive);
     void markVisualChange() const;
     [[nodiscard]] Vec3 originOffset() const;
@@ -155,11 +157,15 @@ class GameObject {
     int sortingOrder_ = 0;
     // Remembered getComponent answers (none found too), by type: frame loops ask the same
     // objects for the same components every frame, and a type test costs name comparisons.
+    // Held in place, so an object costs no allocation for them; types asked for beyond the
+    // first few are looked up every time.
     struct Lookup {
-        const void* type;
-        void* found;
+        const void* type = nullptr;
+        void* found = nullptr;
     };
-    mutable std::vector<Lookup> lookups_;
+    static constexpr std::size_t kRememberedLookups = 8;
+    mutable std::array<Lookup, kRememberedLookups> lookups_{};
+    mutable std::uint8_t lookupCount_ = 0;
 };
 
 namespace detail {
@@ -177,13 +183,15 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     const void* key = &detail::kLookupKey<std::remove_cv_t<T>>;
-    for (const Lookup& l : lookups_) {
-        if (l.type == key) {
-            return static_cast<T*>(l.found);
+    for (std::size_t i = 0; i < lookupCount_; ++i) {
+        if (lookups_[i].type == key) {
+            return static_cast<T*>(lookups_[i].found);
         }
     }
     T* found = findComponent<T>();
-    lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+    if (lookupCount_ < kRememberedLookups) {
+        lookups_[lookupCount_++] = {key, const_cast<std::remove_cv_t<T>*>(found)};
+    }
     return found;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -316,6 +318,31 @@ TEST_F(LifecycleTest, ALookupMadeWhileAComponentIsDestroyedDoesNotOutliveIt) {
     EXPECT_EQ(o.getComponent<AsksWhenGone>(), nullptr);
     frames(1);
     EXPECT_EQ(o.getComponent<AsksWhenGone>(), nullptr);
+}
+
+// A dozen component types, more than an object remembers lookups of.
+template <std::size_t N>
+class Kind final : public Cloneable<Kind<N>> {};
+constexpr std::size_t kKinds = 12;
+
+template <std::size_t... I>
+std::vector<std::size_t> kindsFound(const GameObject& o, std::index_sequence<I...>) {
+    std::vector<std::size_t> found;
+    ((o.getComponent<Kind<I>>() != nullptr ? found.push_back(I) : void()), ...);
+    return found;
+}
+
+TEST_F(LifecycleTest, AnObjectAskedForMoreTypesThanItRemembersAnswersEveryOne) {
+    Host& host = openWithHost();
+    GameObject& o = host.gameObject();
+    const auto all = std::make_index_sequence<kKinds>{};
+    EXPECT_TRUE(kindsFound(o, all).empty());
+    o.addComponent<Kind<3>>();
+    auto& last = o.addComponent<Kind<kKinds - 1>>();
+    EXPECT_EQ(kindsFound(o, all), (std::vector<std::size_t>{3, kKinds - 1}));
+    EXPECT_EQ(kindsFound(o, all), (std::vector<std::size_t>{3, kKinds - 1})) << "asked again";
+    engine.destroy(last);
+    EXPECT_EQ(kindsFound(o, all), (std::vector<std::size_t>{3}));
 }
 
 }  // namespace
