@@ -75,6 +75,39 @@ TEST_F(SqliteSettingsStoreTest, ValuesSurviveAReopen) {
     EXPECT_TRUE(brokenCopies().empty());
 }
 
+// Every coin movement is in a transaction, and a transaction's commit is flushed so it also
+// survives a power cut; single writes between them are not flushed on their own.
+TEST_F(SqliteSettingsStoreTest, TransactionsAreFlushedAndSingleWritesBetweenThemAreNot) {
+    auto store = openStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->commitsFlushed()) << "after opening";
+    store->setString("round", "card 1");
+    EXPECT_FALSE(store->commitsFlushed()) << "after a single write";
+    {
+        SettingsStore::Transaction outer(*store);
+        EXPECT_TRUE(store->commitsFlushed()) << "in a transaction";
+        {
+            SettingsStore::Transaction inner(*store);
+            store->setInt("coins", 9500);
+            inner.commit();
+        }
+        EXPECT_TRUE(store->commitsFlushed()) << "until the outer transaction ends";
+        store->appendLedger("stake", -500, 9500);
+        outer.commit();
+    }
+    EXPECT_FALSE(store->commitsFlushed()) << "after a commit";
+    {
+        SettingsStore::Transaction dropped(*store);
+        store->setInt("coins", 1);
+    }
+    EXPECT_FALSE(store->commitsFlushed()) << "after a transaction rolled back";
+    EXPECT_EQ(store->getInt("coins"), 9500);
+    store.reset();
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->getInt("coins"), 9500);
+    EXPECT_EQ(reopened->getString("round"), "card 1");
+}
+
 TEST_F(SqliteSettingsStoreTest, GarbageFileIsMovedAsideUntouched) {
     std::mt19937 bytes(7);
     std::string garbage(8192, '\0');

@@ -154,9 +154,12 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(Connection d
         std::replace(answer.begin(), answer.end(), '\n', ' ');
         return {Outcome::Broken, nullptr, "check: " + answer};
     }
-    // FULL makes each commit survive a power cut as well as a crash; writes are few and small.
+    // In WAL a commit survives a crash or a kill either way. Single writes (a setting, the round
+    // in play at every card) go at NORMAL, which leaves out the flush to the disk; transactions,
+    // which carry every coin movement, go at FULL and so also survive a power cut, together
+    // with every single write before them.
     for (const std::string_view sql :
-         {std::string_view("PRAGMA synchronous=FULL"), createTable, createLedger,
+         {std::string_view("PRAGMA synchronous=NORMAL"), createTable, createLedger,
           std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
         if (const int code = run(db.get(), sql); code != SQLITE_OK) {
             return failure(code, db.get(), "set-up");

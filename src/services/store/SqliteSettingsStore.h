@@ -58,6 +58,8 @@ class SqliteSettingsStore final : public SettingsStore {
     bool limitPages(long long pages);
     // From now on every write is refused as read-only, as on a store whose medium turned so.
     bool refuseWrites();
+    // Whether a commit now is flushed to the disk (SQLite's synchronous level is FULL or more).
+    [[nodiscard]] bool commitsFlushed();
 
   protected:
     bool beginBatch() override;
@@ -88,6 +90,8 @@ class SqliteSettingsStore final : public SettingsStore {
     void runWrite(SqliteStatement& statement, std::string_view key);
     void fail(std::string_view action);
     bool runControl(std::string_view sql, std::string_view action);
+    // Back to unflushed single writes once no transaction is open.
+    void relaxFlush();
 
     // Declared first so the statements are finalized before the connection closes.
     Connection db_;

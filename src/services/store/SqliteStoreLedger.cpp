@@ -86,12 +86,18 @@ bool SqliteSettingsStore::runControl(std::string_view sql, std::string_view acti
 }
 
 bool SqliteSettingsStore::beginBatch() {
+    // The flush level can change only outside a transaction: a transaction's commit is flushed.
     // IMMEDIATE takes the write lock now, so a later write cannot fail on it half-way.
-    return runControl("BEGIN IMMEDIATE", "start a transaction");
+    return runControl("PRAGMA synchronous=FULL", "flush transactions") &&
+           runControl("BEGIN IMMEDIATE", "start a transaction");
 }
 
 bool SqliteSettingsStore::commitBatch() {
-    return runControl("COMMIT", "commit");
+    const bool committed = runControl("COMMIT", "commit");
+    if (committed) {
+        relaxFlush();
+    }
+    return committed;
 }
 
 void SqliteSettingsStore::rollbackBatch() {
@@ -99,6 +105,20 @@ void SqliteSettingsStore::rollbackBatch() {
     // error); there is then nothing left to roll back.
     if (sqlite3_get_autocommit(db_.get()) == 0) {
         runControl("ROLLBACK", "roll back");
+    }
+    relaxFlush();
+}
+
+bool SqliteSettingsStore::commitsFlushed() {
+    SqliteStatement level(db_.get(), "PRAGMA synchronous");
+    // 0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA.
+    return level.prepared() && level.step() == SQLITE_ROW && level.columnText(0) >= "2";
+}
+
+void SqliteSettingsStore::relaxFlush() {
+    // Single writes between transactions need no flush of their own (see open()).
+    if (sqlite3_get_autocommit(db_.get()) != 0) {
+        runControl("PRAGMA synchronous=NORMAL", "relax the flush");
     }
 }
 
