@@ -2,10 +2,11 @@
 # (fuzz/) and by the corpus replay tests (tests/fuzz/).
 set(THREEHANDS_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(THREEHANDS_FUZZ_TARGETS
-  ad_feed command_line date_time_text font image label_markup probe progress_record promo_feed
-  saved_round script stored_list stored_values utf8)
+  ad_feed browser_record command_line date_time_text font image label_markup probe progress_record
+  promo_feed saved_round script stored_list stored_values utf8)
 
 set(THREEHANDS_FUZZ_LIBS_ad_feed threehands_adfeed)
+set(THREEHANDS_FUZZ_LIBS_browser_record threehands_browser_store)
 set(THREEHANDS_FUZZ_LIBS_command_line threehands_app)
 set(THREEHANDS_FUZZ_LIBS_date_time_text threehands_platform)
 set(THREEHANDS_FUZZ_LIBS_font threehands_text)
