@@ -1,6 +1,8 @@
 // The round record's text: a compact JSON object, cards as suit * 100 + rank.
 #include "table/SavedRound.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace th {
@@ -43,15 +45,52 @@ json moves(const std::vector<Move>& list) {
     return out;
 }
 
-// Every read goes through get<int>, which throws on a value of another type; the caller turns
+// Every number is read through whole() or count(), which throw on anything but a whole number
+// in range (a fraction or a huge number converted to int would be undefined); the caller turns
 // that into a refusal.
+int whole(const json& value) {
+    if (!value.is_number_integer()) {
+        throw std::invalid_argument("a number that is not whole");
+    }
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            throw std::invalid_argument("a number out of range");
+        }
+        return static_cast<int>(value.get<std::uint64_t>());
+    }
+    const auto n = value.get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        throw std::invalid_argument("a number out of range");
+    }
+    return static_cast<int>(n);
+}
+std::uint64_t count(const json& value) {
+    if (!value.is_number_integer() ||
+        (!value.is_number_unsigned() && value.get<std::int64_t>() < 0)) {
+        throw std::invalid_argument("a count that is not a whole number from 0 up");
+    }
+    return value.get<std::uint64_t>();
+}
+std::vector<int> wholes(const json& list) {
+    if (!list.is_array()) {
+        throw std::invalid_argument("numbers that are not a list");
+    }
+    std::vector<int> out;
+    out.reserve(list.size());
+    for (const json& value : list) {
+        out.push_back(whole(value));
+    }
+    return out;
+}
+
 std::vector<CardValue> cardList(const json& list) {
     if (!list.is_array()) {
         throw std::invalid_argument("cards that are not a list");
     }
     std::vector<CardValue> out;
     for (const json& code : list) {
-        out.push_back(cardOf(code.get<int>()));
+        out.push_back(cardOf(whole(code)));
     }
     return out;
 }
@@ -61,7 +100,7 @@ std::vector<Move> moveList(const json& list) {
     }
     std::vector<Move> out;
     for (const json& code : list) {
-        out.push_back(moveOf(code.get<int>()));
+        out.push_back(moveOf(whole(code)));
     }
     return out;
 }
@@ -72,7 +111,7 @@ std::array<int, N> intArray(const json& list) {
     }
     std::array<int, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
-        out[i] = list[i].get<int>();
+        out[i] = whole(list[i]);
     }
     return out;
 }
@@ -83,7 +122,7 @@ std::array<std::vector<int>, N> intLists(const json& list) {
     }
     std::array<std::vector<int>, N> out;
     for (std::size_t i = 0; i < N; ++i) {
-        out[i] = list[i].get<std::vector<int>>();
+        out[i] = wholes(list[i]);
     }
     return out;
 }
@@ -95,7 +134,7 @@ RoundRecord::Exchange exchangeOf(const json& in) {
     if (!in.is_array() || in.size() != 5) {
         throw std::invalid_argument("an exchange out of shape");
     }
-    return {in[0].get<int>(), in[1].get<int>(), in[2].get<int>(), cardList(in[3]), cardList(in[4])};
+    return {whole(in[0]), whole(in[1]), whole(in[2]), cardList(in[3]), cardList(in[4])};
 }
 json trickOut(const RoundRecord::Trick& t) {
     return json::array(
@@ -105,9 +144,9 @@ RoundRecord::Trick trickOf(const json& in) {
     if (!in.is_array() || in.size() != 5) {
         throw std::invalid_argument("a trick out of shape");
     }
-    return {in[0].get<int>(),
-            {cardOf(in[2].get<int>()), cardOf(in[3].get<int>()), cardOf(in[4].get<int>())},
-            in[1].get<int>()};
+    return {whole(in[0]),
+            {cardOf(whole(in[2])), cardOf(whole(in[3])), cardOf(whole(in[4]))},
+            whole(in[1])};
 }
 
 // Only what the rest of the record does not already say: the deal number and the steps.
@@ -130,13 +169,13 @@ json historyOut(const RoundRecord& h) {
 
 RoundRecord historyOf(const json& in) {
     RoundRecord h;
-    h.dealNumber = in.at("deal").get<std::uint64_t>();
-    const int naming = in.at("naming").get<int>();
+    h.dealNumber = count(in.at("deal"));
+    const int naming = whole(in.at("naming"));
     if (naming < 0 || naming > 2) {
         throw std::invalid_argument("an unknown way of naming trump");
     }
     h.naming = static_cast<RoundRecord::Naming>(naming);
-    h.trumpChooser = in.at("chooser").get<int>();
+    h.trumpChooser = whole(in.at("chooser"));
     const std::vector<CardValue> deciding = cardList(in.at("deciding"));
     if (deciding.size() != 2) {
         throw std::invalid_argument("deciding cards out of shape");
@@ -182,22 +221,22 @@ SavedRound::Phase phaseOf(const std::string& name) {
 }
 
 SavedRound decode(const json& in) {
-    if (in.at("v").get<int>() != kVersion) {
+    if (whole(in.at("v")) != kVersion) {
         throw std::invalid_argument("a version this game does not know");
     }
     SavedRound r;
     r.phase = phaseOf(in.at("phase").get<std::string>());
-    r.bet = in.at("bet").get<int>();
-    r.rounds = in.at("rounds").get<int>();
+    r.bet = whole(in.at("bet"));
+    r.rounds = whole(in.at("rounds"));
     r.targets = intArray<3>(in.at("targets"));
     r.counts = intArray<3>(in.at("counts"));
     r.scores = intLists<3>(in.at("scores"));
     r.pastTargets = intLists<3>(in.at("pastTargets"));
     r.carries = intArray<3>(in.at("carries"));
-    r.stepsDone = in.at("steps").get<int>();
+    r.stepsDone = whole(in.at("steps"));
     r.sevensHigh = in.at("sevensHigh").get<bool>();
-    r.trump = in.at("trump").get<int>();
-    r.toMove = in.at("toMove").get<int>();
+    r.trump = whole(in.at("trump"));
+    r.toMove = whole(in.at("toMove"));
     r.deck = cardList(in.at("deck"));
     const json& hands = in.at("hands");
     if (!hands.is_array() || hands.size() != 3) {
@@ -211,8 +250,8 @@ SavedRound decode(const json& in) {
     r.voids = intLists<3>(in.at("voids"));
     r.piles = intArray<3>(in.at("piles"));
     r.lastTrick = moveList(in.at("lastTrick"));
-    r.lastWinner = in.at("lastWinner").get<int>();
-    r.tip = in.at("tip").get<int>();
+    r.lastWinner = whole(in.at("lastWinner"));
+    r.tip = whole(in.at("tip"));
     r.opponentNames = in.at("names").get<std::array<std::string, 2>>();
     r.opponentFaces = intArray<2>(in.at("faces"));
     r.history = historyOf(in.at("history"));
@@ -222,8 +261,7 @@ SavedRound decode(const json& in) {
     r.history.rounds = r.rounds;
     r.history.trumpSuit = r.phase == SavedRound::Phase::Staked ? 0 : r.trump;
     if (in.contains("seed")) {
-        r.random =
-            RandomPosition{in.at("seed").get<std::uint64_t>(), in.at("draws").get<std::uint64_t>()};
+        r.random = RandomPosition{count(in.at("seed")), count(in.at("draws"))};
     }
     return r;
 }
