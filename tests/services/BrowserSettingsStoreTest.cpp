@@ -75,7 +75,8 @@ TEST(BrowserSettingsStore, ADamagedValueStaysThatValuesProblem) {
     shelf.texts[kRecord] = R"({"values":{"coins":12.5,"UeserName":"Mara","big":99999999999,
         "huge":18446744073709551615,"flag":true,"list":[1,2]},
         "ledger":[["2026-12-24T08:00:00Z","stake",-500,9500],["bad"],
-                  ["2026-12-24T08:01:00Z","payout",99999999999,1]]})";
+                  ["2026-12-24T08:01:00Z","payout",99999999999,1],
+                  ["2026-12-24T08:02:00Z","wraps to -1",18446744073709551615,1]]})";
     BrowserSettingsStore store(shelf);
     EXPECT_EQ(store.getString("UeserName"), "Mara");
     EXPECT_EQ(store.getInt("coins"), 0);
@@ -88,7 +89,7 @@ TEST(BrowserSettingsStore, ADamagedValueStaysThatValuesProblem) {
     EXPECT_EQ(store.getString("list"), "");
     ASSERT_EQ(store.ledger(10).size(), 1U);
     EXPECT_EQ(store.ledger(10)[0].reason, "stake");
-    EXPECT_NE(store.startProblem().find("2 damaged ledger entries"), std::string::npos);
+    EXPECT_NE(store.startProblem().find("3 damaged ledger entries"), std::string::npos);
 
     // Saving again keeps the damaged values as they were, for a later reader to look at.
     store.setInt("match", 1);

@@ -53,6 +53,11 @@ bool readLedgerEntry(const Json& item, LedgerEntry& entry) {
         return false;
     }
     const auto fits = [](const Json& n) {
+        // Read as signed, a number past the signed range would wrap to a small one.
+        if (n.is_number_unsigned()) {
+            return n.get<std::uint64_t>() <=
+                   static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        }
         const std::int64_t v = n.get<std::int64_t>();
         return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
     };
