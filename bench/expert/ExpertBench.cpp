@@ -50,11 +50,16 @@ BENCHMARK(BM_SearchOneDeal)
     ->Args({10, 4})
     ->Unit(benchmark::kMillisecond);
 
-// The Expert's first lead of a round at the default budget, with no time cap.
-void BM_FirstLead(benchmark::State& state) {
+// The Expert's first lead of a round at the default budget, with no time cap. With the argument
+// 1 both opponents are known to play the Classic rules: the whole round is searched, only the
+// seat's own cards branching.
+void leadFirst(benchmark::State& state, bool knownOpponents) {
     ExpertBudget budget;
     budget.timeCap = std::chrono::milliseconds(0);
     ExpertStrategy expert(1, budget);
+    if (knownOpponents) {
+        expert.assumeClassic({true, true, false});
+    }
     std::uint64_t seed = 0;
     for (auto _ : state) {
         const std::vector<CardValue> deck = shuffled(++seed % 16);
@@ -67,26 +72,12 @@ void BM_FirstLead(benchmark::State& state) {
         benchmark::DoNotOptimize(expert.choosePlay(view));
     }
 }
+void BM_FirstLead(benchmark::State& state) {
+    leadFirst(state, false);
+}
 BENCHMARK(BM_FirstLead)->Unit(benchmark::kMillisecond);
-
-// The same lead with both opponents known to play the Classic rules: the whole round is
-// searched, only the seat's own cards branching.
 void BM_FirstLeadKnownOpponents(benchmark::State& state) {
-    ExpertBudget budget;
-    budget.timeCap = std::chrono::milliseconds(0);
-    ExpertStrategy expert(1, budget);
-    expert.assumeClassic({true, true, false});
-    std::uint64_t seed = 0;
-    for (auto _ : state) {
-        const std::vector<CardValue> deck = shuffled(++seed % 16);
-        SeatView view;
-        view.seat = 3;
-        view.trumpSuit = 2;
-        view.call = {3, false};
-        view.targets = {2, 3, 5};
-        view.hand.assign(deck.begin(), deck.begin() + 10);
-        benchmark::DoNotOptimize(expert.choosePlay(view));
-    }
+    leadFirst(state, true);
 }
 BENCHMARK(BM_FirstLeadKnownOpponents)->Unit(benchmark::kMillisecond);
 

@@ -89,6 +89,32 @@ std::optional<LocalDateTime> DateTimeText::parse(std::string_view text) {
     return moment;
 }
 
+std::optional<LocalDateTime> DateTimeText::parseUtcStamp(std::string_view text) {
+    // YYYY-MM-DDTHH:MM:SS, then an optional fraction of up to seven digits, and Z.
+    constexpr std::size_t kFixed = 19;
+    if (text.size() < kFixed + 1 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || text.back() != 'Z') {
+        return std::nullopt;
+    }
+    const std::string_view fraction = text.substr(kFixed, text.size() - kFixed - 1);
+    if (!fraction.empty() &&
+        (fraction.size() < 2 || fraction.size() > 8 || fraction.front() != '.' ||
+         readDigits(fraction, 1, fraction.size() - 1) < 0)) {
+        return std::nullopt;
+    }
+    LocalDateTime moment;
+    moment.year = readDigits(text, 0, 4);
+    moment.month = readDigits(text, 5, 2);
+    moment.day = readDigits(text, 8, 2);
+    moment.hour = readDigits(text, 11, 2);
+    moment.minute = readDigits(text, 14, 2);
+    moment.second = readDigits(text, 17, 2);
+    if (!moment.isValid()) {
+        return std::nullopt;
+    }
+    return moment;
+}
+
 std::string DateTimeText::utcStampNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

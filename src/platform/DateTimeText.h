@@ -20,6 +20,9 @@ class DateTimeText {
     // The system clock's moment in UTC to the second, e.g. 2026-03-05T09:07:03Z: the stamp of a
     // coin movement in the ledger.
     [[nodiscard]] static std::string utcStampNow();
+    // A stamp of that layout (a fraction of a second allowed before the Z) as a UTC moment;
+    // nothing for any other text or an impossible date.
+    [[nodiscard]] static std::optional<LocalDateTime> parseUtcStamp(std::string_view text);
 };
 
 }  // namespace th

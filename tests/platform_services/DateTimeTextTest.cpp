@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "2026-03-05T09:07:03.1234567+0530", "2026-03-05T09:07:03.1234567+05:-1",
                       std::string("2026-03-05T09:07:03.1234567+05:3\0", 33)));
 
-// The ledger's stamp: UTC to the second in one fixed layout, and the moment it was taken.
+// The ledger's stamp: UTC to the second in one fixed layout, read back as the moment it was
+// taken.
 TEST(DateTimeTextStamp, TheLedgerStampIsTheSystemClocksUtcSecond) {
     const std::time_t before = std::time(nullptr);
     const std::string stamp = DateTimeText::utcStampNow();
@@ -81,6 +82,10 @@ TEST(DateTimeTextStamp, TheLedgerStampIsTheSystemClocksUtcSecond) {
     const std::time_t read = timegm(&parts);
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);
+    const std::optional<LocalDateTime> parsed = DateTimeText::parseUtcStamp(stamp);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->hour, parts.tm_hour);
+    EXPECT_EQ(parsed->second, parts.tm_sec);
 }
 
 }  // namespace
