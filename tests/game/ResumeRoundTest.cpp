@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TableFixture.h"
+#include "ResumeRoundFixture.h"
 #include "app/AutoplaySession.h"
 #include "displays/ScoreHistory.h"
 #include "platform/GameObject.h"
@@ -28,31 +28,6 @@ namespace {
 
 using Phase = SavedRound::Phase;
 
-// How a round ended, as far as the player can see or be paid.
-struct Ending {
-    std::array<int, 3> scores{};
-    int coinsMoved = 0;  // over the whole run, stake and payout together
-    int matchesCounted = 0;
-    RoundRecord review;
-
-    friend bool operator==(const Ending&, const Ending&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Ending& e) {
-    return out << "scores " << e.scores[0] << "/" << e.scores[1] << "/" << e.scores[2] << ", coins "
-               << e.coinsMoved << ", matches " << e.matchesCounted << ", tricks "
-               << e.review.tricks.size() << ", exchanges " << e.review.exchanges.size();
-}
-
-// Cards of the round on the table or in a pile when the record was written.
-int cardsPlayed(const SavedRound& r) {
-    if (r.phase != Phase::Play) {
-        return 0;
-    }
-    return 3 * std::accumulate(r.piles.begin(), r.piles.end(), 0) +
-           static_cast<int>(r.trick.size());
-}
-
 // Where a round is killed: the first record that satisfies `reached`.
 struct KillCase {
     const char* name;
@@ -66,49 +41,9 @@ std::string caseName(const ::testing::TestParamInfo<KillCase>& info) {
     return info.param.name;
 }
 
-class ResumeRoundFixture : public TableFixture {
+// Runs the table until the record in the store has reached the kill point.
+class KillPointFixture : public ResumeRoundFixture {
   protected:
-    static constexpr int kStartCoins = 10000;
-
-    void SetUp() override {
-        TableFixture::SetUp();
-        prepare();
-    }
-
-    // A new run of the game on the same store: after a crash, a kill or a closed window.
-    void restart(std::uint64_t seed) {
-        TearDown();
-        random = SeededRandom{seed};
-        cosmetic = SeededRandom{seed + 1};
-        SetUp();
-    }
-
-    void prepare() {
-        Tips::choose(store, false);
-        if (!store.hasKey(UserProfileManager::COIN)) {
-            UserProfileManager::Coins(kStartCoins);
-        }
-        AutoPlayer::enabled = true;
-    }
-
-    // The table of a round of the game, after one finished round when there are carries.
-    void openRound(bool withCarries) {
-        if (withCarries) {
-            recordRound({2, 3, 5}, {-1, -1, 2});
-        }
-        nextTargets({2, 3, 5});
-        openTable();
-    }
-
-    [[nodiscard]] std::optional<SavedRound> record() {
-        const StoredValue raw = store.getRaw(SavedRound::kKey);
-        if (raw.kind != StoredValue::Kind::Text) {
-            return std::nullopt;
-        }
-        return SavedRound::fromText(raw.text);
-    }
-
-    // Runs the table until the record in the store has reached the kill point.
     bool untilKillPoint(const KillCase& c) {
         return runUntil(
             [&] {
@@ -121,43 +56,9 @@ class ResumeRoundFixture : public TableFixture {
             },
             300.0, "the kill point");
     }
-
-    bool untilScoreCard() {
-        return runUntil([&] { return engine->screens().currentName() == "Scorecard"; },
-                        AutoplaySession::kRoundLimitSeconds, "the score card");
-    }
-
-    [[nodiscard]] Ending ending(int coinsBefore, int matchesBefore) const {
-        Ending e;
-        const int last = ScoreHistory::finishedRounds() - 1;
-        for (int seat = 1; seat <= 3; ++seat) {
-            e.scores.at(static_cast<std::size_t>(seat - 1)) = ScoreHistory::scoreOf(seat, last);
-        }
-        e.coinsMoved = UserProfileManager::Coins() - coinsBefore;
-        e.matchesCounted = UserProfileManager::TotalMatches() - matchesBefore;
-        if (const RoundRecord* review = RoundHistory::latest()) {
-            e.review = *review;
-        }
-        return e;
-    }
-
-    // The menu of a new run, with the offer up.
-    ResumeOffer* openMenuWithOffer() {
-        EXPECT_TRUE(engine->openFirstScreen("Menu"));
-        driver->advance(1.0);
-        GameObject* panel = driver->object("ResumeOffer");
-        if (panel == nullptr || !panel->activeSelf()) {
-            ADD_FAILURE() << "no resume offer on the menu";
-            return nullptr;
-        }
-        return findOffer();
-    }
-
-    [[nodiscard]] ResumeOffer* findOffer() const { return engine->findObjectOfType<ResumeOffer>(); }
 };
 
-class ResumeRoundTest : public ResumeRoundFixture,
-                        public ::testing::WithParamInterface<KillCase> {};
+class ResumeRoundTest : public KillPointFixture, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(ResumeRoundTest, AKilledRoundResumedEndsAsTheUninterruptedOne) {
     const KillCase& c = GetParam();
@@ -200,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"AtTheLastCard", 14, true, Phase::Play, 30}),
     caseName);
 
-class ResumeOfferTest : public ResumeRoundFixture {
+class ResumeOfferTest : public KillPointFixture {
   protected:
     // A round killed at its fourth card; gives the coins before its stake.
     int killMidRound() {
