@@ -65,6 +65,16 @@ StoredValue MemorySettingsStore::getRaw(std::string_view key) {
     return {StoredValue::Kind::Text, 0, std::get<std::string>(found->second)};
 }
 
+void MemorySettingsStore::copyKey(std::string_view from, std::string_view to) {
+    const auto found = values_.find(from);
+    if (found == values_.end() || !writeAllowed(to)) {
+        return;
+    }
+    const auto value = found->second;
+    values_.insert_or_assign(std::string(to), value);
+    committed(to);
+}
+
 void MemorySettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
     if (writeAllowed("ledger")) {
         ledger_.push_back({DateTimeText::utcStampNow(), std::string(reason), amount, balance});

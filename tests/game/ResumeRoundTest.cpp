@@ -1,5 +1,6 @@
 // A round killed part way and taken up again from the store ends as it would have without the
 // kill; declining it, or a record that cannot be read, leaves the round as the quit question does.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -147,12 +148,12 @@ TEST_F(ResumeOfferTest, DecliningCostsWhatLeavingTheTableCosts) {
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
 }
 
-TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndCostsNoMoreThanLeaving) {
+TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndItsStakeRefundedOnce) {
     const int coins = killMidRound();
     const std::string good = store.getString(SavedRound::kKey);
     ASSERT_TRUE(SavedRound::fromText(good).has_value());
-    const int afterStake = UserProfileManager::Coins();
-    ASSERT_LT(afterStake, coins);
+    ASSERT_EQ(UserProfileManager::Coins(), coins - 500);
+    const MemorySettingsStore::Contents killed = store.contents();
     std::string twice = good;
     const std::size_t hands = twice.find("\"hands\":[[") + 10;
     const std::size_t second = twice.find(',', hands);
@@ -161,33 +162,80 @@ TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndCostsNoMoreThanLeaving)
     const std::string first = twice.substr(hands, second - hands);
     twice.replace(second + 1, first.size(), first);
 
-    const std::vector<std::pair<const char*, std::string>> damages = {
-        {"not a record", "}{"},
-        {"cut short", good.substr(0, good.size() - 20)},
-        {"a card twice", twice},
+    struct Damage {
+        const char* what;
+        std::function<void()> apply;
+        StoredValue kept;  // what the set-aside copy must hold
     };
-    for (const auto& [what, text] : damages) {
-        store.setString(SavedRound::kKey, text);
-        restart(3);
+    const auto text = [this](std::string t) {
+        return Damage{"",
+                      [this, t] { store.setString(SavedRound::kKey, t); },
+                      {StoredValue::Kind::Text, 0, t}};
+    };
+    std::vector<Damage> damages = {text("}{"), text(good.substr(0, good.size() - 20)), text(twice)};
+    damages[0].what = "not a record";
+    damages[1].what = "cut short";
+    damages[2].what = "a card twice";
+    damages.push_back({"a number where the text belongs",
+                       [this] { store.setInt(SavedRound::kKey, 12); },
+                       {StoredValue::Kind::Integer, 12, {}}});
+    for (const Damage& d : damages) {
+        TearDown();
+        store.restore(killed);
+        d.apply();
+        SetUp();
+        const std::size_t rows = store.ledger(1000).size();
         Log::startCapture();
         ASSERT_TRUE(engine->openFirstScreen("Menu"));
         driver->advance(1.0);
         Log::stopCapture();
-        EXPECT_FALSE(findOffer()->shown()) << what;
-        EXPECT_TRUE(Log::capturedContains("cannot be resumed")) << what;
-        EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << what;
-        EXPECT_EQ(store.getString(SavedRound::kBrokenKey), text) << what << ": kept for a person";
-        EXPECT_EQ(UserProfileManager::Coins(), afterStake) << what;
-        EXPECT_TRUE(GameData::firstRound) << what;
+        EXPECT_FALSE(findOffer()->shown()) << d.what;
+        EXPECT_TRUE(Log::capturedContains("cannot be resumed")) << d.what;
+        EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << d.what;
+        const StoredValue aside = store.getRaw(SavedRound::kBrokenKey);
+        EXPECT_EQ(aside.kind, d.kept.kind) << d.what << ": kept for a person as it was";
+        EXPECT_EQ(aside.integer, d.kept.integer) << d.what;
+        EXPECT_EQ(aside.text, d.kept.text) << d.what;
+        // The stake comes back in a row of its own, and the player is told.
+        EXPECT_EQ(UserProfileManager::Coins(), coins) << d.what;
+        const std::vector<LedgerEntry> ledger = store.ledger(1000);
+        ASSERT_EQ(ledger.size(), rows + 1) << d.what;
+        EXPECT_EQ(ledger.back().reason, "refund") << d.what;
+        EXPECT_EQ(ledger.back().amount, 500) << d.what;
+        EXPECT_EQ(ledger.back().balance, coins) << d.what;
+        EXPECT_THAT(toasts(), ::testing::Contains(ResumeOffer::refundText(500))) << d.what;
+        EXPECT_EQ(driver->labelText("BadgeCoins").value_or(""), std::to_string(coins)) << d.what;
+        EXPECT_TRUE(GameData::firstRound) << d.what;
+
+        // Once: the next start finds nothing to offer or give back.
+        restart(5);
+        ASSERT_TRUE(engine->openFirstScreen("Menu"));
+        driver->advance(1.0);
+        EXPECT_FALSE(findOffer()->shown()) << d.what;
+        EXPECT_EQ(store.ledger(1000).size(), rows + 1) << d.what;
+        EXPECT_EQ(UserProfileManager::Coins(), coins) << d.what;
     }
-    // A number where the text belongs is refused too.
-    store.setInt(SavedRound::kKey, 12);
-    restart(4);
+}
+
+TEST_F(ResumeOfferTest, ARefundTheStoreCannotTakeWaitsForTheNextStart) {
+    const int coins = killMidRound();
+    store.setString(SavedRound::kKey, "}{");
+    store.failWrites(StoreFailure::DiskFull);
     ASSERT_TRUE(engine->openFirstScreen("Menu"));
     driver->advance(1.0);
     EXPECT_FALSE(findOffer()->shown());
+    EXPECT_EQ(store.getString(SavedRound::kKey), "}{") << "nothing is lost on the way";
+    EXPECT_EQ(UserProfileManager::Coins(), coins - 500);
+    EXPECT_THAT(toasts(), ::testing::Not(::testing::Contains(ResumeOffer::refundText(500))));
+
+    store.failWrites(StoreFailure::None);
+    restart(6);
+    ASSERT_TRUE(engine->openFirstScreen("Menu"));
+    driver->advance(1.0);
     EXPECT_FALSE(store.hasKey(SavedRound::kKey));
-    EXPECT_EQ(UserProfileManager::Coins(), afterStake);
+    EXPECT_EQ(store.getString(SavedRound::kBrokenKey), "}{");
+    EXPECT_EQ(UserProfileManager::Coins(), coins);
+    EXPECT_EQ(store.ledger(1).back().reason, "refund");
 }
 
 TEST_F(ResumeOfferTest, TheStakeAndTheRoundReachTheStoreTogetherOrNotAtAll) {
