@@ -57,6 +57,17 @@ void AchievementInterface::Decrement(int id) {
     }
 }
 
+void AchievementInterface::DecrementUnlessReached(int id, int condition) {
+    try {
+        ProgressRecord record;
+        if (readRecord(id, record) && record.progress < condition) {
+            writeRecord(id, ProgressRule::cut(record));
+        }
+    } catch (const std::exception& e) {
+        Log::line("Exception While Decrement Achievement Id" + std::to_string(id) + " " + e.what());
+    }
+}
+
 bool AchievementInterface::anyClaimable(const std::vector<Achievement>& records) {
     SettingsStore& store = UserProfileManager::store();
     for (const Achievement& a : records) {

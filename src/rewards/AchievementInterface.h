@@ -32,6 +32,8 @@ class AchievementInterface : public Cloneable<AchievementInterface> {
     static void Increment(int id);
     // progress - 10, not below 0, and the record becomes unclaimed.
     static void Decrement(int id);
+    // Decrement, unless the record has reached the target: a streak made today stays made.
+    static void DecrementUnlessReached(int id, int condition);
 
     // The store key of an id: its decimal digits.
     [[nodiscard]] static std::string keyOf(int id) { return std::to_string(id); }
