@@ -68,6 +68,10 @@ class AchievementInterface : public Cloneable<AchievementInterface> {
     void remapReferences(const ObjectMap& map) override;
 
   protected:
+    // The cut without beginning a quest's day first: what the new day's own cut uses. A record
+    // at or past keptFrom (when above 0) is left as it is.
+    static void cutRecord(int id, int keptFrom);
+
     void start() override;
     // Showing the board: the achievements board rebuilds its rows, so they show what the
     // table moved since.
