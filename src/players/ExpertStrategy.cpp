@@ -87,15 +87,8 @@ std::array<CardMask, 3> dealRest(const SeatView& view, Random& random) {
 
 }  // namespace
 
-ExpertStrategy::ExpertStrategy(std::uint64_t seed, ExpertBudget budget)
-    : seed_(seed), budget_(budget) {}
-
-void ExpertStrategy::assumeClassic(const std::array<bool, 3>& seats) {
-    classic_ = 0;
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        classic_ |= seats[i] ? 1 << i : 0;
-    }
-}
+ExpertStrategy::ExpertStrategy(std::uint64_t seed, ExpertBudget budget, ExpertSeating seating)
+    : seed_(seed), budget_(budget), seating_(seating) {}
 
 std::uint64_t ExpertStrategy::decisionSeed(const SeatView& view, int kind) const {
     std::uint64_t h = seed_ * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(kind);

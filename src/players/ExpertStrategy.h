@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/CardValue.h"
+#include "players/ExpertSeating.h"
 #include "players/SeatView.h"
 #include "players/TrickSearch.h"
 
@@ -41,7 +42,12 @@ struct ExpertChoice {
 
 class ExpertStrategy {
   public:
-    explicit ExpertStrategy(std::uint64_t seed, ExpertBudget budget = {});
+    // The seating tells it which seats follow the Classic rules: the Expert then plays each deal
+    // out with those rules for them, and keeps to deals on which the rules would have played
+    // the cards those seats did play; any other seat is taken to play against it. Told
+    // nothing, it takes every other seat to play against it.
+    explicit ExpertStrategy(std::uint64_t seed, ExpertBudget budget = {},
+                            ExpertSeating seating = ExpertSeating::untold());
 
     // The card to play now; the view's seat must be the one to move.
     ExpertChoice choosePlay(const SeatView& view);
@@ -53,17 +59,17 @@ class ExpertStrategy {
     ExpertChoice chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
                                 std::span<const CardValue> candidates);
 
-    // Seats (index seat - 1) known to play the Classic rules. The Expert then plays each deal
-    // out with those rules for them, and keeps to deals on which the rules would have played
-    // the cards those seats did play; any other seat is taken to play against it.
-    void assumeClassic(const std::array<bool, 3>& seats);
+    [[nodiscard]] const ExpertSeating& seating() const { return seating_; }
+    [[nodiscard]] const ExpertBudget& budget() const { return budget_; }
 
   private:
     // The node budget used up since `start`: no further deal is begun.
     [[nodiscard]] bool spent(const TrickSearch& search, long long start) const {
         return budget_.nodes > 0 && search.nodes() - start >= budget_.nodes;
     }
-    [[nodiscard]] int classicFor(int seat) const { return classic_ & ~(1 << (seat - 1)); }
+    [[nodiscard]] int classicFor(int seat) const {
+        return seating_.classicSeats() & ~(1 << (seat - 1));
+    }
 
     std::uint64_t decisionSeed(const SeatView& view, int kind) const;
     std::chrono::steady_clock::time_point deadline() const;
@@ -72,7 +78,7 @@ class ExpertStrategy {
 
     std::uint64_t seed_;
     ExpertBudget budget_;
-    int classic_ = 0;  // bit seat - 1
+    ExpertSeating seating_;
     TrickSearch search_{1};
 };
 

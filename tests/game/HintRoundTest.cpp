@@ -63,9 +63,7 @@ class HintRoundTest : public TrickStepFixture {
     static TableHint& hint() { return *table().getComponent<TableHint>(); }
 
     // The Expert for the player's seat as the table seeds it, outside the table.
-    static ExpertStrategy mirror() {
-        return ExpertStrategy(ExpertTable::kSeed + 3, ExpertTable::tableBudget());
-    }
+    static ExpertStrategy mirror() { return *ExpertTable::expertFor(3, true); }
 
     // The player's record from the plays and exchanges seen, the player naming trump.
     SeatView playersRecord(const std::vector<CardValue>& hand) const {
@@ -329,6 +327,43 @@ namespace th {
 namespace {
 
 // In the window the Expert thinks on its own thread and the frames go on meanwhile.
+// Among Classic opponents the Hint is the Expert told that seats 1 and 2 follow the Classic
+// rules, as the simulator's Expert is told.
+class ClassicOpponentsHintTest : public HintRoundTest {
+  protected:
+    void SetUp() override {
+        HintRoundTest::SetUp();
+        OpponentLevel::store(store, OpponentLevel::Level::Classic);
+    }
+};
+
+TEST_F(ClassicOpponentsHintTest, TheHintIsTheExpertToldTheOpponentsFollowTheClassicRules) {
+    ExpertStrategy told(ExpertTable::kSeed + 3, ExpertTable::tableBudget(),
+                        ExpertSeating::of({false, false, true}));
+    ExpertStrategy untold(ExpertTable::kSeed + 3, ExpertTable::tableBudget(),
+                          ExpertSeating::untold());
+    openFirstRound();
+    ASSERT_FALSE(ExpertTable::playsSeat(1));
+    EXPECT_EQ(ExpertTable::instance->seating(), ExpertSeating::of({false, false, true}));
+    int asked = 0;
+    int differs = 0;
+    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        if (playersTurn()) {
+            driver->frame();
+            const SeatView record = playersRecord(user().myHand);
+            ASSERT_TRUE(driver->tap("HintButton"));
+            const CardValue card = hint().choice().card;
+            EXPECT_EQ(card, told.choosePlay(record).card) << "card " << asked;
+            differs += card != untold.choosePlay(record).card ? 1 : 0;
+            ++asked;
+        }
+        step();
+    }
+    EXPECT_EQ(asked, 10);
+    // On this seed knowing the opponents' rules changes some of the player's cards.
+    EXPECT_GT(differs, 0);
+}
+
 class ThreadedHintTest : public HintRoundTest {
   protected:
     void SetUp() override {

@@ -88,10 +88,8 @@ TEST(ExpertStrategy, HiddenHandsCannotChangeTheChoiceWhenTheOpponentsPlayKnownRu
         const Table first(1);
         const Table second(other);
         ASSERT_NE(first.hands[1], second.hands[1]);
-        ExpertStrategy expertA(42, untimed(6));
-        ExpertStrategy expertB(42, untimed(6));
-        expertA.assumeClassic({true, true, false});
-        expertB.assumeClassic({true, true, false});
+        ExpertStrategy expertA(42, untimed(6), ExpertSeating::atTable(false));
+        ExpertStrategy expertB(42, untimed(6), ExpertSeating::atTable(false));
         const ExpertChoice ca = expertA.choosePlay(first.view());
         const ExpertChoice cb = expertB.choosePlay(second.view());
         EXPECT_EQ(ca.card, cb.card);
