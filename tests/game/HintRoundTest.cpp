@@ -11,6 +11,7 @@
 #include "TrickStepFixture.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Canvas.h"
+#include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
 #include "players/HintText.h"
@@ -362,6 +363,59 @@ TEST_F(ClassicOpponentsHintTest, TheHintIsTheExpertToldTheOpponentsFollowTheClas
     EXPECT_EQ(asked, 10);
     // On this seed knowing the opponents' rules changes some of the player's cards.
     EXPECT_GT(differs, 0);
+}
+
+// The seat that plays itself by the Hint: the trump, the card handed back and every card
+// played are the ones the Hint lifted just before, pressed as a person presses them.
+TEST_F(ClassicOpponentsHintTest, PlayingItselfByTheHintTakesTheHintsChoiceAtEveryDecision) {
+    AutoPlayer::enabled = true;
+    AutoPlayer::byHint = true;
+    RandomPlayerManager::pOneName = "Ada Byron";
+    RandomPlayerManager::pTwoName = "Alan Mathison";
+    recordRound({3, 5, 2}, {-1, 0, 1});  // the player made one trick over and pulls one card
+    nextTargets({2, 3, 5});
+    openTable();
+    ExpertChoice shown;
+    ASSERT_EQ(hint().choice().suit, 0) << "no answer yet";
+    std::size_t plays = 0;
+    std::size_t exchanged = 0;
+    int trumpNamed = 0;
+    int followed = 0;
+    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        driver->frame();
+        ASSERT_LT(engine->frameCount(), 200000U) << "the round did not end";
+        if (GameData::instance == nullptr) {
+            break;
+        }
+        // The last answer stays after its card is pressed; an earlier one names a card gone.
+        shown = hint().choice();
+        if (trumpNamed == 0 && table().trumpSuit != 0) {
+            trumpNamed = table().trumpSuit;
+            ASSERT_GE(shown.suit, 1) << "trump named before the Hint answered";
+            if (shown.suit != TrumpSelection::kDefer) {
+                EXPECT_EQ(trumpNamed, shown.suit);
+            }
+            ++followed;
+        }
+        const std::vector<ExchangeFact>& facts = ExpertTable::instance->exchanges();
+        if (facts.size() > exchanged) {
+            exchanged = facts.size();
+            if (facts.back().puller == 3) {
+                EXPECT_EQ(facts.back().given, shown.card) << "the card handed back";
+                ++followed;
+            }
+        }
+        const std::vector<Move>& moves = ExpertTable::instance->plays();
+        if (moves.size() > plays) {
+            plays = moves.size();
+            if (moves.back().playerID == 3) {
+                EXPECT_EQ(moves.back().cardValue, shown.card) << "card " << plays;
+                ++followed;
+            }
+        }
+    }
+    EXPECT_EQ(followed, 12) << "trump, one card handed back and ten cards played";
+    EXPECT_EQ(AutoPlayer::hintsMissed, 0);
 }
 
 class ThreadedHintTest : public HintRoundTest {
