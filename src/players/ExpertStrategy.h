@@ -24,9 +24,10 @@ struct ExpertBudget {
     // rest by the cards' strength: a whole round is too much for the time a decision has.
     int fullSearchCards = 7;
     int horizon = 4;
-    // Positions a decision may visit: past them no further deal is begun, and past twice as
-    // many the deal in hand is dropped (0 for no limit). Unlike the clock it keeps a choice
-    // the same on a slower or busier machine.
+    // Positions a card to play may visit: past them no further deal is begun, and past twice
+    // as many the deal in hand is dropped (0 for no limit). Unlike the clock it keeps a choice
+    // the same on a slower or busier machine. Trump and the card handed back keep all their
+    // deals.
     long long nodes = 500000;
 };
 
@@ -37,7 +38,9 @@ struct ExpertChoice {
     double payout = 0;  // stakes expected back: 3 for a win, 1 for second, 0 for a loss
     double tricks = 0;  // tricks the seat expects to take in the round
     int samples = 0;    // deals searched
-    bool cut = false;   // the time cap or the node budget dropped a deal half-searched
+    // Fewer deals than the budget's were searched: the time cap or the node budget dropped a
+    // deal half-searched, or (a card to play) the node budget ended the search early.
+    bool cut = false;
 };
 
 class ExpertStrategy {
@@ -73,8 +76,11 @@ class ExpertStrategy {
 
     std::uint64_t decisionSeed(const SeatView& view, int kind) const;
     std::chrono::steady_clock::time_point deadline() const;
-    // The search made ready for the seat with this many cards in hand: horizon and clock set.
-    TrickSearch& searchFor(int seat, std::size_t cards);
+    // What may stop a decision's search before its deals are all searched.
+    enum class Budgeted : std::uint8_t { Nodes, ClockOnly };
+    // The search made ready for the seat with this many cards in hand: horizon, clock and node
+    // limit set.
+    TrickSearch& searchFor(int seat, std::size_t cards, Budgeted budgeted);
 
     std::uint64_t seed_;
     ExpertBudget budget_;
