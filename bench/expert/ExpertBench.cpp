@@ -56,10 +56,8 @@ BENCHMARK(BM_SearchOneDeal)
 void leadFirst(benchmark::State& state, bool knownOpponents) {
     ExpertBudget budget;
     budget.timeCap = std::chrono::milliseconds(0);
-    ExpertStrategy expert(1, budget);
-    if (knownOpponents) {
-        expert.assumeClassic({true, true, false});
-    }
+    ExpertStrategy expert(1, budget,
+                          knownOpponents ? ExpertSeating::atTable(false) : ExpertSeating::untold());
     std::uint64_t seed = 0;
     for (auto _ : state) {
         const std::vector<CardValue> deck = shuffled(++seed % 16);

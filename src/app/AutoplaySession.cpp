@@ -2,7 +2,10 @@
 // or progress can no longer be saved.
 #include "app/AutoplaySession.h"
 
+#include <array>
+
 #include "backends/headless/HeadlessDriver.h"
+#include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
@@ -62,6 +65,19 @@ std::string AutoplaySession::notStarted(int round) {
            std::to_string(UserProfileManager::Coins());
 }
 
+void AutoplaySession::countRound(AutoplayReport& report) {
+    const int k = ScoreHistory::finishedRounds() - 1;
+    if (k < 0) {
+        return;
+    }
+    const std::array<int, 3> scores{ScoreHistory::scoreOf(1, k), ScoreHistory::scoreOf(2, k),
+                                    ScoreHistory::scoreOf(3, k)};
+    const int winner = TableState::roundWinner(scores);
+    report.roundsWon += winner == 3 ? 1 : 0;
+    report.secondPlaces += winner != 3 && (winner == 0 || scores[2] >= 0) ? 1 : 0;
+    report.targetsMade += scores[2] >= 0 ? 1 : 0;
+}
+
 AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
     AutoplayReport report;
     const auto stop = [&report](std::string why) {
@@ -78,6 +94,7 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
             break;
         }
         ++report.rounds;
+        countRound(report);
         if (report.rounds == rounds) {
             break;
         }
@@ -110,7 +127,10 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
 std::string AutoplaySession::summary(const AutoplayReport& report) {
     return "rounds " + std::to_string(report.rounds) + ", coins " + std::to_string(report.coins) +
            ", matches " + std::to_string(report.matches) + ", wins " + std::to_string(report.wins) +
-           ", coins won " + std::to_string(report.coinsWon);
+           ", coins won " + std::to_string(report.coinsWon) + ", rounds won " +
+           std::to_string(report.roundsWon) + ", second places " +
+           std::to_string(report.secondPlaces) + ", targets made " +
+           std::to_string(report.targetsMade);
 }
 
 }  // namespace th

@@ -21,7 +21,7 @@ namespace {
 struct OptionRow {
     std::string_view name;
     std::string_view shortName;  // "-h", or empty
-    std::string_view argument;   // empty for a flag
+    std::string_view argument;   // empty for a flag; in brackets when it may be left out
     std::string_view help;
     // Stores the value; returns an error text or "".
     std::function<std::string(Options&, const std::string&)> set;
@@ -47,6 +47,19 @@ std::string parseRounds(Options& o, const std::string& v) {
     }
     o.rounds = rounds;
     return {};
+}
+
+std::string parseAutoplay(Options& o, const std::string& v) {
+    if (!v.empty() && v != "classic" && v != "hint") {
+        return "--autoplay plays by classic or hint, not '" + escapedForMessage(v) + "'";
+    }
+    o.autoplay = true;
+    o.autoplayHint = v == "hint";
+    return {};
+}
+
+bool optionalArgument(const OptionRow& row) {
+    return row.argument.starts_with('[');
 }
 
 std::string parseNow(Options& o, const std::string& v) {
@@ -164,13 +177,14 @@ const std::vector<OptionRow>& rows() {
              o.dataDir = v;
              return v.empty() ? std::string("--data-dir needs a folder") : std::string();
          }},
-        {"--autoplay", "", "",
-         "the player's seat plays itself, through the same taps a person uses",
-         [](Options& o, const std::string&) {
-             o.autoplay = true;
-             return std::string();
-         }},
-        {"--rounds", "", "N", "with --headless --autoplay: play N rounds, then print a summary",
+        {"--autoplay", "", "[BY]",
+         "the player's seat plays itself, through the same taps a person uses,\n"
+         "by the opponents' Classic rules (classic, the default) or by taking\n"
+         "the Hint at every decision (hint)",
+         parseAutoplay},
+        {"--rounds", "", "N",
+         "with --headless --autoplay: play N rounds, then print a summary\n"
+         "(with the rounds won, second places and targets made among them)",
          parseRounds},
         {"--screen", "", "NAME",
          "open the screen NAME first: Menu (the default), Game, Scorecard or Demo", parseScreen},
@@ -225,7 +239,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             result.error = std::string(row->name) + " takes no value";
             return result;
         }
-        if (!row->argument.empty() && !value) {
+        if (optionalArgument(*row) && !value && i + 1 < args.size() &&
+            args[i + 1].rfind('-', 0) != 0) {
+            value = args[++i];
+        }
+        if (!row->argument.empty() && !optionalArgument(*row) && !value) {
             if (i + 1 >= args.size()) {
                 result.error = std::string(row->name) + " needs " + std::string(row->argument);
                 return result;
@@ -275,7 +293,13 @@ std::string CommandLine::usage() {
     }
     for (const OptionRow& r : rows()) {
         const std::string left = leftColumn(r);
-        out << left << std::string(width + 2 - left.size(), ' ') << r.help << '\n';
+        // A help text of several lines keeps to its column.
+        std::string help(r.help);
+        for (std::size_t at = help.find('\n'); at != std::string::npos;
+             at = help.find('\n', at + 1)) {
+            help.insert(at + 1, width + 2, ' ');
+        }
+        out << left << std::string(width + 2 - left.size(), ' ') << help << '\n';
     }
     out << "\nFolders:\n"
            "  data   the settings store and the player's files: DIR of --data-dir, else\n"

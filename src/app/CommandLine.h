@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     // The player's seat plays itself; with --headless, for `rounds` rounds (0: until stopped).
     bool autoplay = false;
+    // ... by taking the Hint at every decision instead of the opponents' rules.
+    bool autoplayHint = false;
     int rounds = 0;
     // The screen that opens first, spelt as registered whatever the case typed.
     std::string screen = "Menu";

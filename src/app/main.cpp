@@ -262,6 +262,7 @@ int main(int argc, char** argv) {
     th::AppState::reset(*store.store);
     th::AppState::registerScreens(engine);
     th::AutoPlayer::enabled = options.autoplay;
+    th::AutoPlayer::byHint = options.autoplayHint;
     // Only the window thinks beside the frame; a run without one replays a seed exactly.
     th::ExpertTable::threaded = !offscreen;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;

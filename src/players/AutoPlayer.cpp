@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "players/BotStrategy.h"
 #include "players/CardSwap.h"
+#include "players/TableHint.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "table/GameData.h"
@@ -91,8 +92,37 @@ void AutoPlayer::update() {
 
 Sequence AutoPlayer::pressAfterPause() {
     co_await wait(services().cosmeticRandom().rangeReal(minDelay, maxDelay));
-    pressNow();
+    const Chance now = chance();
+    if (byHint && now != Chance::None && now != Chance::Pull) {
+        Sequence followed = followHint(now);
+        co_await std::move(followed);
+    } else {
+        pressNow();
+    }
     busy_ = false;
+}
+
+Sequence AutoPlayer::followHint(Chance at) {
+    TableHint* hint =
+        GameData::instance == nullptr ? nullptr : GameData::instance->getComponent<TableHint>();
+    Button* ask = hint == nullptr ? nullptr : buttonOf(hint->button);
+    if (ask != nullptr) {
+        ask->press();
+        while (hint->asking()) {
+            co_await nextFrame();
+        }
+    }
+    // The moment passed while the Hint thought: the next frame looks again.
+    if (chance() != at) {
+        co_return;
+    }
+    Button* chosen = hint == nullptr ? nullptr : buttonOf(hint->chosen());
+    if (chosen != nullptr) {
+        chosen->press();
+    } else {
+        ++hintsMissed;
+        pressNow();
+    }
 }
 
 void AutoPlayer::pressNow() {

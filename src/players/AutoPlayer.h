@@ -12,15 +12,25 @@ class Button;
 // opens, and the screen's builder adds one AutoPlayer to the table. It watches the table each
 // frame and, after a short human-like pause, presses the trump panel button, the exchange's
 // panel and hand slots, or a legal hand slot, chosen as the opponents choose (BotStrategy).
+// With `byHint` it presses the Hint button instead at every choice it has (trump, the card to
+// give back, the card to play) and then the card or suit the Hint lifts; the face-down pull
+// stays a blind one.
 class AutoPlayer final : public Cloneable<AutoPlayer> {
   public:
     inline static bool enabled = false;
+    inline static bool byHint = false;
+    // Choices made by the rules while playing by the Hint: the Hint showed nothing to press.
+    inline static int hintsMissed = 0;
 
     // The pause before each press, drawn between these (seconds of game time).
     double minDelay = 0.35;
     double maxDelay = 0.9;
 
-    static void resetClassState() { enabled = false; }
+    static void resetClassState() {
+        enabled = false;
+        byHint = false;
+        hintsMissed = 0;
+    }
 
   protected:
     void update() override;
@@ -30,6 +40,8 @@ class AutoPlayer final : public Cloneable<AutoPlayer> {
 
     [[nodiscard]] static Chance chance();
     Sequence pressAfterPause();
+    // Asks the Hint, waits for its answer and presses what it lifted.
+    Sequence followHint(Chance at);
     void pressNow();
     [[nodiscard]] Button* trumpButton() const;
     [[nodiscard]] Button* pullButton() const;

@@ -8,6 +8,7 @@
 #include "cards/Deck.h"
 #include "players/DealSampler.h"
 #include "players/FittedDeals.h"
+#include "players/RestOfDeal.h"
 #include "players/TrickSearch.h"
 #include "table/TrickRules.h"
 
@@ -59,43 +60,10 @@ SearchPosition positionOf(const SeatView& view, const std::array<CardMask, 3>& h
     return p;
 }
 
-// The rest of the deal for a seat that has seen five cards: five more for it, ten each for the
-// others, and the two cards that would come next if it deferred (the first two of its five).
-std::array<CardMask, 3> dealRest(const SeatView& view, Random& random) {
-    std::vector<CardValue> pool;
-    const CardMask own = CardBits::of(view.hand);
-    for (CardValue c : Deck::buildOrder(view.sevensHigh)) {
-        if ((own & CardBits::bit(c)) == 0) {
-            pool.push_back(c);
-        }
-    }
-    for (std::size_t i = pool.size(); i > 1; --i) {
-        const auto j = static_cast<std::size_t>(random.range(0, static_cast<int>(i)));
-        std::swap(pool[i - 1], pool[j]);
-    }
-    std::array<CardMask, 3> hands{};
-    hands[at(view.seat)] = own;
-    std::size_t next = 0;
-    for (int s : {view.seat, TableState::nextPlayer(view.seat),
-                  TableState::nextPlayer(TableState::nextPlayer(view.seat))}) {
-        while (std::popcount(hands[at(s)]) < kFullHand && next < pool.size()) {
-            hands[at(s)] |= CardBits::bit(pool[next++]);
-        }
-    }
-    return hands;
-}
-
 }  // namespace
 
-ExpertStrategy::ExpertStrategy(std::uint64_t seed, ExpertBudget budget)
-    : seed_(seed), budget_(budget) {}
-
-void ExpertStrategy::assumeClassic(const std::array<bool, 3>& seats) {
-    classic_ = 0;
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        classic_ |= seats[i] ? 1 << i : 0;
-    }
-}
+ExpertStrategy::ExpertStrategy(std::uint64_t seed, ExpertBudget budget, ExpertSeating seating)
+    : seed_(seed), budget_(budget), seating_(seating) {}
 
 std::uint64_t ExpertStrategy::decisionSeed(const SeatView& view, int kind) const {
     std::uint64_t h = seed_ * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(kind);
@@ -108,12 +76,15 @@ std::chrono::steady_clock::time_point ExpertStrategy::deadline() const {
     return std::chrono::steady_clock::now() + budget_.timeCap;
 }
 
-TrickSearch& ExpertStrategy::searchFor(int seat, std::size_t cards) {
+TrickSearch& ExpertStrategy::searchFor(int seat, std::size_t cards, Budgeted budgeted) {
     search_.setSeat(seat);
     search_.setDeadline(budget_.timeCap.count() > 0 ? std::optional(deadline()) : std::nullopt);
-    // A deal begun just under the budget may run on to twice the budget, no further.
-    search_.setNodeLimit(budget_.nodes > 0 ? std::optional(search_.nodes() + 2 * budget_.nodes)
-                                           : std::nullopt);
+    // A card's deal begun just under the budget may run on to twice the budget, no further.
+    // Trump and the card handed back come once a round and decide the most: they keep every
+    // deal, and only the clock can cut them.
+    const bool limited = budget_.nodes > 0 && budgeted == Budgeted::Nodes;
+    search_.setNodeLimit(limited ? std::optional(search_.nodes() + 2 * budget_.nodes)
+                                 : std::nullopt);
     // With both other seats on known rules only the seat's own cards branch: the whole round
     // is searched.
     constexpr int kAllSeats = 7;
@@ -135,11 +106,12 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
     });
     SeededRandom random(decisionSeed(view, 0));
     // The clock starts before the deals are drawn: fitting them to known rules takes draws.
-    TrickSearch& search = searchFor(view.seat, view.hand.size());
+    TrickSearch& search = searchFor(view.seat, view.hand.size(), Budgeted::Nodes);
     const std::vector<FittedDeal> deals =
         fittedDeals(view, classicFor(view.seat), budget_.samples, random);
     std::map<int, Tally> tallies;
     const long long start = search.nodes();
+    std::size_t searched = 0;
     for (const FittedDeal& deal : deals) {
         const auto values =
             search.rootValues(positionOf(view, deal.hands, classicFor(view.seat), deal.voids));
@@ -150,7 +122,9 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
         for (const auto& mv : values) {
             tallies[CardBits::index(mv.card)].add(mv.value, view.targets[at(view.seat)]);
         }
+        ++searched;
         if (spent(search, start)) {
+            choice.cut = choice.cut || searched < deals.size();
             break;
         }
     }
@@ -169,66 +143,53 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
 
 ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
     SeededRandom random(decisionSeed(view, 1));
-    TrickSearch& search = searchFor(view.seat, kFullHand);
+    constexpr int kSuits = 4;
+    TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
     std::array<Tally, 5> tallies{};
     const int target = view.targets[at(view.seat)];
-    const long long start = search.nodes();
-    bool cut = false;
-    for (int i = 0; i < budget_.samples && !spent(search, start); ++i) {
-        const std::array<CardMask, 3> hands = dealRest(view, random);
+    for (int i = 0; i < budget_.samples; ++i) {
+        const RestOfDeal rest = RestOfDeal::draw(view, random);
         SearchPosition p;
-        p.hands = hands;
+        p.hands = rest.hands;
         p.leader = view.seat;
         p.targets = view.targets;
         p.classicSeats = classicFor(view.seat);
         std::array<int, 5> values{};
         bool done = true;
-        for (int suit = 1; suit <= 4 && done; ++suit) {
+        for (int suit = 1; suit <= kSuits && done; ++suit) {
             p.trumpSuit = suit;
             const auto v = search.value(p);
             done = v.has_value();
             values[at(suit)] = v.value_or(0);
         }
         if (!done) {
-            cut = true;
             break;
         }
-        // Deferring: the first two of the seat's new cards decide; on equal ranks it picks.
-        const std::vector<CardValue> fresh =
-            CardBits::cards(hands[at(view.seat)] & ~CardBits::of(view.hand));
-        const CardValue a = fresh[0];
-        const CardValue b = fresh[1];
-        values[4] = a.rank == b.rank ? std::max(values[at(a.suit)], values[at(b.suit)])
-                                     : values[at(a.rank > b.rank ? a.suit : b.suit)];
+        values[at(kDefer)] = rest.deferredValue(values);
         for (std::size_t k = 0; k < values.size(); ++k) {
             tallies[k].add(values[k], target);
         }
     }
     ExpertChoice choice;
-    choice.suit = kDefer;
-    std::size_t best = 4;
-    for (std::size_t k = 0; k < 4; ++k) {
+    std::size_t best = at(kDefer);
+    for (std::size_t k = 0; k < kSuits; ++k) {
         if (tallies[k].value > tallies[best].value) {
             best = k;
         }
     }
     choice.suit = static_cast<int>(best) + 1;
-    choice.cut = cut;
     fill(choice, tallies[best]);
+    choice.cut = choice.samples < budget_.samples;
     return choice;
 }
 
 ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, int s2) {
-    SeatView seven = view;
     std::array<Tally, 2> tallies{};
     SeededRandom random(decisionSeed(view, 2));
-    TrickSearch& search = searchFor(view.seat, kFullHand);
-    const long long start = search.nodes();
-    bool cut = false;
-    for (int i = 0; i < budget_.samples && !spent(search, start); ++i) {
-        const std::array<CardMask, 3> hands = dealRest(view, random);
+    TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
+    for (int i = 0; i < budget_.samples; ++i) {
         SearchPosition p;
-        p.hands = hands;
+        p.hands = RestOfDeal::draw(view, random).hands;
         p.leader = view.seat;
         p.targets = view.targets;
         p.classicSeats = classicFor(view.seat);
@@ -237,7 +198,6 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
         p.trumpSuit = s2;
         const auto v2 = v1 ? search.value(p) : std::nullopt;
         if (!v2) {
-            cut = true;
             break;
         }
         tallies[0].add(*v1, view.targets[at(view.seat)]);
@@ -247,7 +207,7 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
     const bool second = tallies[1].value > tallies[0].value;
     choice.suit = second ? s2 : s1;
     fill(choice, tallies[second ? 1 : 0]);
-    choice.cut = cut;
+    choice.cut = choice.samples < budget_.samples;
     return choice;
 }
 
@@ -259,7 +219,7 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
     }
     choice.card = candidates.front();
     SeededRandom random(decisionSeed(view, 3));
-    TrickSearch& search = searchFor(view.seat, kFullHand);
+    TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
     // Each option is its own record: the hand after the swap and the card the giver now holds.
     std::vector<SeatView> options;
     for (CardValue given : candidates) {
@@ -271,14 +231,14 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
     }
     std::vector<Tally> tallies(options.size());
     const int target = view.targets[at(view.seat)];
-    const long long start = search.nodes();
-    for (int i = 0; i < budget_.samples && !spent(search, start); ++i) {
+    for (int i = 0; i < budget_.samples; ++i) {
         const std::uint64_t dealSeed = random.range(0, 1 << 30);
         std::vector<int> values;
         for (const SeatView& option : options) {
             SeededRandom same(dealSeed);  // the same share of the unseen cards for every option
             const auto hands = DealSampler(option).sample(same);
             if (!hands) {
+                choice.cut = true;
                 return choice;
             }
             const auto v = search.value(positionOf(option, *hands, classicFor(view.seat), 0));
@@ -288,7 +248,6 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
             values.push_back(*v);
         }
         if (values.size() < options.size()) {
-            choice.cut = true;
             break;
         }
         for (std::size_t k = 0; k < values.size(); ++k) {
@@ -303,6 +262,7 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
     }
     choice.card = candidates[best];
     fill(choice, tallies[best]);
+    choice.cut = choice.samples < budget_.samples;
     return choice;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/CardValue.h"
+#include "players/ExpertSeating.h"
 #include "players/SeatView.h"
 #include "players/TrickSearch.h"
 
@@ -23,9 +24,10 @@ struct ExpertBudget {
     // rest by the cards' strength: a whole round is too much for the time a decision has.
     int fullSearchCards = 7;
     int horizon = 4;
-    // Positions a decision may visit: past them no further deal is begun, and past twice as
-    // many the deal in hand is dropped (0 for no limit). Unlike the clock it keeps a choice
-    // the same on a slower or busier machine.
+    // Positions a card to play may visit: past them no further deal is begun, and past twice
+    // as many the deal in hand is dropped (0 for no limit). Unlike the clock it keeps a choice
+    // the same on a slower or busier machine. Trump and the card handed back keep all their
+    // deals.
     long long nodes = 500000;
 };
 
@@ -36,12 +38,19 @@ struct ExpertChoice {
     double payout = 0;  // stakes expected back: 3 for a win, 1 for second, 0 for a loss
     double tricks = 0;  // tricks the seat expects to take in the round
     int samples = 0;    // deals searched
-    bool cut = false;   // the time cap or the node budget dropped a deal half-searched
+    // Fewer deals than the budget's were searched: the time cap or the node budget dropped a
+    // deal half-searched, or (a card to play) the node budget ended the search early.
+    bool cut = false;
 };
 
 class ExpertStrategy {
   public:
-    explicit ExpertStrategy(std::uint64_t seed, ExpertBudget budget = {});
+    // The seating tells it which seats follow the Classic rules: the Expert then plays each deal
+    // out with those rules for them, and keeps to deals on which the rules would have played
+    // the cards those seats did play; any other seat is taken to play against it. Told
+    // nothing, it takes every other seat to play against it.
+    explicit ExpertStrategy(std::uint64_t seed, ExpertBudget budget = {},
+                            ExpertSeating seating = ExpertSeating::untold());
 
     // The card to play now; the view's seat must be the one to move.
     ExpertChoice choosePlay(const SeatView& view);
@@ -53,26 +62,29 @@ class ExpertStrategy {
     ExpertChoice chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
                                 std::span<const CardValue> candidates);
 
-    // Seats (index seat - 1) known to play the Classic rules. The Expert then plays each deal
-    // out with those rules for them, and keeps to deals on which the rules would have played
-    // the cards those seats did play; any other seat is taken to play against it.
-    void assumeClassic(const std::array<bool, 3>& seats);
+    [[nodiscard]] const ExpertSeating& seating() const { return seating_; }
+    [[nodiscard]] const ExpertBudget& budget() const { return budget_; }
 
   private:
     // The node budget used up since `start`: no further deal is begun.
     [[nodiscard]] bool spent(const TrickSearch& search, long long start) const {
         return budget_.nodes > 0 && search.nodes() - start >= budget_.nodes;
     }
-    [[nodiscard]] int classicFor(int seat) const { return classic_ & ~(1 << (seat - 1)); }
+    [[nodiscard]] int classicFor(int seat) const {
+        return seating_.classicSeats() & ~(1 << (seat - 1));
+    }
 
     std::uint64_t decisionSeed(const SeatView& view, int kind) const;
     std::chrono::steady_clock::time_point deadline() const;
-    // The search made ready for the seat with this many cards in hand: horizon and clock set.
-    TrickSearch& searchFor(int seat, std::size_t cards);
+    // What may stop a decision's search before its deals are all searched.
+    enum class Budgeted : std::uint8_t { Nodes, ClockOnly };
+    // The search made ready for the seat with this many cards in hand: horizon, clock and node
+    // limit set.
+    TrickSearch& searchFor(int seat, std::size_t cards, Budgeted budgeted);
 
     std::uint64_t seed_;
     ExpertBudget budget_;
-    int classic_ = 0;  // bit seat - 1
+    ExpertSeating seating_;
     TrickSearch search_{1};
 };
 

@@ -80,11 +80,16 @@ SeatView ExpertTable::viewOf(const TableState& table, int seat, std::span<const 
     return view;
 }
 
+std::unique_ptr<ExpertStrategy> ExpertTable::expertFor(int seat, bool expertOpponents) {
+    return std::make_unique<ExpertStrategy>(kSeed + static_cast<std::uint64_t>(seat), tableBudget(),
+                                            ExpertSeating::atTable(expertOpponents));
+}
+
 ExpertStrategy& ExpertTable::strategyFor(int seat) {
     std::unique_ptr<ExpertStrategy>& strategy = strategies_[static_cast<std::size_t>(seat - 1)];
+    // The setting is read once, when the table opens: the seating stays for the round.
     if (strategy == nullptr) {
-        strategy = std::make_unique<ExpertStrategy>(kSeed + static_cast<std::uint64_t>(seat),
-                                                    tableBudget());
+        strategy = expertFor(seat, expertOpponents);
     }
     return *strategy;
 }

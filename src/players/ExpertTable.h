@@ -56,6 +56,12 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     // A copy starts with an empty record and a worker of its own.
     ExpertTable(const ExpertTable& other);
 
+    // What every Expert at this table is told of the seats: the Classic opponents, or none when
+    // the opponents are Experts themselves.
+    [[nodiscard]] ExpertSeating seating() const { return ExpertSeating::atTable(expertOpponents); }
+    // The Expert for a seat at a table with these opponents: its seed, budget and seating.
+    [[nodiscard]] static std::unique_ptr<ExpertStrategy> expertFor(int seat, bool expertOpponents);
+
     // Whether the Expert chooses for this seat at the table now.
     [[nodiscard]] static bool playsSeat(int seat);
 

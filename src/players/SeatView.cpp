@@ -48,6 +48,14 @@ std::vector<Move> SeatView::knownHeld() const {
         held.emplace_back(card, owner);
     };
     for (const ExchangeFact& e : exchanges) {
+        const bool seen = e.puller == seat || e.giver == seat;
+        if (!seen) {
+            // Either seat may have handed on what it was known to hold.
+            std::erase_if(held, [&e](const Move& m) {
+                return m.playerID == e.puller || m.playerID == e.giver;
+            });
+            continue;
+        }
         if (e.pulled.isNone()) {
             continue;
         }
@@ -82,9 +90,8 @@ SeatView buildSeatView(const TableState& table, int seat, std::span<const CardVa
         }
     }
     for (const ExchangeFact& e : exchanges) {
-        if (e.puller == seat || e.giver == seat) {
-            view.exchanges.push_back(e);
-        }
+        const bool seen = e.puller == seat || e.giver == seat;
+        view.exchanges.push_back(seen ? e : ExchangeFact{e.puller, e.giver, {}, {}});
     }
     view.targets = TableState::tricksRequired;
     view.tricks = TableState::tricksTaken;

@@ -38,7 +38,8 @@ struct SeatView {
     std::vector<Move> played;
     // voids[seat - 1][suit - 1]: the seat has shown it holds none of the suit by not following.
     std::array<std::array<bool, TableState::kSuits>, TableState::kSeats> voids{};
-    // The exchanges this seat took part in; the others' exchanges move no card it can see.
+    // Every exchange of the round in order: those this seat took part in with their cards, the
+    // others' without them (it saw them happen, not what moved).
     std::vector<ExchangeFact> exchanges;
     std::array<int, TableState::kSeats> targets{};
     std::array<int, TableState::kSeats> tricks{};  // taken so far this round
@@ -49,7 +50,8 @@ struct SeatView {
     [[nodiscard]] int handSize(int seat) const;
     // The seat to move now.
     [[nodiscard]] int toMove() const;
-    // Cards another seat must hold: handed to it in an exchange and not played since.
+    // Cards another seat must hold: handed to it in an exchange, not played since, and not
+    // with a seat that has since exchanged out of this seat's sight.
     [[nodiscard]] std::vector<Move> knownHeld() const;
 
     friend bool operator==(const SeatView&, const SeatView&) = default;
@@ -57,7 +59,7 @@ struct SeatView {
 
 // The one way a seat's record is made: from the table and the seat's own memory of the round.
 // Voids come from the plays themselves, never from the table's guess that a last player who
-// did not ruff holds no trump, and exchanges the seat did not take part in are dropped.
+// did not ruff holds no trump, and exchanges the seat did not take part in keep no cards.
 [[nodiscard]] SeatView buildSeatView(const TableState& table, int seat,
                                      std::span<const CardValue> hand, std::span<const Move> plays,
                                      TrumpCall call, std::span<const ExchangeFact> exchanges);

@@ -48,6 +48,8 @@ class TableHint final : public Cloneable<TableHint> {
     [[nodiscard]] GameObject* chosen() const { return lifted_; }
     // The Expert's answer shown now.
     [[nodiscard]] const ExpertChoice& choice() const { return choice_; }
+    // A question asked and its answer not yet back.
+    [[nodiscard]] bool asking() const { return asking_; }
 
     void remapReferences(const ObjectMap& map) override;
 

@@ -44,6 +44,28 @@ INSTANTIATE_TEST_SUITE_P(Names, ScreenNameTest,
                                            ScreenCase{"demo", "Demo"}),
                          [](const auto& c) { return std::string(c.param.typed); });
 
+TEST(CommandLineTest, AutoplayPlaysByTheRulesUnlessTheHintIsNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        bool hint;
+        int rounds;
+    };
+    const Case cases[] = {
+        {{"--headless", "--autoplay", "--rounds", "4"}, false, 4},
+        {{"--headless", "--autoplay", "hint", "--rounds", "4"}, true, 4},
+        {{"--headless", "--autoplay=hint", "--rounds", "4"}, true, 4},
+        {{"--headless", "--autoplay", "classic", "--rounds", "2"}, false, 2},
+        {{"--autoplay"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result r = CommandLine::parse(c.args);
+        ASSERT_EQ(r.error, "") << c.args.size();
+        EXPECT_TRUE(r.options.autoplay);
+        EXPECT_EQ(r.options.autoplayHint, c.hint) << c.args[2];
+        EXPECT_EQ(r.options.rounds, c.rounds);
+    }
+}
+
 TEST(CommandLineTest, RendererIsAutoUnlessNamedInAnyCase) {
     EXPECT_EQ(CommandLine::parse({}).options.renderer, "auto");
     EXPECT_EQ(CommandLine::parse({"--renderer", "Software"}).options.renderer, "software");
@@ -91,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--renderer", "vulkan"},
                 "there is no renderer named 'vulkan' (renderers: auto, software, opengl, "
                 "opengles2)"},
-        BadLine{{"--renderer"}, "--renderer needs NAME"}));
+        BadLine{{"--renderer"}, "--renderer needs NAME"},
+        BadLine{{"--autoplay", "expert"}, "--autoplay plays by classic or hint, not 'expert'"},
+        BadLine{{"--autoplay=Hint"}, "--autoplay plays by classic or hint, not 'Hint'"},
+        BadLine{{"--rounds", "3", "--autoplay", "hint"},
+                "--rounds runs only with --headless --autoplay"}));
 
 TEST(CommandLineNow, TakesTheRoundTripTextWithItsZone) {
     const CommandLine::Result r =

@@ -178,9 +178,15 @@ TEST_F(AutoplayTest, StopsWhenTheCoinsNoLongerCoverTheStake) {
     EXPECT_EQ(report.rounds, 1) << "the score card it stands on counts as the first";
     EXPECT_EQ(report.stopped, "stopped after 1 rounds: 499 coins do not cover the stake of 500");
     EXPECT_EQ(engine->screens().currentName(), "Scorecard");
-    EXPECT_EQ(AutoplaySession::summary(report), "rounds 1, coins 499, matches 1, wins " +
-                                                    std::to_string(report.wins) + ", coins won " +
-                                                    std::to_string(report.coinsWon));
+    EXPECT_EQ(AutoplaySession::summary(report),
+              "rounds 1, coins 499, matches 1, wins " + std::to_string(report.wins) +
+                  ", coins won " + std::to_string(report.coinsWon) + ", rounds won " +
+                  std::to_string(report.roundsWon) + ", second places " +
+                  std::to_string(report.secondPlaces) + ", targets made " +
+                  std::to_string(report.targetsMade));
+    // The round on the score card is the one the first run played and won or not.
+    EXPECT_EQ(report.roundsWon, report.wins);
+    EXPECT_LE(report.roundsWon + report.secondPlaces, 1);
 }
 
 TEST_F(AutoplayTest, ATableLeftAfterTheLastTrickLeavesNoCountsBehind) {

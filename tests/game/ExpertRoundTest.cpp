@@ -28,8 +28,7 @@ class ExpertRoundTest : public TrickStepFixture {
     ExpertStrategy& mirror(int seat) {
         auto& s = mirrors[seat];
         if (s == nullptr) {
-            s = std::make_unique<ExpertStrategy>(
-                ExpertTable::kSeed + static_cast<std::uint64_t>(seat), ExpertTable::tableBudget());
+            s = ExpertTable::expertFor(seat, true);
         }
         return *s;
     }

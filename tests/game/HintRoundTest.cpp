@@ -11,6 +11,7 @@
 #include "TrickStepFixture.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Canvas.h"
+#include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
 #include "players/HintText.h"
@@ -63,9 +64,7 @@ class HintRoundTest : public TrickStepFixture {
     static TableHint& hint() { return *table().getComponent<TableHint>(); }
 
     // The Expert for the player's seat as the table seeds it, outside the table.
-    static ExpertStrategy mirror() {
-        return ExpertStrategy(ExpertTable::kSeed + 3, ExpertTable::tableBudget());
-    }
+    static ExpertStrategy mirror() { return *ExpertTable::expertFor(3, true); }
 
     // The player's record from the plays and exchanges seen, the player naming trump.
     SeatView playersRecord(const std::vector<CardValue>& hand) const {
@@ -329,6 +328,96 @@ namespace th {
 namespace {
 
 // In the window the Expert thinks on its own thread and the frames go on meanwhile.
+// Among Classic opponents the Hint is the Expert told that seats 1 and 2 follow the Classic
+// rules, as the simulator's Expert is told.
+class ClassicOpponentsHintTest : public HintRoundTest {
+  protected:
+    void SetUp() override {
+        HintRoundTest::SetUp();
+        OpponentLevel::store(store, OpponentLevel::Level::Classic);
+    }
+};
+
+TEST_F(ClassicOpponentsHintTest, TheHintIsTheExpertToldTheOpponentsFollowTheClassicRules) {
+    ExpertStrategy told(ExpertTable::kSeed + 3, ExpertTable::tableBudget(),
+                        ExpertSeating::of({false, false, true}));
+    ExpertStrategy untold(ExpertTable::kSeed + 3, ExpertTable::tableBudget(),
+                          ExpertSeating::untold());
+    openFirstRound();
+    ASSERT_FALSE(ExpertTable::playsSeat(1));
+    EXPECT_EQ(ExpertTable::instance->seating(), ExpertSeating::of({false, false, true}));
+    int asked = 0;
+    int differs = 0;
+    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        if (playersTurn()) {
+            driver->frame();
+            const SeatView record = playersRecord(user().myHand);
+            ASSERT_TRUE(driver->tap("HintButton"));
+            const CardValue card = hint().choice().card;
+            EXPECT_EQ(card, told.choosePlay(record).card) << "card " << asked;
+            differs += card != untold.choosePlay(record).card ? 1 : 0;
+            ++asked;
+        }
+        step();
+    }
+    EXPECT_EQ(asked, 10);
+    // On this seed knowing the opponents' rules changes some of the player's cards.
+    EXPECT_GT(differs, 0);
+}
+
+// The seat that plays itself by the Hint: the trump, the card handed back and every card
+// played are the ones the Hint lifted just before, pressed as a person presses them.
+TEST_F(ClassicOpponentsHintTest, PlayingItselfByTheHintTakesTheHintsChoiceAtEveryDecision) {
+    AutoPlayer::enabled = true;
+    AutoPlayer::byHint = true;
+    RandomPlayerManager::pOneName = "Ada Byron";
+    RandomPlayerManager::pTwoName = "Alan Mathison";
+    recordRound({3, 5, 2}, {-1, 0, 1});  // the player made one trick over and pulls one card
+    nextTargets({2, 3, 5});
+    openTable();
+    ExpertChoice shown;
+    ASSERT_EQ(hint().choice().suit, 0) << "no answer yet";
+    std::size_t plays = 0;
+    std::size_t exchanged = 0;
+    int trumpNamed = 0;
+    int followed = 0;
+    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        driver->frame();
+        ASSERT_LT(engine->frameCount(), 200000U) << "the round did not end";
+        if (GameData::instance == nullptr) {
+            break;
+        }
+        // The last answer stays after its card is pressed; an earlier one names a card gone.
+        shown = hint().choice();
+        if (trumpNamed == 0 && table().trumpSuit != 0) {
+            trumpNamed = table().trumpSuit;
+            ASSERT_GE(shown.suit, 1) << "trump named before the Hint answered";
+            if (shown.suit != TrumpSelection::kDefer) {
+                EXPECT_EQ(trumpNamed, shown.suit);
+            }
+            ++followed;
+        }
+        const std::vector<ExchangeFact>& facts = ExpertTable::instance->exchanges();
+        if (facts.size() > exchanged) {
+            exchanged = facts.size();
+            if (facts.back().puller == 3) {
+                EXPECT_EQ(facts.back().given, shown.card) << "the card handed back";
+                ++followed;
+            }
+        }
+        const std::vector<Move>& moves = ExpertTable::instance->plays();
+        if (moves.size() > plays) {
+            plays = moves.size();
+            if (moves.back().playerID == 3) {
+                EXPECT_EQ(moves.back().cardValue, shown.card) << "card " << plays;
+                ++followed;
+            }
+        }
+    }
+    EXPECT_EQ(followed, 12) << "trump, one card handed back and ten cards played";
+    EXPECT_EQ(AutoPlayer::hintsMissed, 0);
+}
+
 class ThreadedHintTest : public HintRoundTest {
   protected:
     void SetUp() override {

@@ -7,6 +7,7 @@
 #include "cards/Deck.h"
 #include "platform/Random.h"
 #include "players/DealSampler.h"
+#include "players/SeatView.h"
 #include "table/TableState.h"
 
 namespace th {
@@ -86,6 +87,44 @@ TEST(DealSampler, ARecordNoDealCanMeetGivesNoDeal) {
         EXPECT_FALSE(sampler.consistent());
         EXPECT_FALSE(sampler.sample(random).has_value());
     }
+}
+
+// Seat 1 handed the Ace of Clubs to the player, who then exchanged with seat 2 out of seat 1's
+// sight; in the first trick the player showed no Club. The Ace can only be with seat 2.
+TEST(DealSampler, ACardHandedOnOutOfSightMayLieWithEitherSeatOfThatExchange) {
+    TableState::resetClassState();
+    TableState::tricksRequired = {5, 3, 2};
+    TableState table;
+    table.trumpSuit = H;
+    const std::vector<ExchangeFact> facts{{3, 1, {C, 14}, {D, 8}}, {3, 2, {S, 9}, {C, 14}}};
+    const std::vector<Move> plays{Move({C, 10}, 1), Move({C, 11}, 2), Move({D, 9}, 3)};
+    const std::vector<CardValue> hand{{D, 8},  {H, 14}, {H, 13}, {H, 12}, {S, 14},
+                                      {S, 13}, {D, 14}, {D, 13}, {C, 13}};
+    const SeatView view = buildSeatView(table, 1, hand, plays, {1, false}, facts);
+    EXPECT_TRUE(view.voids[2][C - 1]);
+    const DealSampler sampler(view);
+    ASSERT_TRUE(sampler.consistent()) << "the Ace went on to seat 2";
+    SeededRandom random(5);
+    for (int i = 0; i < 50; ++i) {
+        const auto hands = sampler.sample(random);
+        ASSERT_TRUE(hands.has_value());
+        EXPECT_NE((*hands)[1] & CardBits::bit({C, 14}), 0u);
+    }
+    // Without the void the Ace may be with either: both turn up.
+    SeatView open = view;
+    open.voids[2][C - 1] = false;
+    const DealSampler either(open);
+    std::array<int, 3> where{};
+    for (int i = 0; i < 200; ++i) {
+        const auto hands = either.sample(random);
+        ASSERT_TRUE(hands.has_value());
+        for (std::size_t s = 0; s < 3; ++s) {
+            where[s] += ((*hands)[s] & CardBits::bit({C, 14})) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(where[0], 0);
+    EXPECT_GT(where[1], 0);
+    EXPECT_GT(where[2], 0);
 }
 
 TEST(DealSampler, ASeatThatDeferredTrumpHoldsATrumpInEveryDeal) {

@@ -88,10 +88,8 @@ TEST(ExpertStrategy, HiddenHandsCannotChangeTheChoiceWhenTheOpponentsPlayKnownRu
         const Table first(1);
         const Table second(other);
         ASSERT_NE(first.hands[1], second.hands[1]);
-        ExpertStrategy expertA(42, untimed(6));
-        ExpertStrategy expertB(42, untimed(6));
-        expertA.assumeClassic({true, true, false});
-        expertB.assumeClassic({true, true, false});
+        ExpertStrategy expertA(42, untimed(6), ExpertSeating::atTable(false));
+        ExpertStrategy expertB(42, untimed(6), ExpertSeating::atTable(false));
         const ExpertChoice ca = expertA.choosePlay(first.view());
         const ExpertChoice cb = expertB.choosePlay(second.view());
         EXPECT_EQ(ca.card, cb.card);
@@ -153,6 +151,52 @@ TEST(ExpertStrategy, HandsBackOneOfTheCardsItMayGiveAfterSearchingEveryDeal) {
     const ExpertChoice choice = expert.chooseGiveBack(view, 3, {C, 13}, candidates);
     EXPECT_TRUE(std::find(candidates.begin(), candidates.end(), choice.card) != candidates.end());
     EXPECT_EQ(choice.samples, 4);
+}
+
+// A node budget far too small for a whole decision: it stops a card to play after a deal or
+// two, and says so, while trump and the card handed back keep every deal and are not cut.
+TEST(ExpertStrategy, TheNodeBudgetCutsTheCardToPlayButNotTrumpNorTheCardHandedBack) {
+    TableState::resetClassState();
+    TableState::tricksRequired = {2, 3, 5};
+    ExpertBudget tight = untimed(6);
+    tight.nodes = 200;
+    SeatView five;
+    five.seat = 3;
+    five.call = {3, false};
+    five.targets = {2, 3, 5};
+    five.hand = {{S, 14}, {S, 13}, {H, 9}, {D, 8}, {C, 10}};
+    SeatView exchange = Table(5).view();
+    exchange.played.clear();
+    exchange.hand.push_back({C, 14});
+    const std::vector<CardValue> candidates{{H, 9}, {D, 10}, {H, 8}};
+    for (const ExpertSeating& seating : {ExpertSeating::untold(), ExpertSeating::atTable(false)}) {
+        ExpertStrategy expert(11, tight, seating);
+        const ExpertChoice play = expert.choosePlay(Table(5).view());
+        EXPECT_LT(play.samples, 6);
+        EXPECT_TRUE(play.cut);
+        for (const ExpertChoice& kept :
+             {expert.chooseTrump(five), expert.chooseTrumpFromTwo(five, S, H),
+              expert.chooseGiveBack(exchange, 1, {C, 13}, candidates)}) {
+            EXPECT_EQ(kept.samples, 6);
+            EXPECT_FALSE(kept.cut);
+        }
+    }
+}
+
+// Only the clock can cut trump: with a cap already past, the choice says it was cut.
+TEST(ExpertStrategy, ATrumpChoiceCutByTheClockSaysSo) {
+    ExpertBudget hurried = untimed(400);
+    hurried.timeCap = std::chrono::milliseconds(1);
+    SeatView five;
+    five.seat = 3;
+    five.call = {3, false};
+    five.targets = {2, 3, 5};
+    five.hand = {{S, 14}, {S, 13}, {H, 9}, {D, 8}, {C, 10}};
+    const ExpertChoice choice = ExpertStrategy(2, hurried).chooseTrump(five);
+    EXPECT_LT(choice.samples, 400);
+    EXPECT_TRUE(choice.cut);
+    EXPECT_GE(choice.suit, 1);
+    EXPECT_LE(choice.suit, 5);
 }
 
 }  // namespace

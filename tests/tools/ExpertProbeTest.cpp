@@ -59,6 +59,18 @@ TEST(ExpertProbe, FollowsTheLedSuitWhenItHoldsIt) {
     EXPECT_EQ(a["card"][0], 4);
 }
 
+TEST(ExpertProbe, SetsTheExpertUpAsTheTableDoesForTheSeatsPlayers) {
+    // Seat 3 asks as the Hint does among the table's default, Classic, opponents.
+    for (const Json& request : {freshRound(), afterOneTrick()}) {
+        Json told = request;
+        told["players"] = "classic,classic,expert";
+        EXPECT_EQ(answer(request), answer(told)) << request.dump();
+        Json amongExperts = request;
+        amongExperts["players"] = "expert,expert,expert";
+        EXPECT_TRUE(answer(amongExperts).contains("card")) << answer(amongExperts).dump();
+    }
+}
+
 struct BadRecord {
     const char* what;
     const char* field;
@@ -98,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "card held twice: [1,14]"},
         BadRecord{"targets not adding up", "targets", "[2,3,4]", "targets must add up to 10"},
         BadRecord{"too many samples", "samples", "201", "samples out of range: 201"},
+        BadRecord{"two seats' players", "players", "\"classic,expert\"",
+                  "players must name each seat classic or expert, as classic,classic,expert"},
+        BadRecord{"players not a text", "players", "[false,false,true]",
+                  "players must name each seat classic or expert, as classic,classic,expert"},
+        BadRecord{"the asking seat played by the rules", "players", "\"expert,expert,classic\"",
+                  "players: seat 3 must be the expert's"},
         BadRecord{"no deal fits", "exchanges", "[[1,3,[1,12],[2,13]]]",
                   "record: no deal of the unseen cards fits it"}));
 

@@ -144,7 +144,12 @@ TEST_F(SimPlayersTest, TheDecisionLogHoldsEveryChoiceOfTheExpertSeatsAlone) {
             EXPECT_GE(d.ms, 0.0);
             if (d.kind == ExpertDecision::Kind::Play) {
                 EXPECT_TRUE(d.options >= 1 && d.options <= 10) << d.options;
+            } else {
+                // Trump and the card handed back keep every deal of the budget.
+                EXPECT_EQ(d.deals, 2) << ExpertDecision::name(d.kind);
+                EXPECT_FALSE(d.cut);
             }
+            EXPECT_GE(d.deals, 1);
         }
         EXPECT_EQ(kinds[0], plays);
         // A deferred naming whose two cards tie in rank asks the Expert a second time.

@@ -16,8 +16,31 @@ namespace {
 using In = ProbeInput;
 using Json = ExpertProbe::Json;
 
-constexpr int kDefaultSamples = 12;
 constexpr int kTrickSize = 3;
+
+// Who plays the seats, as at the table: by default the Hint's seat among Classic opponents,
+// or an Expert opponent beside another one. The asking seat must be the Expert's.
+std::array<bool, 3> playersOf(const Json& request, int seat) {
+    std::array<bool, 3> expert{};
+    if (!request.contains("players")) {
+        expert = seat == ExpertSeating::kPlayerSeat ? std::array<bool, 3>{false, false, true}
+                                                    : std::array<bool, 3>{true, true, false};
+    } else {
+        const Json& field = request.at("players");
+        const auto parsed = field.is_string()
+                                ? ExpertSeating::parse(field.get_ref<const std::string&>())
+                                : std::nullopt;
+        if (!parsed) {
+            throw ProbeError(
+                "players must name each seat classic or expert, as classic,classic,expert");
+        }
+        expert = *parsed;
+    }
+    if (!expert[static_cast<std::size_t>(seat - 1)]) {
+        throw ProbeError("players: seat " + std::to_string(seat) + " must be the expert's");
+    }
+    return expert;
+}
 
 std::vector<std::vector<Move>> tricksOf(const Json& request) {
     const Json& list = In::field(request, "tricks");
@@ -107,10 +130,11 @@ void requireRule(const std::vector<CardValue>& cards, bool sevensHigh) {
 Json ExpertProbe::answer(const Json& request) {
     const int seat = In::integer(request, "seat", 1, 3);
     const int selector = In::integer(request, "selector", 1, 3);
+    const ExpertSeating seating = ExpertSeating::of(playersOf(request, seat));
     const bool deferred = In::boolean(request, "deferred");
     const int samples = request.contains("samples")
                             ? In::integer(request, "samples", 1, kMaxSamples)
-                            : kDefaultSamples;
+                            : ExpertBudget{}.samples;
     const Json& seedField = In::field(request, "seed");
     if (!seedField.is_number_unsigned() && !seedField.is_number_integer()) {
         throw ProbeError("seed must be a whole number");
@@ -167,7 +191,7 @@ Json ExpertProbe::answer(const Json& request) {
     ExpertBudget budget;
     budget.samples = samples;
     budget.timeCap = std::chrono::milliseconds(0);
-    const ExpertChoice choice = ExpertStrategy(seed, budget).choosePlay(view);
+    const ExpertChoice choice = ExpertStrategy(seed, budget, seating).choosePlay(view);
     return {{"card", In::cardJson(choice.card)},
             {"payout", choice.payout},
             {"tricks", choice.tricks},

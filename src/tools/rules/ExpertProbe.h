@@ -12,7 +12,8 @@ class ExpertProbe {
     static constexpr int kMaxSamples = 200;
 
     // {seat, trump, sevensHigh, targets, selector, deferred, hand, tricks, exchanges?, seed,
-    // samples?} -> {card, payout, tricks, samples}; a ProbeError for a record that cannot be.
+    // samples?, players?} -> {card, payout, tricks, samples}; a ProbeError for a record that
+    // cannot be. The Expert is set up as the table sets it up for the seats' players.
     [[nodiscard]] static Json answer(const Json& request);
 };
 

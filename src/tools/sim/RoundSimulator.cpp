@@ -22,13 +22,8 @@ RoundSimulator::RoundSimulator(Random& random, bool sevensHigh, int gameRounds,
     : random_(&random),
       sevensHigh_(sevensHigh),
       players_(players),
-      expert_(players.seed, players.budget) {
+      expert_(players.seed, players.budget, players.seating()) {
     TableState::Round = gameRounds;
-    // As at the table: the opponents' seats are known to play the Classic rules when they do, and
-    // the player's seat is never taken to follow any rules.
-    if (players.knowClassic) {
-        expert_.assumeClassic({!players.expert[0], !players.expert[1], false});
-    }
 }
 
 void RoundSimulator::deal(Deck& deck, Seats& seats, int perSeat) {

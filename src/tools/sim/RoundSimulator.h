@@ -23,6 +23,7 @@ struct ExpertDecision {
     int options = 0;
     double ms = 0;
     bool cut = false;
+    int deals = 0;  // deals searched
 
     [[nodiscard]] static const char* name(Kind kind);
 };

@@ -20,7 +20,8 @@ ExpertChoice timed(std::vector<ExpertDecision>& log, ExpertDecision::Kind kind, 
     const auto start = std::chrono::steady_clock::now();
     const ExpertChoice choice = choose();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    log.push_back({kind, seat, static_cast<int>(options), took.count(), choice.cut});
+    log.push_back(
+        {kind, seat, static_cast<int>(options), took.count(), choice.cut, choice.samples});
     return choice;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "players/ExpertSeating.h"
 #include "players/ExpertStrategy.h"
 
 namespace th {
@@ -23,6 +24,8 @@ struct SeatPlayers {
     // "classic,classic,expert": one name a seat, seats 1 to 3; none for a malformed list.
     [[nodiscard]] static std::optional<std::array<bool, 3>> parse(std::string_view list);
     [[nodiscard]] std::string text() const;
+    // What every Expert seat is told of the others, as at the table unless blind.
+    [[nodiscard]] ExpertSeating seating() const;
 };
 
 }  // namespace th

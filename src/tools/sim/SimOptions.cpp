@@ -55,7 +55,8 @@ std::string SimOptions::usage() {
            "                    other seat is taken to play against them\n"
            "  --decision-log FILE  with --players: write each Expert decision to FILE, one line\n"
            "                    each: kind (play, trump or giveback), seat, options, cut (1 when\n"
-           "                    the clock or the node budget cut it short), milliseconds\n"
+           "                    the clock or the node budget cut it short), milliseconds,\n"
+           "                    deals searched\n"
            "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
 }

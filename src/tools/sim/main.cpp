@@ -91,7 +91,7 @@ int playWithPlayers(const th::SimOptions& options, std::uint64_t seed) {
             char ms[32];
             std::snprintf(ms, sizeof ms, "%.4f", d.ms);
             log << th::ExpertDecision::name(d.kind) << ' ' << d.seat << ' ' << d.options << ' '
-                << (d.cut ? 1 : 0) << ' ' << ms << '\n';
+                << (d.cut ? 1 : 0) << ' ' << ms << ' ' << d.deals << '\n';
         }
         log.close();
         if (!log) {
