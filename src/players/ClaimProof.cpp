@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/Deck.h"
 #include "players/CardMask.h"
+#include "players/DealSpace.h"
 #include "table/TrickRules.h"
 
 namespace th {
@@ -29,87 +29,6 @@ std::size_t at(int oneBased) {
 int oneTrickFor(int seat) {
     return 1 << (kSeatBits * (seat - 1));
 }
-
-CardMask voidMask(const SeatView& view, int seat) {
-    CardMask m = 0;
-    for (int suit = 1; suit <= TableState::kSuits; ++suit) {
-        if (view.voids[at(seat)][at(suit)]) {
-            m |= CardBits::suit(suit);
-        }
-    }
-    return m;
-}
-
-// Every way the unseen cards can lie between the two other seats: each keeps the cards it is
-// known to hold, holds nothing of a suit it has shown it lacks, and holds as many as it has left.
-class DealSpace {
-  public:
-    explicit DealSpace(const SeatView& view) {
-        const int seat = view.seat;
-        others_ = {TableState::nextPlayer(seat),
-                   TableState::nextPlayer(TableState::nextPlayer(seat))};
-        hands_[at(seat)] = CardBits::of(view.hand);
-        for (const Move& m : view.knownHeld()) {
-            hands_[at(m.playerID)] |= CardBits::bit(m.cardValue);
-        }
-        CardMask seen = hands_[0] | hands_[1] | hands_[2];
-        for (const Move& m : view.played) {
-            seen |= CardBits::bit(m.cardValue);
-        }
-        const CardMask unseen = CardBits::of(Deck::buildOrder(view.sevensHigh)) & ~seen;
-        const std::array<CardMask, 2> voids{voidMask(view, others_[0]), voidMask(view, others_[1])};
-        consistent_ = CardBits::count(hands_[at(seat)]) == view.handSize(seat) &&
-                      (unseen & voids[0] & voids[1]) == 0;
-        hands_[at(others_[0])] |= unseen & voids[1];
-        hands_[at(others_[1])] |= unseen & voids[0];
-        const CardMask free = unseen & ~voids[0] & ~voids[1];
-        for (CardMask rest = free; rest != 0; rest &= rest - 1) {
-            free_.push_back(std::countr_zero(rest));
-        }
-        for (std::size_t i = 0; i < 2; ++i) {
-            const CardMask held = hands_[at(others_[i])];
-            consistent_ = consistent_ && (held & voids[i] & ~unseen) == 0;
-            room_[i] = view.handSize(others_[i]) - CardBits::count(held);
-            consistent_ = consistent_ && room_[i] >= 0;
-        }
-        consistent_ = consistent_ && room_[0] + room_[1] == static_cast<int>(free_.size());
-    }
-
-    [[nodiscard]] bool consistent() const { return consistent_; }
-
-    // Calls visit(hands) for each deal until it answers false; false when it was stopped.
-    template <class Visit>
-    bool each(Visit&& visit) const {
-        return pick(0, room_[0], 0, visit);
-    }
-
-  private:
-    template <class Visit>
-    bool pick(std::size_t from, int need, CardMask first, Visit& visit) const {
-        if (need == 0) {
-            std::array<CardMask, 3> deal = hands_;
-            CardMask all = 0;
-            for (int index : free_) {
-                all |= CardMask{1} << index;
-            }
-            deal[at(others_[0])] |= first;
-            deal[at(others_[1])] |= all & ~first;
-            return visit(deal);
-        }
-        for (std::size_t i = from; i + static_cast<std::size_t>(need) <= free_.size(); ++i) {
-            if (!pick(i + 1, need - 1, first | CardMask{1} << free_[i], visit)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    std::array<int, 2> others_{};
-    std::array<CardMask, 3> hands_{};
-    std::vector<int> free_;
-    std::array<int, 2> room_{};
-    bool consistent_ = true;
-};
 
 // Every legal line of play on one deal, each position's outcome remembered at the trick starts.
 class LineWalk {
