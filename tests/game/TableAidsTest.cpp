@@ -12,13 +12,17 @@
 #include "backends/sdl/OffscreenRenderer.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "players/Bot.h"
 #include "players/ClaimProof.h"
 #include "players/ExpertTable.h"
 #include "players/ForcedCardPlay.h"
 #include "players/TableClaim.h"
 #include "profile/PlayerStats.h"
 #include "profile/UserProfileManager.h"
+#include "screens/game/OpponentHandFan.h"
 #include "services/image/ImageCodec.h"
+#include "shell/CardModel.h"
 #include "shell/ForcedCards.h"
 #include "table/RoundHistory.h"
 #include "table/RoundSave.h"
@@ -182,6 +186,26 @@ TEST_F(TableAidsTest, AClaimEndsTheRoundWithTheProvenTricksAndSettlesAsIfPlayedO
     }
     ASSERT_TRUE(driver->tap("ClaimButton"));
     EXPECT_FALSE(shown("ClaimButton"));
+    driver->frame();
+    // The opponents' cards lie open while they fall.
+    for (int seat = 1; seat <= 2; ++seat) {
+        const std::vector<CardValue> held = table().botAt(seat)->cards();
+        const OpponentHandFan* fan =
+            engine->find("Hand Fan " + std::to_string(seat))->getComponent<OpponentHandFan>();
+        ASSERT_NE(fan, nullptr);
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const Image* image = fan->cards[i]->getComponent<Image>();
+            EXPECT_EQ(image->picture(),
+                      CardModel::instance->getCardFace(held[i].suit, held[i].rank))
+                << "seat " << seat << " card " << i;
+        }
+    }
+    if (const char* file = std::getenv("THREEHANDS_TEST_SHOT")) {
+        driver->advance(0.1);
+        OffscreenRenderer renderer(static_cast<int>(Canvas::kWidth),
+                                   static_cast<int>(Canvas::kHeight));
+        EXPECT_TRUE(savePng(renderer.render(engine->scene()), std::string(file) + ".open.png"));
+    }
     // The player's taps are not needed again.
     ASSERT_TRUE(runUntil([] { return TableState::isTerminal(); }, 20.0, "the claimed round's end"));
     for (std::size_t s = 0; s < 3; ++s) {
