@@ -36,7 +36,7 @@ struct CheckedDecision {
 class PlayChecker {
   public:
     struct Budget {
-        int deals = 12;
+        int deals = 32;
         // Positions with at most this many deals are searched on every one of them.
         std::uint64_t exactUpTo = 64;
         long long nodesPerDeal = 60000;
