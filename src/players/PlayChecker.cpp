@@ -19,8 +19,15 @@ std::size_t at(int oneBased) {
 }
 
 // A trick's cards in the order they were played, up to (not including) the seat `upTo`.
+bool isSeat(int seat) {
+    return seat >= 1 && seat <= TableState::kSeats;
+}
+
 std::vector<Move> inOrder(const RoundRecord::Trick& trick, int upTo) {
     std::vector<Move> moves;
+    if (!isSeat(trick.leader)) {
+        return moves;  // a damaged record: no card of it is trusted
+    }
     int seat = trick.leader;
     for (int k = 0; k < kTrickSize && seat != upTo; ++k) {
         moves.emplace_back(trick.cards[at(seat)], seat);
@@ -62,7 +69,9 @@ SeatView PlayChecker::viewAt(const RoundRecord& round, int trick) {
     for (std::size_t t = 0; t < index && t < round.tricks.size(); ++t) {
         const std::vector<Move> all = inOrder(round.tricks[t], 0);
         plays.insert(plays.end(), all.begin(), all.end());
-        ++taken[at(round.tricks[t].winner)];
+        if (isSeat(round.tricks[t].winner)) {
+            ++taken[at(round.tricks[t].winner)];
+        }
     }
     if (index < round.tricks.size()) {
         const std::vector<Move> before = inOrder(round.tricks[index], kPlayerSeat);

@@ -216,6 +216,33 @@ TEST(PlayChecker, TheRecordAtATrickHoldsWhatThePlayerHadSeen) {
     }
 }
 
+TEST(PlayChecker, ADamagedRecordIsCheckedWithoutHarmAndCostsNothing) {
+    struct Case {
+        const char* name;
+        int leader;
+        int winner;
+        bool cardsLost;  // the trick's cards cannot be placed, so no later deal fits
+    };
+    const std::vector<Case> cases{{"no winner", 1, 0, false},
+                                  {"a winner past three", 2, 9, false},
+                                  {"no leader", 0, 1, true},
+                                  {"a leader past three", 7, 2, true}};
+    for (const Case& c : cases) {
+        RoundRecord round = randomRound(5);
+        round.tricks[3].leader = c.leader;
+        round.tricks[3].winner = c.winner;
+        PlayChecker checker;
+        for (int t = 1; t <= 10; ++t) {
+            const CheckedDecision d = checker.check(round, t);
+            EXPECT_EQ(d.trick, t);
+            if (c.cardsLost && t > 4) {
+                EXPECT_EQ(d.valueLost, 0.0) << c.name << ", trick " << t;
+                EXPECT_EQ(d.deals, 0) << c.name << ", trick " << t;
+            }
+        }
+    }
+}
+
 TEST(PlayChecker, TheCostliestMistakesAreMarkedAtMostThree) {
     struct Case {
         std::vector<double> lost;
