@@ -23,12 +23,23 @@ Button* ForcedCardPlay::forcedSlot() const {
 }
 
 void ForcedCardPlay::update() {
-    if (waiting_ || forcedSlot() == nullptr || !ForcedCards::on(services().settings())) {
+    // Looked at once a turn: the hand and the store are read when the turn begins.
+    if (user == nullptr || !HandSlots::playersCardTurn(*user)) {
+        lookedAt_ = 0;
         return;
     }
-    waiting_ = true;
-    waitingAt_ = cardsInHand();
-    startSequence(playAfterPause(waitingAt_));
+    if (waiting_ || lookedAt_ == cardsInHand()) {
+        return;
+    }
+    const bool oneCard = HandSlots::legalNow(*user).size() == 1;
+    if (oneCard && forcedSlot() == nullptr) {
+        return;  // its slot takes no tap yet: look again next frame
+    }
+    lookedAt_ = cardsInHand();
+    if (oneCard && ForcedCards::on(services().settings())) {
+        waiting_ = true;
+        startSequence(playAfterPause(cardsInHand()));
+    }
 }
 
 Sequence ForcedCardPlay::playAfterPause(std::size_t turn) {

@@ -11,8 +11,8 @@ namespace th {
 class Button;
 class User;
 
-// Sits on the table's controller. Read from the store at each turn, so the switch in the
-// settings holds from the next card on; with it off the table waits for the player's tap.
+// Sits on the table's controller. The store is read as each turn begins, so the switch in the
+// settings holds from the next turn on; with it off the table waits for the player's tap.
 class ForcedCardPlay final : public Cloneable<ForcedCardPlay> {
   public:
     // Long enough to see the card go, short enough not to feel like waiting.
@@ -33,7 +33,7 @@ class ForcedCardPlay final : public Cloneable<ForcedCardPlay> {
     // The hand shrinks by one card a turn: it tells one of the player's turns from the next.
     [[nodiscard]] std::size_t cardsInHand() const;
 
-    std::size_t waitingAt_ = 0;
+    std::size_t lookedAt_ = 0;  // the hand's size at the turn last looked at; 0 for none
     bool waiting_ = false;
 };
 
