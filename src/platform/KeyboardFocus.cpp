@@ -19,7 +19,9 @@ namespace {
 constexpr Color kFrameColour{1.0F, 0.84F, 0.30F, 1.0F};
 // Controls whose centres lie this close in height read as one row.
 constexpr float kRowHeight = 40.0F;
-constexpr std::size_t kHistory = 8;
+// Longer than the controls of the fullest panel, so a panel walked through to its Close button
+// still hands the focus back to the control that opened it.
+constexpr std::size_t kHistory = 24;
 
 bool focusable(const Component& c) {
     return dynamic_cast<const Button*>(&c) != nullptr ||

@@ -29,6 +29,7 @@
 #include "screens/table_panels/QuitQuestionPanel.h"
 #include "screens/table_panels/RemainingCardsPanel.h"
 #include "screens/table_panels/RulesPanel.h"
+#include "screens/table_panels/TableAidsPanel.h"
 #include "shell/AdManager.h"
 #include "shell/Card.h"
 #include "shell/CardModel.h"
@@ -189,6 +190,7 @@ void GameScreen::build(Engine& engine) {
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);
     HintPanel::build(engine, refs);
+    TableAidsPanel::build(engine, refs);
     LastTrickView& lastTrick = LastTrickPanel::build(engine, refs);
     if (auto* keys = manager.getComponent<TableKeys>()) {
         keys->lastTrick = &lastTrick;

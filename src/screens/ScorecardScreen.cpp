@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
+#include "screens/scorecard/PlayCheckLayout.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/AdManager.h"
 
@@ -206,7 +207,7 @@ void buildScorecardScreen(Engine& e) {
                              {0.13F, 0.55F, 0.25F, 1.0F});
     next.onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
     card.nextCaption = next.gameObject().getComponentInChildren<Label>();
-    RoundReviewLayout::build(e, canvas);
+    PlayCheckLayout::build(e, RoundReviewLayout::build(e, canvas));
     KeyboardFocus::attach(e, {"Next Round Button"});
     box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
 }

@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Toggle.h"
 #include "shell/AdManager.h"
+#include "shell/ForcedCards.h"
 #include "shell/GameSpeed.h"
 #include "shell/OpponentLevel.h"
 #include "shell/SoundManager.h"
@@ -23,6 +24,7 @@ void Settings::start() {
     setupSpeed();
     setupTips();
     setupOpponents();
+    setupForcedCards();
 }
 
 int Settings::normalised(std::string_view key) const {
@@ -124,6 +126,7 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(speedText);
     map.remapInPlace(tipsToggle);
     map.remapInPlace(opponentsText);
+    map.remapInPlace(forcedToggle);
 }
 
 void Settings::setupTips() {
@@ -134,6 +137,16 @@ void Settings::setupTips() {
 
 void Settings::toggleTips() {
     Tips::choose(services().settings(), tipsToggle != nullptr && tipsToggle->isOn());
+}
+
+void Settings::setupForcedCards() {
+    if (forcedToggle != nullptr) {
+        forcedToggle->setIsOn(ForcedCards::on(services().settings()), false);
+    }
+}
+
+void Settings::toggleForcedCards() {
+    ForcedCards::choose(services().settings(), forcedToggle != nullptr && forcedToggle->isOn());
 }
 
 }  // namespace th

@@ -29,6 +29,7 @@ class Settings final : public Cloneable<Settings> {
     Label* speedText = nullptr;      // the pace on the button that changes it
     Label* opponentsText = nullptr;  // Classic or Expert on the button that changes it
     Toggle* tipsToggle = nullptr;
+    Toggle* forcedToggle = nullptr;  // "Play forced cards"
 
     void setupSevens();
     void setupAudio();
@@ -43,6 +44,9 @@ class Settings final : public Cloneable<Settings> {
     // The table's tips for the steps of a round; on for a first game.
     void setupTips();
     void toggleTips();
+    // The player's only legal card plays itself; on until turned off.
+    void setupForcedCards();
+    void toggleForcedCards();
     // Classic or Expert opponents from the next table on; a press switches.
     void setupOpponents();
     void cycleOpponents();

@@ -160,6 +160,13 @@ async function main() {
       await page.waitForTimeout(1500);
       await dismissUntilReady(page, "Next Round Button");
       await shoot(page, "scorecard.png");
+      // The round review's play checker searches the round a card a frame, then shows it.
+      await tapControl(page, "Review Round Button");
+      await tapControl(page, "Check Play Button");
+      await page.waitForTimeout(3000);
+      await shoot(page, "checker.png");
+      await tapControl(page, "Check Close");
+      await tapControl(page, "Review Close");
       await tapControl(page, "Next Round Button");
       await waitForStatus(page, () => window.threehands.status().screen !== "Scorecard",
                           stepLimitMs, "the score card closing");

@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "players/Bot.h"
+#include "players/TableClaim.h"
+#include "shell/CardModel.h"
+#include "table/GameData.h"
 
 namespace th {
 namespace {
@@ -26,8 +30,29 @@ void OpponentHandFan::remapReferences(const ObjectMap& map) {
 
 void OpponentHandFan::update() {
     const int count = bot == nullptr ? 0 : std::clamp(bot->cardCount(), 0, kCards);
-    if (count != shown_) {
+    const bool claimed = roundClaimed();
+    if (count != shown_ || claimed != faceUp_) {
+        faceUp_ = claimed;
         lay(count);
+    }
+}
+
+bool OpponentHandFan::roundClaimed() {
+    const TableClaim* claim =
+        GameData::instance == nullptr ? nullptr : GameData::instance->getComponent<TableClaim>();
+    return claim != nullptr && claim->claimed();
+}
+
+void OpponentHandFan::showFaces(int count) const {
+    // A claimed round lays the opponents' cards open while they fall.
+    const std::vector<CardValue> held = bot->cards();
+    for (int i = 0; i < count && i < static_cast<int>(held.size()); ++i) {
+        GameObject* card = cards[static_cast<std::size_t>(i)];
+        Image* image = card == nullptr ? nullptr : card->getComponent<Image>();
+        if (image != nullptr && CardModel::instance != nullptr) {
+            const CardValue c = held[static_cast<std::size_t>(i)];
+            image->setPicture(CardModel::instance->getCardFace(c.suit, c.rank));
+        }
     }
 }
 
@@ -48,6 +73,9 @@ void OpponentHandFan::lay(int count) {
                 {-std::sin(radians) * kRadius, std::cos(radians) * kRadius - kRadius, 0.0F});
             card->setRotationZ(degrees);
         }
+    }
+    if (faceUp_ && bot != nullptr) {
+        showFaces(count);
     }
 }
 

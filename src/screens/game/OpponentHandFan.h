@@ -26,7 +26,11 @@ class OpponentHandFan final : public Cloneable<OpponentHandFan> {
     // Spreads the first `count` cards evenly around the fan's middle and hides the rest.
     void lay(int count);
 
+    [[nodiscard]] static bool roundClaimed();
+    void showFaces(int count) const;
+
     int shown_ = -1;
+    bool faceUp_ = false;
 };
 
 }  // namespace th

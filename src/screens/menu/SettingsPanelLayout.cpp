@@ -18,7 +18,7 @@ Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
     auto& settings = panel.addComponent<Settings>();
     settings.animator = &animator;
     buildRows(kit, settings, panel);
-    Button& close = kit.button("CloseSettings", &panel, {0.0F, -450.0F, 0.0F}, {320.0F, 104.0F},
+    Button& close = kit.button("CloseSettings", &panel, {0.0F, -462.0F, 0.0F}, {320.0F, 92.0F},
                                MenuArt::Face::Blue, "Close");
     close.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(false); });
     return settings;
@@ -54,15 +54,20 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
 }
 
 void SettingsPanelLayout::buildChoices(MenuKit& kit, Settings& settings, GameObject& panel) {
-    kit.label("SpeedLabel", &panel, {-80.0F, -250.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
+    kit.label("ForcedLabel", &panel, {-80.0F, -215.0F, 0.0F}, {400.0F, 70.0F}, "Play forced cards",
+              44.0F, MenuKit::kCream, TextAlignment::Left);
+    settings.forcedToggle = &kit.toggle("ForcedToggle", &panel, {220.0F, -215.0F, 0.0F});
+    settings.forcedToggle->onChange.addFor(&settings,
+                                           [](Settings& s, bool) { s.toggleForcedCards(); });
+    kit.label("SpeedLabel", &panel, {-80.0F, -305.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -250.0F, 0.0F}, {200.0F, 76.0F},
+    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -305.0F, 0.0F}, {200.0F, 76.0F},
                                MenuArt::Face::Blue, "Normal", 36.0F);
     settings.speedText = speed.gameObject().getComponentInChildren<Label>();
     speed.onPress.addFor(&settings, [](Settings& s) { s.cycleSpeed(); });
-    kit.label("OpponentsLabel", &panel, {-80.0F, -345.0F, 0.0F}, {400.0F, 70.0F}, "Opponents",
+    kit.label("OpponentsLabel", &panel, {-80.0F, -385.0F, 0.0F}, {400.0F, 70.0F}, "Opponents",
               48.0F, MenuKit::kCream, TextAlignment::Left);
-    Button& opponents = kit.button("OpponentsButton", &panel, {165.0F, -345.0F, 0.0F},
+    Button& opponents = kit.button("OpponentsButton", &panel, {165.0F, -385.0F, 0.0F},
                                    {200.0F, 76.0F}, MenuArt::Face::Blue, "Classic", 36.0F);
     settings.opponentsText = opponents.gameObject().getComponentInChildren<Label>();
     opponents.onPress.addFor(&settings, [](Settings& s) { s.cycleOpponents(); });

@@ -1,0 +1,193 @@
+// Filling the checker's panel a card at a time, and a marked moment shown again.
+#include "displays/PlayCheckView.h"
+
+#include <algorithm>
+
+#include "displays/PlayCheckText.h"
+#include "displays/RoundReview.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/InputState.h"
+#include "platform/Label.h"
+#include "table/TableState.h"
+
+namespace th {
+namespace {
+
+void setText(Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setText(text);
+    }
+}
+
+void setShown(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->setActive(shown);
+    }
+}
+
+}  // namespace
+
+void PlayCheckView::start() {
+    setShown(panel, false);
+    setShown(moment, false);
+}
+
+void PlayCheckView::update() {
+    // The review closed beneath: nothing of the checker stays over the score card.
+    if (isOpen() && review != nullptr && !review->isOpen()) {
+        close();
+    }
+    if (!engine().input().backReleasedThisFrame()) {
+        return;
+    }
+    if (moment != nullptr && moment->activeInHierarchy()) {
+        closeMoment();
+    } else if (isOpen()) {
+        close();
+    }
+}
+
+bool PlayCheckView::isOpen() const {
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+int PlayCheckView::stake() const {
+    return checked_ && checked_->replay ? 0 : TableState::BetChips;
+}
+
+void PlayCheckView::open() {
+    const RoundRecord* round = review == nullptr ? nullptr : review->shownRound();
+    if (round == nullptr) {
+        return;
+    }
+    if (panel != nullptr) {
+        panel->setAsLastSibling();
+    }
+    setShown(panel, true);
+    setShown(moment, false);
+    if (checked_ && *checked_ == *round && !decisions_.empty()) {
+        fillRows();
+        return;
+    }
+    stopSequence(run_);
+    run_ = startSequence(checkRound(*round));
+}
+
+void PlayCheckView::close() {
+    setShown(moment, false);
+    setShown(panel, false);
+}
+
+Sequence PlayCheckView::checkRound(RoundRecord round) {
+    checking_ = true;
+    checked_ = round;
+    decisions_.clear();
+    if (checker_ == nullptr) {
+        checker_ = std::make_shared<PlayChecker>();
+    }
+    fillRows();
+    for (int t = 1; t <= static_cast<int>(round.tricks.size()); ++t) {
+        decisions_.push_back(checker_->check(round, t));
+        fillRows();
+        co_await nextFrame();
+    }
+    PlayChecker::markCostliest(decisions_);
+    checking_ = false;
+    fillRows();
+}
+
+void PlayCheckView::fillRows() {
+    setText(summary, checking_ ? kChecking : PlayCheckText::summary(decisions_));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        Row& row = rows[k];
+        const bool known = k < decisions_.size();
+        setShown(row.row, known);
+        if (!known) {
+            continue;
+        }
+        const CheckedDecision& d = decisions_[k];
+        setText(row.text, PlayCheckText::line(d, stake()));
+        setShown(row.mark, d.marked);
+        setShown(row.showButton, d.marked);
+    }
+}
+
+void PlayCheckView::showMoment(std::size_t index) {
+    if (index >= decisions_.size() || !checked_) {
+        return;
+    }
+    const CheckedDecision& d = decisions_[index];
+    setText(momentHeading, PlayCheckText::momentHeading(d));
+    setText(momentText, PlayCheckText::line(d, stake()));
+    for (std::size_t i = 0; i < handCards.size(); ++i) {
+        const bool held = i < d.hand.size();
+        if (handCards[i] != nullptr) {
+            handCards[i]->gameObject().setActive(held);
+            if (held && faceOf) {
+                handCards[i]->setPicture(faceOf(d.hand[i]));
+            }
+        }
+        setShown(playedFrames[i], held && d.hand[i] == d.played);
+        setShown(expertFrames[i], held && d.hand[i] == d.expert && d.expert != d.played);
+    }
+    const RoundReviewText::Names names = RoundReview::seatNames();
+    for (std::size_t i = 0; i < trickCards.size(); ++i) {
+        const bool played = i < d.trickSoFar.size();
+        if (trickCards[i] != nullptr) {
+            trickCards[i]->gameObject().setActive(played);
+            if (played && faceOf) {
+                trickCards[i]->setPicture(faceOf(d.trickSoFar[i].cardValue));
+            }
+        }
+        std::string name =
+            played ? names[static_cast<std::size_t>(d.trickSoFar[i].playerID - 1)] : "";
+        if (i == 0 && !played) {
+            name = "You lead";
+        }
+        setText(trickNames[i], name);
+    }
+    // The opponents' hands as the player saw them: backs only, so their size.
+    const SeatView view = PlayChecker::viewAt(*checked_, d.trick);
+    for (int seat = 1; seat <= 2; ++seat) {
+        const auto i = static_cast<std::size_t>(seat - 1);
+        setText(heldText[i], names[i] + " holds " + std::to_string(view.handSize(seat)) +
+                                 (view.handSize(seat) == 1 ? " card" : " cards"));
+    }
+    if (moment != nullptr) {
+        moment->setAsLastSibling();
+    }
+    setShown(moment, true);
+}
+
+void PlayCheckView::closeMoment() {
+    setShown(moment, false);
+}
+
+void PlayCheckView::remapReferences(const ObjectMap& map) {
+    review = map.remap(review);
+    map.remapInPlace(panel);
+    summary = map.remap(summary);
+    for (Row& row : rows) {
+        map.remapInPlace(row.row);
+        row.text = map.remap(row.text);
+        map.remapInPlace(row.mark);
+        map.remapInPlace(row.showButton);
+    }
+    map.remapInPlace(moment);
+    momentHeading = map.remap(momentHeading);
+    momentText = map.remap(momentText);
+    for (std::size_t i = 0; i < kHand; ++i) {
+        handCards[i] = map.remap(handCards[i]);
+        map.remapInPlace(playedFrames[i]);
+        map.remapInPlace(expertFrames[i]);
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        trickCards[i] = map.remap(trickCards[i]);
+        trickNames[i] = map.remap(trickNames[i]);
+        heldText[i] = map.remap(heldText[i]);
+    }
+}
+
+}  // namespace th

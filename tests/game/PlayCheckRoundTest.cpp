@@ -1,0 +1,194 @@
+// The play checker over the round review after a round played at the table: the player's
+// record at each card as the table held it, a line for every card, the costliest marked, and
+// "Show me" with the hand as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "TrickStepFixture.h"
+#include "backends/sdl/OffscreenRenderer.h"
+#include "displays/PlayCheckText.h"
+#include "displays/PlayCheckView.h"
+#include "displays/RoundReview.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "players/ExpertTable.h"
+#include "players/PlayChecker.h"
+#include "screens/scorecard/PlayCheckLayout.h"
+#include "screens/scorecard/RoundReviewLayout.h"
+#include "services/image/ImageCodec.h"
+#include "shell/ForcedCards.h"
+#include "table/RoundHistory.h"
+
+namespace th {
+namespace {
+
+std::vector<CardValue> sorted(std::vector<CardValue> cards) {
+    std::sort(cards.begin(), cards.end(), [](CardValue a, CardValue b) {
+        return a.suit != b.suit ? a.suit < b.suit : a.rank < b.rank;
+    });
+    return cards;
+}
+
+class PlayCheckRoundTest : public TrickStepFixture {
+  protected:
+    [[nodiscard]] PlayCheckView& checker() const {
+        return *engine->find("Round Review")->getComponent<PlayCheckView>();
+    }
+    [[nodiscard]] RoundReview& review() const {
+        return *engine->find("Round Review")->getComponent<RoundReview>();
+    }
+    [[nodiscard]] bool shown(const std::string& name) const {
+        return driver->isActive(name).value_or(false);
+    }
+    void shot(const char* suffix) {
+        if (const char* base = std::getenv("THREEHANDS_TEST_SHOT")) {
+            OffscreenRenderer renderer(static_cast<int>(Canvas::kWidth),
+                                       static_cast<int>(Canvas::kHeight));
+            EXPECT_TRUE(savePng(renderer.render(engine->scene()), std::string(base) + suffix));
+        }
+    }
+
+    // The player's record at each of its cards, as the table's Expert held it.
+    std::vector<SeatView> playRoundNotingRecords() {
+        std::vector<SeatView> records;
+        openFirstRound();
+        while (GameData::instance != nullptr && !TableState::isTerminal()) {
+            if (playersTurn()) {
+                records.push_back(ExpertTable::instance->viewOf(table(), 3, user().myHand, false));
+            }
+            step();
+        }
+        runUntil([&] { return engine->screens().currentName() == "Scorecard"; }, 900.0,
+                 "the score card");
+        driver->frame();
+        return records;
+    }
+};
+
+TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
+    store.setInt(ForcedCards::KEY, ForcedCards::kOff);
+    const std::vector<SeatView> records = playRoundNotingRecords();
+    ASSERT_EQ(records.size(), 10U);
+    const RoundRecord* round = RoundHistory::latest();
+    ASSERT_NE(round, nullptr);
+    for (int t = 1; t <= 10; ++t) {
+        const SeatView& atTable = records[static_cast<std::size_t>(t - 1)];
+        const SeatView fromRecord = PlayChecker::viewAt(*round, t);
+        SCOPED_TRACE("trick " + std::to_string(t));
+        EXPECT_EQ(sorted(fromRecord.hand), sorted(atTable.hand));
+        EXPECT_EQ(fromRecord.played, atTable.played);
+        EXPECT_EQ(fromRecord.voids, atTable.voids);
+        EXPECT_EQ(fromRecord.exchanges, atTable.exchanges);
+        EXPECT_EQ(fromRecord.tricks, atTable.tricks);
+        EXPECT_EQ(fromRecord.trumpSuit, atTable.trumpSuit);
+        EXPECT_EQ(fromRecord.call, atTable.call);
+    }
+
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    shot("-review.png");
+    ASSERT_TRUE(driver->tap(PlayCheckLayout::kOpenButton));
+    EXPECT_TRUE(checker().isOpen());
+    EXPECT_EQ(label("Check Summary"), PlayCheckView::kChecking);
+    ASSERT_TRUE(runUntil([&] { return !checker().checking(); }, 60.0, "the check"));
+    driver->frame();
+    shot("-checker.png");
+
+    std::vector<CheckedDecision> expected;
+    PlayChecker direct;
+    for (int t = 1; t <= 10; ++t) {
+        expected.push_back(direct.check(*round, t));
+    }
+    PlayChecker::markCostliest(expected);
+    const std::vector<CheckedDecision>& seen = checker().decisions();
+    ASSERT_EQ(seen.size(), 10U);
+    int marked = 0;
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        SCOPED_TRACE("trick " + std::to_string(k + 1));
+        EXPECT_EQ(seen[k].played, round->tricks[k].cards[2]);
+        EXPECT_EQ(seen[k].expert, expected[k].expert);
+        EXPECT_DOUBLE_EQ(seen[k].valueLost, expected[k].valueLost);
+        EXPECT_EQ(seen[k].marked, expected[k].marked);
+        EXPECT_EQ(label(PlayCheckLayout::rowTextName(k)),
+                  PlayCheckText::line(seen[k], TableState::BetChips));
+        EXPECT_EQ(shown(PlayCheckLayout::showButtonName(k)), seen[k].marked);
+        marked += seen[k].marked ? 1 : 0;
+    }
+    EXPECT_EQ(label("Check Summary"), PlayCheckText::summary(seen));
+    ASSERT_GT(marked, 0) << "the player's lowest cards cost something in this deal";
+    EXPECT_LE(marked, 3);
+
+    // The first marked moment: the hand as it was, the card played and the Expert's framed.
+    const auto first = static_cast<std::size_t>(
+        std::find_if(seen.begin(), seen.end(), [](const CheckedDecision& d) { return d.marked; }) -
+        seen.begin());
+    ASSERT_TRUE(driver->tap(PlayCheckLayout::showButtonName(first)));
+    EXPECT_TRUE(shown("Moment Dim"));
+    shot("-moment.png");
+    const CheckedDecision& d = seen[first];
+    EXPECT_EQ(label("Moment Heading"), PlayCheckText::momentHeading(d));
+    PlayCheckView& view = checker();
+    for (std::size_t i = 0; i < PlayCheckView::kHand; ++i) {
+        const bool held = i < d.hand.size();
+        EXPECT_EQ(view.handCards[i]->gameObject().activeSelf(), held) << i;
+        if (held) {
+            EXPECT_EQ(view.handCards[i]->picture(), view.faceOf(d.hand[i])) << i;
+            EXPECT_EQ(view.playedFrames[i]->activeSelf(), d.hand[i] == d.played) << i;
+            EXPECT_EQ(view.expertFrames[i]->activeSelf(), d.hand[i] == d.expert) << i;
+        }
+    }
+    EXPECT_EQ(d.hand.size(), 11U - static_cast<std::size_t>(d.trick));
+    ASSERT_TRUE(driver->tap(PlayCheckLayout::kMomentBack));
+    EXPECT_FALSE(shown("Moment Dim"));
+    ASSERT_TRUE(driver->tap(PlayCheckLayout::kCloseButton));
+    EXPECT_FALSE(checker().isOpen());
+    EXPECT_TRUE(review().isOpen()) << "back to the review";
+}
+
+TEST(PlayCheckText, LinesForEachKindOfDecision) {
+    CheckedDecision forced;
+    forced.trick = 10;
+    forced.played = {1, 14};
+    forced.expert = forced.played;
+    forced.forced = true;
+    CheckedDecision same = forced;
+    same.forced = false;
+    same.trick = 2;
+    CheckedDecision costly = same;
+    costly.trick = 4;
+    costly.played = {1, 9};
+    costly.expert = {1, 14};
+    costly.valueLost = 100.6;
+    costly.tricksLost = 0.6;
+    costly.stakesLost = 1.0;
+    costly.marked = true;
+    struct Case {
+        CheckedDecision d;
+        int stake;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {forced, 500, "Trick 10: the Ace of Clubs, the only card you could play."},
+        {same, 500, "Trick 2: the Ace of Clubs, as the Expert plays it."},
+        {costly, 500,
+         "Trick 4: you played the 9 of Clubs; the Expert plays the Ace of Clubs. Yours cost 0.6 "
+         "tricks and 500 coins on average."},
+        {costly, 0,
+         "Trick 4: you played the 9 of Clubs; the Expert plays the Ace of Clubs. Yours cost 0.6 "
+         "tricks on average."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlayCheckText::line(c.d, c.stake), c.line);
+    }
+    EXPECT_EQ(PlayCheckText::summary({forced, same}), "You played this round without a mistake.");
+    EXPECT_EQ(PlayCheckText::summary({forced, costly}), "The costliest choice is marked.");
+    EXPECT_EQ(PlayCheckText::summary({costly, costly, same}),
+              "The 2 costliest choices are marked.");
+}
+
+}  // namespace
+}  // namespace th
