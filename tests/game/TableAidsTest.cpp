@@ -98,7 +98,7 @@ class TableAidsTest : public TrickStepFixture {
             s.round = *r;
         }
         s.stats = PlayerStats::load(store);
-        s.saveLeft = RoundSave::load(store).has_value();
+        s.saveLeft = RoundSave::load(store).round.has_value();
         return s;
     }
 };
