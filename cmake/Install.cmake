@@ -102,3 +102,17 @@ add_custom_target(threehands_screenshots
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${staged}/screenshot-data
   DEPENDS threehands
   COMMENT "Screenshots for the AppStream entry" VERBATIM)
+
+# The art a first start needs, drawn by the game itself at build time: a headless first start
+# (data/first-start.script) into an empty folder, whose art cache is kept beside the program
+# (where a build's own runs read it) and installed in share/threehands/art. Pictures drawn
+# only to make others are not stored, so this is what a later start reads and no more.
+set(shipped_art ${CMAKE_BINARY_DIR}/src/app/art)
+add_custom_command(OUTPUT ${shipped_art}/.drawn
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:threehands> -DSCRIPT=${data}/first-start.script
+          -DWORK=${staged}/first-start -DOUT=${shipped_art} -P ${PROJECT_SOURCE_DIR}/cmake/ShippedArt.cmake
+  DEPENDS threehands ${data}/first-start.script ${PROJECT_SOURCE_DIR}/cmake/ShippedArt.cmake
+  COMMENT "The art of a first start" VERBATIM)
+add_custom_target(threehands_shipped_art ALL DEPENDS ${shipped_art}/.drawn)
+install(DIRECTORY ${shipped_art}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/threehands/art
+        PATTERN .drawn EXCLUDE)

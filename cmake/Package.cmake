@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The lettering is DejaVu Sans, found in the system's font folder at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# libcurl is loaded at the first web request, not linked, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 (>= 7.87) | libcurl3-gnutls (>= 7.87)")
 # The symbols go to threehands-dbgsym (a .ddeb beside the .deb); CPack strips the binaries
 # as it copies them out, so the game's package carries none.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

@@ -1,11 +1,15 @@
 // Starts a program under X, times exec → window mapped → first frame, and reads its memory.
 //
-//   startup_probe [--for SECONDS] [--rounds N] -- PROGRAM ARGS...
+//   startup_probe [--settle SECONDS] [--for SECONDS] [--rounds N] -- PROGRAM ARGS...
 //
 // The window's mapping is seen as a MapNotify on the root window (no window manager runs on
 // the benchmark's display); the first frame is the program's own "first-frame NS cpu NS" line
-// on standard output, stamped with the steady clock this probe reads too. One line out:
-//   mapped_ms frame_ms cpu_ms peak_rss_kib threads
+// on standard output, stamped with the steady clock this probe reads too; every later frame it
+// puts on screen is a "frame" line. One line out:
+//   mapped_ms frame_ms cpu_ms peak_rss_kib threads after_cpu_ms after_wakeups after_frames
+// where the last three cover the --for seconds that follow --settle seconds after the first
+// frame: the processor time spent, the times its threads woke from a wait (voluntary context
+// switches) and the frames put on screen (all 0 without --for).
 // Without --for or --rounds the program is asked to quit (SIGTERM) once its first frame is in;
 // with --rounds, once it has reported N "score-card" lines (rounds played to their end); with
 // --for, SECONDS after that. So the peak covers what it did meanwhile.
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -43,10 +48,13 @@ int usage(const char* why) {
         std::cerr << "startup_probe: " << why << " (try --help)\n";
         return 2;
     }
-    std::cout << "usage: startup_probe [--for SECONDS] [--rounds N] -- PROGRAM ARGS...\n"
-                 "  --for SECONDS  keep the program running SECONDS after its first frame\n"
-                 "  --rounds N     keep it running until it has shown N score cards\n"
-                 "Prints: mapped_ms frame_ms cpu_ms peak_rss_kib threads\n";
+    std::cout << "usage: startup_probe [--settle SECONDS] [--for SECONDS] [--rounds N] -- PROGRAM "
+                 "ARGS...\n"
+                 "  --settle SECONDS  wait SECONDS after the first frame before --for starts\n"
+                 "  --for SECONDS     keep the program running SECONDS more, measuring it\n"
+                 "  --rounds N        keep it running until it has shown N score cards\n"
+                 "Prints: mapped_ms frame_ms cpu_ms peak_rss_kib threads after_cpu_ms "
+                 "after_wakeups after_frames\n";
     return 0;
 }
 
@@ -62,11 +70,40 @@ int threadsOf(pid_t pid) {
     return -1;
 }
 
+// The processor time (ms) and the voluntary context switches of all the program's threads.
+struct Activity {
+    double cpuMs = 0.0;
+    long long wakeups = 0;
+};
+
+Activity activityOf(pid_t pid) {
+    Activity a;
+    std::error_code error;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        // The first figure of schedstat is the thread's time on a processor, in nanoseconds.
+        std::ifstream sched(task.path() / "schedstat");
+        long long ns = 0;
+        if (sched >> ns) {
+            a.cpuMs += static_cast<double>(ns) / 1e6;
+        }
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                a.wakeups += std::atoll(line.c_str() + 24);
+            }
+        }
+    }
+    return a;
+}
+
 struct Marks {
     std::optional<long long> mapped;
     std::optional<long long> frame;
     long long cpu = 0;
     int scoreCards = 0;
+    long long frames = 0;
 };
 
 // Reads complete lines from the program; false once it has closed its output.
@@ -92,6 +129,8 @@ bool readMarks(int fd, std::string& pending, Marks& marks) {
             marks.cpu = cpu;
         } else if (what == "score-card") {
             ++marks.scoreCards;
+        } else if (what == "frame") {
+            ++marks.frames;
         }
     }
     return true;
@@ -101,6 +140,7 @@ bool readMarks(int fd, std::string& pending, Marks& marks) {
 
 int main(int argc, char** argv) {
     double keepSeconds = 0.0;
+    double settleSeconds = 0.0;
     long rounds = 0;
     int first = 1;
     for (; first < argc; ++first) {
@@ -117,6 +157,15 @@ int main(int argc, char** argv) {
             keepSeconds = std::strtod(argv[++first], &end);
             if (end == argv[first] || *end != '\0' || keepSeconds < 0.0 || keepSeconds > 3600.0) {
                 return usage("--for needs seconds from 0 to 3600");
+            }
+            continue;
+        }
+        if (arg == "--settle" && first + 1 < argc) {
+            char* end = nullptr;
+            settleSeconds = std::strtod(argv[++first], &end);
+            if (end == argv[first] || *end != '\0' || settleSeconds < 0.0 ||
+                settleSeconds > 3600.0) {
+                return usage("--settle needs seconds from 0 to 3600");
             }
             continue;
         }
@@ -185,9 +234,28 @@ int main(int argc, char** argv) {
         }
         threads = std::max(threads, threadsOf(pid));
     }
+    // Reads the program's lines (frames) until `seconds` have passed.
+    const auto follow = [&](double seconds) {
+        const long long until = nowNs() + static_cast<long long>(seconds * 1e9);
+        for (long long now = nowNs(); now < until; now = nowNs()) {
+            pollfd fd{out[0], POLLIN, 0};
+            const int waitMs = static_cast<int>(std::min<long long>((until - now) / 1000000, 100));
+            if (poll(&fd, 1, std::max(1, waitMs)) > 0 && open) {
+                open = readMarks(out[0], pending, marks);
+            }
+            threads = std::max(threads, threadsOf(pid));
+        }
+    };
+    Activity spent;
+    long long framesAfter = 0;
     if (marks.frame && keepSeconds > 0.0) {
-        usleep(static_cast<useconds_t>(keepSeconds * 1e6));
-        threads = std::max(threads, threadsOf(pid));
+        follow(settleSeconds);
+        const Activity before = activityOf(pid);
+        const long long framesBefore = marks.frames;
+        follow(keepSeconds);
+        const Activity after = activityOf(pid);
+        spent = {after.cpuMs - before.cpuMs, after.wakeups - before.wakeups};
+        framesAfter = marks.frames - framesBefore;
     }
     // Asked politely first; a program still there after three seconds is stopped.
     kill(pid, SIGTERM);
@@ -212,8 +280,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto ms = [started](long long at) { return static_cast<double>(at - started) / 1e6; };
-    std::printf("%.1f %.1f %.1f %ld %d\n", ms(*marks.mapped), ms(*marks.frame),
-                static_cast<double>(marks.cpu) / 1e6, usage.ru_maxrss, threads);
+    std::printf("%.1f %.1f %.1f %ld %d %.1f %lld %lld\n", ms(*marks.mapped), ms(*marks.frame),
+                static_cast<double>(marks.cpu) / 1e6, usage.ru_maxrss, threads, spent.cpuMs,
+                spent.wakeups, framesAfter);
     XCloseDisplay(display);
     return 0;
 }

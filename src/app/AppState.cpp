@@ -11,6 +11,7 @@
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
+#include "rewards/DailyQuest.h"
 #include "rewards/DailyRewards.h"
 #include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
@@ -37,6 +38,7 @@ void AppState::reset(SettingsStore& store) {
     FortuneWheelManager::resetClassState();
     resetShellState();
     DailyRewards::resetClassState();
+    DailyQuest::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
     AchievementCatalog::writeMissingRecords(store);
@@ -44,6 +46,7 @@ void AppState::reset(SettingsStore& store) {
 
 void AppState::registerScreens(Engine& engine) {
     addMessageTemplate(engine.resources());
+    DailyQuest::bindServices(engine.services());
     if (engine.services().hasSettings()) {
         StoreFailureNotice::attach(engine);
     }

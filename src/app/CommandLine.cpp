@@ -200,7 +200,7 @@ const std::vector<OptionRow>& rows() {
          "draw the window with NAME: auto (the default), software, opengl or opengles2",
          parseRenderer},
         {"--mark-startup", "", "",
-         "print when the window is shown and its first frame drawn (for scripts/bench-startup)",
+         "print when the window is shown and each frame drawn (for scripts/bench-startup)",
          [](Options& o, const std::string&) { return setFlag(&Options::markStartup, o); }},
         {"--now", "", "TIME",
          "the device's local time at start, as 2026-12-24T10:00:00.0000000+01:00", parseNow},

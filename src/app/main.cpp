@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -116,7 +117,18 @@ void useArtCache(const th::Options& options) {
         return;
     }
     const std::string version = std::string(th::ArtDiskCache::codeVersion()) + options.font;
-    auto disk = std::make_shared<const th::ArtDiskCache>(cache->root() / "art", version);
+    auto disk = std::make_shared<th::ArtDiskCache>(cache->root() / "art", version);
+    // The art the build drew for a first start: installed in share/threehands/art, and beside
+    // the program in the build itself (see cmake/Install.cmake).
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (!unknown) {
+        for (const char* shipped : {"../share/threehands/art", "art"}) {
+            if (!disk->hasShipped()) {
+                disk->readAlsoFrom(program.parent_path() / shipped);
+            }
+        }
+    }
     if (disk->usable()) {
         th::ArtCatalog::setDiskCache(std::move(disk));
     }
@@ -285,6 +297,7 @@ int main(int argc, char** argv) {
         if (options.markStartup) {
             markStartup("window-shown");
             window->setFirstFrameHook([] { markStartup("first-frame"); });
+            window->setPresentHook([] { markStartup("frame"); });
             th::ScoreCardAutoNext::shown = [] { markStartup("score-card"); };
         }
     }

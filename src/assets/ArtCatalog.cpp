@@ -204,9 +204,22 @@ Picture ArtCatalog::derived(const std::string& key, int width, int height,
             return std::move(*stored);
         }
     }
+    // A picture drawn only to make another one (a full background for its shop tile) is not
+    // stored: the next start reads the one made from it and never asks for it.
+    static thread_local int drawing = 0;
+    struct Drawing {
+        Drawing() { ++drawing; }
+        ~Drawing() { --drawing; }
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+    };
+    const bool forAnother = drawing > 0;
     Picture picture(width, height);
-    draw(picture);
-    if (folder && picture.width == width && picture.height == height) {
+    {
+        const Drawing inside;
+        draw(picture);
+    }
+    if (folder && !forAnother && picture.width == width && picture.height == height) {
         folder->write(key, picture);
     }
     return picture;

@@ -106,12 +106,34 @@ std::filesystem::path ArtDiskCache::fileOf(std::string_view key, int width, int 
     return folder_ / (hex(keyHash(key, width, height)) + ".art");
 }
 
+void ArtDiskCache::readAlsoFrom(const std::filesystem::path& shippedRoot) {
+    std::error_code error;
+    const std::filesystem::path folder = shippedRoot / hex(version_);
+    if (std::filesystem::is_directory(folder, error)) {
+        shipped_ = folder;
+    }
+}
+
 std::optional<Picture> ArtDiskCache::read(std::string_view key, int width, int height) const {
-    const std::optional<std::size_t> bytes = Picture::byteSize(width, height);
-    if (!usable_ || !bytes) {
+    const std::filesystem::path name = fileOf(key, width, height).filename();
+    if (!shipped_.empty()) {
+        if (std::optional<Picture> shipped = readFile(shipped_ / name, key, width, height)) {
+            return shipped;
+        }
+    }
+    if (!usable_) {
         return std::nullopt;
     }
-    std::ifstream in(fileOf(key, width, height), std::ios::binary);
+    return readFile(folder_ / name, key, width, height);
+}
+
+std::optional<Picture> ArtDiskCache::readFile(const std::filesystem::path& file,
+                                              std::string_view key, int width, int height) const {
+    const std::optional<std::size_t> bytes = Picture::byteSize(width, height);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     Header header;
     if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) {
         return std::nullopt;

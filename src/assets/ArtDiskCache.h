@@ -11,6 +11,10 @@
 // file carries its key, size and a checksum of its pixels: a damaged, truncated or mismatched
 // file reads as missing, and the caller draws the picture again. Writes go to a temporary file
 // renamed over the old one, so a reader never sees half a picture.
+//
+// The pictures a first start needs are drawn when the game is built and installed with it
+// (readAlsoFrom): they are read from there, in the same format, and never written; the
+// player's cache holds the rest.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +32,11 @@ class ArtDiskCache {
     // `root` is made when missing (failures only disable the cache, with one log line).
     ArtDiskCache(std::filesystem::path root, std::string_view version);
 
+    // Pictures are looked for in this build's folder under `shippedRoot` first (read only);
+    // a root without one is ignored.
+    void readAlsoFrom(const std::filesystem::path& shippedRoot);
+    [[nodiscard]] bool hasShipped() const { return !shipped_.empty(); }
+
     // The picture stored under `key` at width × height; nothing when it is missing or unusable.
     [[nodiscard]] std::optional<Picture> read(std::string_view key, int width, int height) const;
     // Stores the picture under `key`; false (and a log line) when it could not be written.
@@ -44,8 +53,12 @@ class ArtDiskCache {
 
   private:
     [[nodiscard]] std::uint64_t keyHash(std::string_view key, int width, int height) const;
+    [[nodiscard]] std::optional<Picture> readFile(const std::filesystem::path& file,
+                                                  std::string_view key, int width,
+                                                  int height) const;
 
     std::filesystem::path folder_;
+    std::filesystem::path shipped_;
     std::uint64_t version_ = 0;
     bool usable_ = false;
 };

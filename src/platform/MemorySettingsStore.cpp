@@ -1,6 +1,8 @@
 // In-memory settings: the same typed-key rules as the file store, without a file.
 #include "platform/MemorySettingsStore.h"
 
+#include <utility>
+
 #include "platform/DateTimeText.h"
 
 namespace th {
@@ -17,7 +19,7 @@ int MemorySettingsStore::getInt(std::string_view key) {
 void MemorySettingsStore::setInt(std::string_view key, int value) {
     if (writeAllowed(key)) {
         values_.insert_or_assign(std::string(key), value);
-        committed();
+        committed(key);
     }
 }
 
@@ -33,7 +35,7 @@ std::string MemorySettingsStore::getString(std::string_view key) {
 void MemorySettingsStore::setString(std::string_view key, std::string_view value) {
     if (writeAllowed(key)) {
         values_.insert_or_assign(std::string(key), std::string(value));
-        committed();
+        committed(key);
     }
 }
 
@@ -49,7 +51,7 @@ void MemorySettingsStore::deleteKey(std::string_view key) {
     if (found != values_.end()) {
         values_.erase(found);
     }
-    committed();
+    committed(key);
 }
 
 StoredValue MemorySettingsStore::getRaw(std::string_view key) {
@@ -63,10 +65,20 @@ StoredValue MemorySettingsStore::getRaw(std::string_view key) {
     return {StoredValue::Kind::Text, 0, std::get<std::string>(found->second)};
 }
 
+void MemorySettingsStore::copyKey(std::string_view from, std::string_view to) {
+    const auto found = values_.find(from);
+    if (found == values_.end() || !writeAllowed(to)) {
+        return;
+    }
+    const auto value = found->second;
+    values_.insert_or_assign(std::string(to), value);
+    committed(to);
+}
+
 void MemorySettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
     if (writeAllowed("ledger")) {
         ledger_.push_back({DateTimeText::utcStampNow(), std::string(reason), amount, balance});
-        committed();
+        committed("ledger");
     }
 }
 
@@ -95,13 +107,28 @@ bool MemorySettingsStore::writeAllowed(std::string_view key) {
     return false;
 }
 
-void MemorySettingsStore::committed() {
+void MemorySettingsStore::restore(Contents contents) {
+    values_ = std::move(contents.values);
+    ledger_ = std::move(contents.ledger);
+}
+
+void MemorySettingsStore::committed(std::string_view key) {
+    batchKeys_.emplace_back(key);
     if (!inTransaction()) {
         ++commits_;
+        landed();
+    }
+}
+
+void MemorySettingsStore::landed() {
+    std::vector<std::string> keys = std::exchange(batchKeys_, {});
+    if (commitListener_) {
+        commitListener_(keys);
     }
 }
 
 bool MemorySettingsStore::beginBatch() {
+    batchKeys_.clear();
     savedValues_ = values_;
     savedLedgerSize_ = ledger_.size();
     return true;
@@ -110,6 +137,7 @@ bool MemorySettingsStore::beginBatch() {
 bool MemorySettingsStore::commitBatch() {
     ++commits_;
     savedValues_.clear();
+    landed();
     return true;
 }
 
@@ -117,6 +145,7 @@ void MemorySettingsStore::rollbackBatch() {
     values_ = std::move(savedValues_);
     savedValues_.clear();
     ledger_.resize(savedLedgerSize_);
+    batchKeys_.clear();
 }
 
 }  // namespace th

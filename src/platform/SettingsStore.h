@@ -80,6 +80,9 @@ class SettingsStore {
     [[nodiscard]] virtual bool hasKey(std::string_view key) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     [[nodiscard]] virtual StoredValue getRaw(std::string_view key) = 0;
+    // Puts the value of `from` under `to` exactly as stored, of whatever type (a damaged value
+    // set aside keeps every byte); nothing changes when `from` is absent.
+    virtual void copyKey(std::string_view from, std::string_view to) = 0;
 
     // Records a coin movement; callers put it in the same transaction as the balance it gives.
     virtual void appendLedger(std::string_view reason, int amount, int balance) = 0;

@@ -11,6 +11,7 @@
 #include "players/ExpertTable.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
+#include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
@@ -119,7 +120,7 @@ void TrumpSelection::onClick(int suit) {
         ExpertTable::noteDeferred();
     }
     startSequence(checkSelectedTrump());
-    if (trumpSelectorID == kPlayerSeat && suit != kDefer) {
+    if (trumpSelectorID == kPlayerSeat && suit != kDefer && !DealReplay::playing()) {
         AchievementInterface::Increment(kSuitAchievement[suit - 1]);
     }
 }

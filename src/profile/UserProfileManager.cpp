@@ -46,25 +46,33 @@ int UserProfileManager::readCoins() {
         case StoredValue::Kind::Absent:
             return 0;
         case StoredValue::Kind::Integer:
-            // A balance edited below 0 or past int outside the game reads as the nearer end.
-            return StoredValues::clamp(stored.integer, 0, INT_MAX);
+            // The game never writes a balance below 0 or past int: such a number is damage.
+            if (stored.integer >= 0 && stored.integer <= INT_MAX) {
+                return static_cast<int>(stored.integer);
+            }
+            return rescueCoins("the number " + std::to_string(stored.integer), std::nullopt);
         case StoredValue::Kind::Text:
+            return rescueCoins("text \"" + StoredValues::cleanName(stored.text) + "\"",
+                               stored.text);
         case StoredValue::Kind::Other:
             break;
     }
-    return rescueCoins(stored.text);
+    return rescueCoins(
+        "a value that is not a number (" + StoredValues::cleanName(stored.text) + ")",
+        std::nullopt);
 }
 
-int UserProfileManager::rescueCoins(const std::string& raw) {
-    // The row is kept as it was, so whatever it meant can still be recovered by hand.
+int UserProfileManager::rescueCoins(const std::string& what,
+                                    const std::optional<std::string>& text) {
+    // The row is kept as it was, byte for byte, so whatever it meant can still be recovered.
     if (!store().hasKey(BROKEN_COINS)) {
-        store().setString(BROKEN_COINS, raw);
+        store().copyKey(COIN, BROKEN_COINS);
     }
     long long number = 0;
     std::string from;
     int coins = 0;
-    if (StoredValues::parseWhole(raw, number)) {
-        coins = StoredValues::clamp(number, 0, INT_MAX);
+    if (text && StoredValues::parseWhole(*text, number) && number >= 0 && number <= INT_MAX) {
+        coins = static_cast<int>(number);
         from = "its number";
     } else if (const auto last = store().ledger(1); !last.empty()) {
         coins = std::max(0, last.back().balance);
@@ -72,8 +80,7 @@ int UserProfileManager::rescueCoins(const std::string& raw) {
     } else {
         from = "nothing (no ledger)";
     }
-    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds text \"" +
-                                     StoredValues::cleanName(raw) + "\"; kept it as \"" +
+    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds " + what + "; kept it as \"" +
                                      std::string(BROKEN_COINS) + "\" and read " +
                                      std::to_string(coins) + " from " + from);
     return coins;

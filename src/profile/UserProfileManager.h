@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,8 +53,9 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     inline static std::string _userName = "Guest";
 
     // The balance never goes below 0: a larger charge leaves 0. Every change of it is a ledger
-    // row in the same transaction; a text balance is kept as "coins.broken" and read as the
-    // number it spells, else as the ledger's last balance.
+    // row in the same transaction. A damaged balance (text, a number below 0 or past int, any
+    // other type) is kept as it was in "coins.broken" and read as the whole number in range a
+    // text spells, else as the ledger's last balance.
     [[nodiscard]] static int Coins();
     static void Coins(int value);
     // Pays (amount > 0) or charges, saturating at the ends; the ledger row names the reason
@@ -118,7 +120,8 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     static void initialiseFirstLaunch();
     [[nodiscard]] static bool firstLaunchDone();
     [[nodiscard]] static int readCoins();
-    [[nodiscard]] static int rescueCoins(const std::string& raw);
+    [[nodiscard]] static int rescueCoins(const std::string& what,
+                                         const std::optional<std::string>& text);
     static int writeCoins(int value, std::string_view reason);
     void setDp(int i);
     inline static SettingsStore* store_ = nullptr;

@@ -77,4 +77,15 @@ void AchievementCatalog::writeMissingRecords(SettingsStore& store) {
     transaction.commit();
 }
 
+int AchievementCatalog::conditionOf(int id) {
+    for (const auto* list : {&achievements(), &questPool()}) {
+        for (const Achievement& a : *list) {
+            if (a.id == id) {
+                return a.condition;
+            }
+        }
+    }
+    return 0;
+}
+
 }  // namespace th

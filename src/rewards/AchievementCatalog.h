@@ -21,6 +21,8 @@ class AchievementCatalog {
     // Every authored id gets its fresh record where it has none, so progress made before a
     // board is first shown counts. Existing records, even unreadable ones, are left alone.
     static void writeMissingRecords(SettingsStore& store);
+    // The target of an authored id, or 0 for an id that is not authored.
+    [[nodiscard]] static int conditionOf(int id);
 };
 
 }  // namespace th

@@ -1,6 +1,7 @@
 // Moving achievement and quest progress by id, and the achievements board with its rows.
 #include "rewards/AchievementInterface.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/Engine.h"
@@ -9,7 +10,9 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementCatalog.h"
 #include "rewards/AchievemetItem.h"
+#include "rewards/DailyQuest.h"
 #include "rewards/ProgressRecord.h"
 
 namespace th {
@@ -33,10 +36,22 @@ void writeRecord(int id, const ProgressRecord& record) {
     Log::line(text);
 }
 
+// A quest moved on a day not begun yet (the menu stayed open over midnight) gets that day's cut
+// first, so the cut takes what came before it and leaves what the new day earns.
+void beginQuestDay(int id) {
+    const std::vector<AchievementCatalog::Achievement>& pool = AchievementCatalog::questPool();
+    const bool quest =
+        std::any_of(pool.begin(), pool.end(), [id](const auto& a) { return a.id == id; });
+    if (quest) {
+        DailyQuest::cutIfNewDay(pool);
+    }
+}
+
 }  // namespace
 
 void AchievementInterface::Increment(int id) {
     try {
+        beginQuestDay(id);
         ProgressRecord record;
         if (readRecord(id, record)) {
             writeRecord(id, ProgressRule::incremented(record));
@@ -47,9 +62,19 @@ void AchievementInterface::Increment(int id) {
 }
 
 void AchievementInterface::Decrement(int id) {
+    beginQuestDay(id);
+    cutRecord(id, 0);
+}
+
+void AchievementInterface::DecrementUnlessReached(int id, int condition) {
+    beginQuestDay(id);
+    cutRecord(id, condition);
+}
+
+void AchievementInterface::cutRecord(int id, int keptFrom) {
     try {
         ProgressRecord record;
-        if (readRecord(id, record)) {
+        if (readRecord(id, record) && (keptFrom <= 0 || record.progress < keptFrom)) {
             writeRecord(id, ProgressRule::cut(record));
         }
     } catch (const std::exception& e) {

@@ -32,6 +32,8 @@ class AchievementInterface : public Cloneable<AchievementInterface> {
     static void Increment(int id);
     // progress - 10, not below 0, and the record becomes unclaimed.
     static void Decrement(int id);
+    // Decrement, unless the record has reached the target: a streak made today stays made.
+    static void DecrementUnlessReached(int id, int condition);
 
     // The store key of an id: its decimal digits.
     [[nodiscard]] static std::string keyOf(int id) { return std::to_string(id); }
@@ -66,6 +68,10 @@ class AchievementInterface : public Cloneable<AchievementInterface> {
     void remapReferences(const ObjectMap& map) override;
 
   protected:
+    // The cut without beginning a quest's day first: what the new day's own cut uses. A record
+    // at or past keptFrom (when above 0) is left as it is.
+    static void cutRecord(int id, int keptFrom);
+
     void start() override;
     // Showing the board: the achievements board rebuilds its rows, so they show what the
     // table moved since.

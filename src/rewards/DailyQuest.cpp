@@ -59,14 +59,18 @@ void DailyQuest::refreshDay() {
         SetUpQuest();
         return;
     }
+    const LocalDateTime now = services().clock().now();
     {
         // The mark, the draw and the cut land together: a day is never marked without its quests.
         SettingsStore::Transaction transaction(store);
-        CheckDate(store);
+        const bool cut = cutDue(store, now);
+        CheckDate(store, now);
         if (isNewDay) {
             // Not the deal's source: a seeded run deals the same whether or not a day was drawn.
             FetchQuest(store, services().cosmeticRandom());
-            ResetDailyQuest();
+        }
+        if (cut) {
+            ResetDailyQuest(store, achivement, now);
         }
         transaction.commit();
     }
@@ -78,8 +82,25 @@ void DailyQuest::refreshDay() {
     SetUpQuest();
 }
 
-void DailyQuest::CheckDate(SettingsStore& store) {
-    const LocalDateTime now = services().clock().now();
+bool DailyQuest::cutDue(SettingsStore& store, const LocalDateTime& now) {
+    return kDay.isNewDay(store, now) && kCutDay.isNewDay(store, now);
+}
+
+void DailyQuest::cutIfNewDay(const std::vector<Achievement>& pool) {
+    if (services_ == nullptr || !services_->hasClock() || !UserProfileManager::hasStore()) {
+        return;
+    }
+    SettingsStore& store = UserProfileManager::store();
+    const LocalDateTime now = services_->clock().now();
+    if (!cutDue(store, now)) {
+        return;
+    }
+    SettingsStore::Transaction transaction(store);
+    ResetDailyQuest(store, pool, now);
+    transaction.commit();
+}
+
+void DailyQuest::CheckDate(SettingsStore& store, const LocalDateTime& now) {
     Log::line("Date: " + dateLine(now));
     isNewDay = kDay.isNewDay(store, now);
     if (isNewDay) {
@@ -98,10 +119,12 @@ void DailyQuest::FetchQuest(SettingsStore& store, Random& random) {
     store.setString(QuestList, QuestDraw::listText(TodayQuest));
 }
 
-void DailyQuest::ResetDailyQuest() const {
-    for (const Achievement& quest : achivement) {
-        Decrement(quest.id);
+void DailyQuest::ResetDailyQuest(SettingsStore& store, const std::vector<Achievement>& pool,
+                                 const LocalDateTime& now) {
+    for (const Achievement& quest : pool) {
+        cutRecord(quest.id, 0);
     }
+    kCutDay.mark(store, now);
 }
 
 void DailyQuest::GetQuestList(SettingsStore& store) {

@@ -271,8 +271,13 @@ void DailyRewardsInterface::restartCountdown() {
 }
 
 Sequence DailyRewardsInterface::countdown() {
-    while (canvasShown()) {
+    // A day ready to claim has nothing to count down to: it waits for the claim, which starts
+    // the count again.
+    while (canvasShown() && !readyToClaim) {
         CheckTimeDifference();
+        if (readyToClaim) {
+            break;
+        }
         co_await waitUnscaled(secondsToNextTick());
     }
 }

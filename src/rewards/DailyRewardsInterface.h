@@ -22,8 +22,9 @@ class Image;
 class Label;
 class ScrollView;
 
-// The countdown is rewritten once a second, on the second, while the panel shows, and not at
-// all while it is hidden: the panel asks for no frames of its own.
+// The countdown is rewritten once a second, on the second, while the panel shows a day still to
+// come, and not at all while it is hidden or a day waits to be claimed: the panel asks for no
+// frames of its own.
 class DailyRewardsInterface final : public Cloneable<DailyRewardsInterface> {
   public:
     // Seconds after start-up before the panel opens by itself.

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "profile/UserProfileManager.h"
 #include "shell/SceneController.h"
+#include "shell/Toast.h"
 #include "table/RoundSave.h"
 
 namespace th {
@@ -20,7 +21,15 @@ void ResumeOffer::start() {
     if (!UserProfileManager::hasStore()) {
         return;
     }
-    record_ = RoundSave::load(UserProfileManager::store());
+    RoundSave::Found found = RoundSave::load(UserProfileManager::store());
+    if (found.refunded > 0) {
+        Toast::ShowToast(engine(), refundText(found.refunded), Toast::POSITION::BOTTOM,
+                         Toast::LENGTH::LONG);
+        if (UserProfileManager::instance != nullptr) {
+            UserProfileManager::instance->UpdateProfile();
+        }
+    }
+    record_ = std::move(found.round);
     if (!record_) {
         return;
     }
@@ -46,6 +55,11 @@ std::string ResumeOffer::describe(const SavedRound& record) {
     }
     return "Round " + std::to_string(finished + 1) + " of " + std::to_string(record.rounds) + ", " +
            where + ", stake " + std::to_string(record.bet);
+}
+
+std::string ResumeOffer::refundText(int coins) {
+    return "The round in progress cannot be resumed; its stake of " + std::to_string(coins) +
+           " is refunded";
 }
 
 void ResumeOffer::Resume() {

@@ -27,6 +27,8 @@ class ResumeOffer final : public Cloneable<ResumeOffer> {
     [[nodiscard]] bool shown() const;
     // "Round 2 of 3, trick 4 of 10, stake 500", or the exchange or deal in place of the trick.
     [[nodiscard]] static std::string describe(const SavedRound& record);
+    // Told when a round that cannot be played on gives its stake back.
+    [[nodiscard]] static std::string refundText(int coins);
 
     void remapReferences(const ObjectMap& map) override;
 

@@ -120,8 +120,11 @@ void Dealer::showTip() {
 
 void Dealer::tipDealer() {
     startMessage("Thank you " + UserProfileManager::UserName() + " !", kGreetingSeconds);
-    UserProfileManager::MoveCoins(-tip, "tip");
-    AchievementInterface::Increment(110);  // the daily quest of tips
+    const int before = UserProfileManager::Coins();
+    // At 0 coins a tip moves nothing, and a free tap earns nothing towards the quest.
+    if (UserProfileManager::MoveCoins(-tip, "tip") < before) {
+        AchievementInterface::Increment(110);  // the daily quest of tips
+    }
     if (GameData::instance != nullptr) {
         if (User* seat = GameData::instance->user()) {
             seat->updateUser();

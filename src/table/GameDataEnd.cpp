@@ -9,6 +9,7 @@
 #include "players/User.h"
 #include "profile/StoredValues.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementCatalog.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/AdManager.h"
 #include "shell/MoveObject.h"
@@ -29,12 +30,15 @@ struct Streak {
 };
 
 // Rounds won in a row, each with the length it keeps once reached and the entry it moves.
-constexpr std::array<Streak, 4> kStreaks{{
+constexpr std::array<Streak, 3> kStreaks{{
     {"3roundOff", 3, 5},
     {"6roundOff", 6, 6},
     {"9roundOff", 9, 7},
-    {"D3round", 3, 107},
 }};
+// The day's quest of wins in a row counts the wins since the last loss, and keeps a streak made
+// today once it has reached its target.
+constexpr std::string_view kDailyStreakKey = "D3round";
+constexpr int kDailyStreakQuest = 107;
 
 // A payout onto a balance near the top of int stops there instead of wrapping below zero.
 void pay(int amount) {
@@ -145,11 +149,13 @@ void GameData::IncreamentAchievement() {
     for (int id = 2; id <= 7; ++id) {
         AchievementInterface::Increment(id);
     }
-    AchievementInterface::Increment(107);  // the daily quest of wins in a row
+    AchievementInterface::Increment(kDailyStreakQuest);
     SettingsStore& store = UserProfileManager::store();
     for (const Streak& streak : kStreaks) {
         store.setInt(streak.key, StoredValues::saturatingAdd(streakOf(store, streak), 1));
     }
+    const int daily = StoredValues::readInt(store, kDailyStreakKey, 0, INT_MAX, 0);
+    store.setInt(kDailyStreakKey, StoredValues::saturatingAdd(daily, 1));
 }
 
 void GameData::DecrementAchievement() {
@@ -162,6 +168,9 @@ void GameData::DecrementAchievement() {
             AchievementInterface::Decrement(streak.achievement);
         }
     }
+    store.setInt(kDailyStreakKey, 0);
+    AchievementInterface::DecrementUnlessReached(
+        kDailyStreakQuest, AchievementCatalog::conditionOf(kDailyStreakQuest));
 }
 
 Sequence GameData::closeGame() {

@@ -115,8 +115,9 @@ void GameData::restoreTable(const SavedRound& record) {
     restoreOpponents(record);
     sevensAreHigh = record.sevensHigh;
     trumpSuit = record.trump;
-    playerToMove = record.toMove;
     currentTrick = record.trick;
+    // A complete trick is swept before anyone moves; the player's cards stay shut till then.
+    playerToMove = currentTrick.size() == kSeats ? -1 : record.toMove;
     remainingCards = record.remaining;
     noCards = record.voids;
     pileCounts_ = record.piles;

@@ -65,7 +65,10 @@ Sequence GameData::dealAndNameTrump() {
     if (TrumpSelection* trump = trumpSelectionOf(*this)) {
         trump->trumpSelection();
     }
-    AchievementInterface::Increment(1);
+    // A deal played again is outside the game: it counts towards nothing.
+    if (!DealReplay::playing()) {
+        AchievementInterface::Increment(1);
+    }
 }
 
 Sequence GameData::CollectChips(int betChips) {

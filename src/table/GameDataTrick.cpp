@@ -34,6 +34,8 @@ Sequence GameData::evaluateTrick() {
         endGame();
     } else {
         playerToMove = w;
+        // The trick is in its pile: a round taken up from here goes on with the winner's lead.
+        saveRound(RoundPhase::Play);
         turnHandler();
     }
 }

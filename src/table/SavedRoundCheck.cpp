@@ -210,8 +210,9 @@ std::string openingFault(const SavedRound& r) {
 }
 
 std::string playFault(const SavedRound& r) {
-    if (!inRange(r.trump, 1, 4) || !r.deck.empty() || r.trick.size() > 3 ||
-        !inRange(r.toMove, 1, 3)) {
+    // A complete trick waiting to be swept has nobody to move: -1 after the player's own card.
+    const bool turnKnown = inRange(r.toMove, 1, 3) || (r.trick.size() == 3 && r.toMove == -1);
+    if (!inRange(r.trump, 1, 4) || !r.deck.empty() || r.trick.size() > 3 || !turnKnown) {
         return "a trick that cannot be played on";
     }
     std::array<int, 3> settled = r.carries;

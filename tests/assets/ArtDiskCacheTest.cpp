@@ -139,5 +139,74 @@ TEST(ArtCatalogOnDisk, UnwatchedRunsStoreNoBlankPictures) {
     ArtCatalog::clear();
 }
 
+int filesIn(const std::filesystem::path& folder) {
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+    }
+    return files;
+}
+
+// The art installed with the game is read first and never written; a damaged or missing
+// shipped picture falls through to the player's own cache.
+TEST(ArtDiskCache, ShippedPicturesAreReadFirstAndNeverWritten) {
+    test::TempFolder temp;
+    const Picture shippedBack = gradient(20, 10);
+    {
+        const ArtDiskCache build(temp.path() / "shipped", "v1");
+        ASSERT_TRUE(build.write("backs/1", shippedBack));
+        ASSERT_TRUE(build.write("backs/2", gradient(20, 10)));
+    }
+    ArtDiskCache disk(temp.path() / "mine", "v1");
+    disk.readAlsoFrom(temp.path() / "shipped");
+    ASSERT_TRUE(disk.hasShipped());
+    const std::optional<Picture> back = disk.read("backs/1", 20, 10);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->rgba, shippedBack.rgba);
+    EXPECT_EQ(filesIn(disk.folder()), 0) << "a shipped picture is not copied";
+
+    // A damaged shipped file reads as missing; what the player's cache holds answers instead.
+    const std::filesystem::path shippedFile = temp.path() / "shipped" / disk.folder().filename() /
+                                              disk.fileOf("backs/2", 20, 10).filename();
+    std::string bytes = test::readFile(shippedFile);
+    bytes[bytes.size() - 1] ^= 0x55;
+    test::writeFile(shippedFile, bytes);
+    EXPECT_FALSE(disk.read("backs/2", 20, 10).has_value());
+    const Picture mine = gradient(20, 10);
+    ASSERT_TRUE(disk.write("backs/2", mine));
+    EXPECT_EQ(disk.read("backs/2", 20, 10)->rgba, mine.rgba);
+    EXPECT_EQ(test::readFile(shippedFile), bytes) << "the shipped file is left as it is";
+
+    // Another build's shipped art is not this build's.
+    ArtDiskCache other(temp.path() / "other", "v2");
+    other.readAlsoFrom(temp.path() / "shipped");
+    EXPECT_FALSE(other.hasShipped());
+    EXPECT_FALSE(other.read("backs/1", 20, 10).has_value());
+}
+
+// A shop tile is made from the full picture, which is not stored: a later start reads the
+// tile and never needs the full one.
+TEST(ArtCatalogOnDisk, APictureDrawnOnlyToMakeAnotherIsNotStored) {
+    test::TempFolder temp;
+    const auto disk = std::make_shared<const ArtDiskCache>(temp.path() / "art", "v1");
+    ArtCatalog::setDiskCache(disk);
+    ArtCatalog::clear();
+    const Picture tile = ArtCatalog::derived("tile", 8, 8, [](Picture& into) {
+        const PictureRef full = ArtCatalog::get(ArtCategory::CardBack, 3);
+        ASSERT_NE(full, nullptr);
+        into.rgba.assign(into.rgba.size(), full->rgba[0]);
+    });
+    EXPECT_EQ(filesIn(disk->folder()), 1);
+    EXPECT_TRUE(disk->read("tile", 8, 8).has_value());
+    const auto [w, h] = ArtCatalog::size(ArtCategory::CardBack);
+    EXPECT_FALSE(disk->read("1/3", w, h).has_value());
+    // Asked for by itself, the full picture is stored as before.
+    ArtCatalog::clear();
+    EXPECT_NE(ArtCatalog::get(ArtCategory::CardBack, 3), nullptr);
+    EXPECT_TRUE(disk->read("1/3", w, h).has_value());
+    ArtCatalog::setDiskCache(nullptr);
+    ArtCatalog::clear();
+}
+
 }  // namespace
 }  // namespace th

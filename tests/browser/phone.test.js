@@ -16,6 +16,10 @@ const chromiumPath = process.env.THREEHANDS_CHROMIUM || "/usr/lib/chromium/chrom
 const roundLimitMs = 6 * 60 * 1000;
 // How soon a phone should show the menu after the page is opened.
 const menuGoalMs = 3000;
+// The round the phone plays is seeded, so it ends the same way every run: with this seed the
+// player's seat, playing itself, wins the round and is paid three times the 500 it staked.
+const roundSeed = Number(process.env.THREEHANDS_SEED || 3);
+const roundNetCoins = Number(process.env.THREEHANDS_SEED_NET || 1000);
 
 const results = [];
 function check(condition, message) {
@@ -85,7 +89,7 @@ async function main() {
     watchErrors(page, errors);
 
     await step("the page loads with no console error and shows the menu", async () => {
-      await page.goto(url + "?autoplay=1");
+      await page.goto(`${url}?autoplay=1&seed=${roundSeed}`);
       await waitForStatus(page, () => window.threehands.firstMenuMs !== null, stepLimitMs,
                           "the first menu frame");
       measures.firstMenuMs = Math.round(await page.evaluate(() => window.threehands.firstMenuMs));
@@ -165,7 +169,10 @@ async function main() {
     await step("a reload keeps the coins", async () => {
       const before = await status(page);
       check(before.matches >= 1, `no match was counted (${JSON.stringify(before)})`);
-      check(before.coins !== coinsBefore, `the round changed no coins (${before.coins})`);
+      const net = before.coins - coinsBefore;
+      console.log(`     seed ${roundSeed}: the round moved ${net} coins`);
+      check(net === roundNetCoins,
+            `seed ${roundSeed} moved ${net} coins over the round, not ${roundNetCoins}`);
       await page.reload();
       await waitForStatus(page, () => window.threehands.firstMenuMs !== null, stepLimitMs,
                           "the menu after the reload");

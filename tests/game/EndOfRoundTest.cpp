@@ -7,6 +7,7 @@
 #include "TableFixture.h"
 #include "displays/ScoreHistory.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementInterface.h"
 #include "rewards/ProgressRecord.h"
 #include "table/GameData.h"
 
@@ -144,6 +145,40 @@ TEST_F(StreakTest, ReachedStreaksStayReachedAndAbsentCountersStart) {
     EXPECT_EQ(store.getInt("3roundOff"), 4);
     EXPECT_EQ(store.getInt("6roundOff"), 1);
     EXPECT_EQ(store.getInt("D3round"), 1) << "an absent counter starts from 0";
+}
+
+TEST_F(StreakTest, TheDailyQuestOfWinsInARowCountsOnlyWinsInARow) {
+    store.setString("107", ProgressRecord{}.toText());
+    nextTargets({2, 3, 5});
+    openTable();
+    driver->frame();
+    table().stopAllSequences();
+    GameData::BetChips = 500;
+    // W a round won, L a round lost, N the next day's cut; each with the quest's count after it.
+    struct Step {
+        char what;
+        int progress;
+    };
+    const Step steps[] = {
+        {'W', 1}, {'W', 2}, {'W', 3}, {'L', 3},  // today's streak was made: a loss takes nothing
+                                                 // away
+        {'N', 0}, {'W', 1}, {'L', 0}, {'W', 1}, {'W', 2}, {'L', 0},
+        {'W', 1}, {'L', 0}, {'W', 1}, {'W', 2}, {'W', 3},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        ++n;
+        if (step.what == 'N') {
+            AchievementInterface::Decrement(107);
+        } else {
+            GameData::tricksRequired = {2, 3, 5};
+            GameData::tricksTaken = step.what == 'W' ? std::array{1, 2, 7} : std::array{4, 2, 4};
+            table().endGame();
+            table().stopAllSequences();
+        }
+        EXPECT_EQ(ProgressRecord::parse(store.getString("107")).progress, step.progress)
+            << "step " << n << " (" << step.what << ")";
+    }
 }
 
 }  // namespace

@@ -26,18 +26,14 @@ class ExchangeScenarioTest : public TableFixture {
         nextTargets({5, 2, 3});
         openTable();
     }
-    bool exchangeRunning() {
-        return CardSwap::instance != nullptr && !CardSwap::instance->canPlay;
-    }
+    bool exchangeRunning() { return CardSwap::instance != nullptr && !CardSwap::instance->canPlay; }
     bool waitForExchange() {
         return runUntil([&] { return exchangeRunning(); }, 60.0, "the exchange");
     }
     bool waitForInfo(const std::string& text, double limit) {
         return runUntil([&] { return label("SwapInfo") == text; }, limit, "\"" + text + "\"");
     }
-    static std::string opponentName(int seat) {
-        return seat == 1 ? "Ada Byron" : "Alan Mathison";
-    }
+    static std::string opponentName(int seat) { return seat == 1 ? "Ada Byron" : "Alan Mathison"; }
     // Counts stand at 0 for every seat when the first card is led, by the seat with target 5.
     void expectSettledAtFirstTurn() {
         ASSERT_TRUE(runUntil([&] { return !table().currentTrick.empty(); }, 60.0,
@@ -105,8 +101,8 @@ TEST_F(ExchangeScenarioTest, OpponentsPullFromThePlayerAtTheirOwnPace) {
     EXPECT_NEAR(engine->time().time() - opened, 3.0, 0.15);
     ASSERT_TRUE(runUntil([&] { return label("Score Text 3") == "-1/3"; }, 12.0,
                          "seat 1 to pull two cards"));
-    ASSERT_TRUE(runUntil([&] { return label("Score Text 3") == "0/3"; }, 12.0,
-                         "seat 2 to pull one card"));
+    ASSERT_TRUE(
+        runUntil([&] { return label("Score Text 3") == "0/3"; }, 12.0, "seat 2 to pull one card"));
     expectSettledAtFirstTurn();
 }
 

@@ -1,5 +1,6 @@
 // A round killed part way and taken up again from the store ends as it would have without the
 // kill; declining it, or a record that cannot be read, leaves the round as the quit question does.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TableFixture.h"
+#include "ResumeRoundFixture.h"
 #include "app/AutoplaySession.h"
 #include "displays/ScoreHistory.h"
 #include "platform/GameObject.h"
@@ -28,31 +29,6 @@ namespace {
 
 using Phase = SavedRound::Phase;
 
-// How a round ended, as far as the player can see or be paid.
-struct Ending {
-    std::array<int, 3> scores{};
-    int coinsMoved = 0;  // over the whole run, stake and payout together
-    int matchesCounted = 0;
-    RoundRecord review;
-
-    friend bool operator==(const Ending&, const Ending&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Ending& e) {
-    return out << "scores " << e.scores[0] << "/" << e.scores[1] << "/" << e.scores[2] << ", coins "
-               << e.coinsMoved << ", matches " << e.matchesCounted << ", tricks "
-               << e.review.tricks.size() << ", exchanges " << e.review.exchanges.size();
-}
-
-// Cards of the round on the table or in a pile when the record was written.
-int cardsPlayed(const SavedRound& r) {
-    if (r.phase != Phase::Play) {
-        return 0;
-    }
-    return 3 * std::accumulate(r.piles.begin(), r.piles.end(), 0) +
-           static_cast<int>(r.trick.size());
-}
-
 // Where a round is killed: the first record that satisfies `reached`.
 struct KillCase {
     const char* name;
@@ -66,49 +42,9 @@ std::string caseName(const ::testing::TestParamInfo<KillCase>& info) {
     return info.param.name;
 }
 
-class ResumeRoundFixture : public TableFixture {
+// Runs the table until the record in the store has reached the kill point.
+class KillPointFixture : public ResumeRoundFixture {
   protected:
-    static constexpr int kStartCoins = 10000;
-
-    void SetUp() override {
-        TableFixture::SetUp();
-        prepare();
-    }
-
-    // A new run of the game on the same store: after a crash, a kill or a closed window.
-    void restart(std::uint64_t seed) {
-        TearDown();
-        random = SeededRandom{seed};
-        cosmetic = SeededRandom{seed + 1};
-        SetUp();
-    }
-
-    void prepare() {
-        Tips::choose(store, false);
-        if (!store.hasKey(UserProfileManager::COIN)) {
-            UserProfileManager::Coins(kStartCoins);
-        }
-        AutoPlayer::enabled = true;
-    }
-
-    // The table of a round of the game, after one finished round when there are carries.
-    void openRound(bool withCarries) {
-        if (withCarries) {
-            recordRound({2, 3, 5}, {-1, -1, 2});
-        }
-        nextTargets({2, 3, 5});
-        openTable();
-    }
-
-    [[nodiscard]] std::optional<SavedRound> record() {
-        const StoredValue raw = store.getRaw(SavedRound::kKey);
-        if (raw.kind != StoredValue::Kind::Text) {
-            return std::nullopt;
-        }
-        return SavedRound::fromText(raw.text);
-    }
-
-    // Runs the table until the record in the store has reached the kill point.
     bool untilKillPoint(const KillCase& c) {
         return runUntil(
             [&] {
@@ -121,43 +57,9 @@ class ResumeRoundFixture : public TableFixture {
             },
             300.0, "the kill point");
     }
-
-    bool untilScoreCard() {
-        return runUntil([&] { return engine->screens().currentName() == "Scorecard"; },
-                        AutoplaySession::kRoundLimitSeconds, "the score card");
-    }
-
-    [[nodiscard]] Ending ending(int coinsBefore, int matchesBefore) const {
-        Ending e;
-        const int last = ScoreHistory::finishedRounds() - 1;
-        for (int seat = 1; seat <= 3; ++seat) {
-            e.scores.at(static_cast<std::size_t>(seat - 1)) = ScoreHistory::scoreOf(seat, last);
-        }
-        e.coinsMoved = UserProfileManager::Coins() - coinsBefore;
-        e.matchesCounted = UserProfileManager::TotalMatches() - matchesBefore;
-        if (const RoundRecord* review = RoundHistory::latest()) {
-            e.review = *review;
-        }
-        return e;
-    }
-
-    // The menu of a new run, with the offer up.
-    ResumeOffer* openMenuWithOffer() {
-        EXPECT_TRUE(engine->openFirstScreen("Menu"));
-        driver->advance(1.0);
-        GameObject* panel = driver->object("ResumeOffer");
-        if (panel == nullptr || !panel->activeSelf()) {
-            ADD_FAILURE() << "no resume offer on the menu";
-            return nullptr;
-        }
-        return findOffer();
-    }
-
-    [[nodiscard]] ResumeOffer* findOffer() const { return engine->findObjectOfType<ResumeOffer>(); }
 };
 
-class ResumeRoundTest : public ResumeRoundFixture,
-                        public ::testing::WithParamInterface<KillCase> {};
+class ResumeRoundTest : public KillPointFixture, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(ResumeRoundTest, AKilledRoundResumedEndsAsTheUninterruptedOne) {
     const KillCase& c = GetParam();
@@ -200,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"AtTheLastCard", 14, true, Phase::Play, 30}),
     caseName);
 
-class ResumeOfferTest : public ResumeRoundFixture {
+class ResumeOfferTest : public KillPointFixture {
   protected:
     // A round killed at its fourth card; gives the coins before its stake.
     int killMidRound() {
@@ -246,12 +148,12 @@ TEST_F(ResumeOfferTest, DecliningCostsWhatLeavingTheTableCosts) {
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
 }
 
-TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndCostsNoMoreThanLeaving) {
+TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndItsStakeRefundedOnce) {
     const int coins = killMidRound();
     const std::string good = store.getString(SavedRound::kKey);
     ASSERT_TRUE(SavedRound::fromText(good).has_value());
-    const int afterStake = UserProfileManager::Coins();
-    ASSERT_LT(afterStake, coins);
+    ASSERT_EQ(UserProfileManager::Coins(), coins - 500);
+    const MemorySettingsStore::Contents killed = store.contents();
     std::string twice = good;
     const std::size_t hands = twice.find("\"hands\":[[") + 10;
     const std::size_t second = twice.find(',', hands);
@@ -260,33 +162,80 @@ TEST_F(ResumeOfferTest, ADamagedRecordIsSetAsideLoggedAndCostsNoMoreThanLeaving)
     const std::string first = twice.substr(hands, second - hands);
     twice.replace(second + 1, first.size(), first);
 
-    const std::vector<std::pair<const char*, std::string>> damages = {
-        {"not a record", "}{"},
-        {"cut short", good.substr(0, good.size() - 20)},
-        {"a card twice", twice},
+    struct Damage {
+        const char* what;
+        std::function<void()> apply;
+        StoredValue kept;  // what the set-aside copy must hold
     };
-    for (const auto& [what, text] : damages) {
-        store.setString(SavedRound::kKey, text);
-        restart(3);
+    const auto text = [this](std::string t) {
+        return Damage{"",
+                      [this, t] { store.setString(SavedRound::kKey, t); },
+                      {StoredValue::Kind::Text, 0, t}};
+    };
+    std::vector<Damage> damages = {text("}{"), text(good.substr(0, good.size() - 20)), text(twice)};
+    damages[0].what = "not a record";
+    damages[1].what = "cut short";
+    damages[2].what = "a card twice";
+    damages.push_back({"a number where the text belongs",
+                       [this] { store.setInt(SavedRound::kKey, 12); },
+                       {StoredValue::Kind::Integer, 12, {}}});
+    for (const Damage& d : damages) {
+        TearDown();
+        store.restore(killed);
+        d.apply();
+        SetUp();
+        const std::size_t rows = store.ledger(1000).size();
         Log::startCapture();
         ASSERT_TRUE(engine->openFirstScreen("Menu"));
         driver->advance(1.0);
         Log::stopCapture();
-        EXPECT_FALSE(findOffer()->shown()) << what;
-        EXPECT_TRUE(Log::capturedContains("cannot be resumed")) << what;
-        EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << what;
-        EXPECT_EQ(store.getString(SavedRound::kBrokenKey), text) << what << ": kept for a person";
-        EXPECT_EQ(UserProfileManager::Coins(), afterStake) << what;
-        EXPECT_TRUE(GameData::firstRound) << what;
+        EXPECT_FALSE(findOffer()->shown()) << d.what;
+        EXPECT_TRUE(Log::capturedContains("cannot be resumed")) << d.what;
+        EXPECT_FALSE(store.hasKey(SavedRound::kKey)) << d.what;
+        const StoredValue aside = store.getRaw(SavedRound::kBrokenKey);
+        EXPECT_EQ(aside.kind, d.kept.kind) << d.what << ": kept for a person as it was";
+        EXPECT_EQ(aside.integer, d.kept.integer) << d.what;
+        EXPECT_EQ(aside.text, d.kept.text) << d.what;
+        // The stake comes back in a row of its own, and the player is told.
+        EXPECT_EQ(UserProfileManager::Coins(), coins) << d.what;
+        const std::vector<LedgerEntry> ledger = store.ledger(1000);
+        ASSERT_EQ(ledger.size(), rows + 1) << d.what;
+        EXPECT_EQ(ledger.back().reason, "refund") << d.what;
+        EXPECT_EQ(ledger.back().amount, 500) << d.what;
+        EXPECT_EQ(ledger.back().balance, coins) << d.what;
+        EXPECT_THAT(toasts(), ::testing::Contains(ResumeOffer::refundText(500))) << d.what;
+        EXPECT_EQ(driver->labelText("BadgeCoins").value_or(""), std::to_string(coins)) << d.what;
+        EXPECT_TRUE(GameData::firstRound) << d.what;
+
+        // Once: the next start finds nothing to offer or give back.
+        restart(5);
+        ASSERT_TRUE(engine->openFirstScreen("Menu"));
+        driver->advance(1.0);
+        EXPECT_FALSE(findOffer()->shown()) << d.what;
+        EXPECT_EQ(store.ledger(1000).size(), rows + 1) << d.what;
+        EXPECT_EQ(UserProfileManager::Coins(), coins) << d.what;
     }
-    // A number where the text belongs is refused too.
-    store.setInt(SavedRound::kKey, 12);
-    restart(4);
+}
+
+TEST_F(ResumeOfferTest, ARefundTheStoreCannotTakeWaitsForTheNextStart) {
+    const int coins = killMidRound();
+    store.setString(SavedRound::kKey, "}{");
+    store.failWrites(StoreFailure::DiskFull);
     ASSERT_TRUE(engine->openFirstScreen("Menu"));
     driver->advance(1.0);
     EXPECT_FALSE(findOffer()->shown());
+    EXPECT_EQ(store.getString(SavedRound::kKey), "}{") << "nothing is lost on the way";
+    EXPECT_EQ(UserProfileManager::Coins(), coins - 500);
+    EXPECT_THAT(toasts(), ::testing::Not(::testing::Contains(ResumeOffer::refundText(500))));
+
+    store.failWrites(StoreFailure::None);
+    restart(6);
+    ASSERT_TRUE(engine->openFirstScreen("Menu"));
+    driver->advance(1.0);
     EXPECT_FALSE(store.hasKey(SavedRound::kKey));
-    EXPECT_EQ(UserProfileManager::Coins(), afterStake);
+    EXPECT_EQ(store.getString(SavedRound::kBrokenKey), "}{");
+    EXPECT_EQ(UserProfileManager::Coins(), coins);
+    EXPECT_EQ(store.ledger(1).back().reason, "refund");
 }
 
 TEST_F(ResumeOfferTest, TheStakeAndTheRoundReachTheStoreTogetherOrNotAtAll) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "players/AutoPlayer.h"
 #include "profile/PlayerStats.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/AchievementCatalog.h"
+#include "rewards/ProgressRecord.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/Tips.h"
 #include "table/DealReplay.h"
@@ -218,6 +221,44 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     EXPECT_EQ(GameData::BetChips, betBefore);
     EXPECT_EQ(GameData::Round, roundsBefore);
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+}
+
+TEST_F(RoundReviewTest, ADealPlayedAgainMovesNoAchievementOrQuest) {
+    AchievementCatalog::writeMissingRecords(store);
+    const auto records = [&] {
+        std::map<int, std::string> out;
+        for (const auto* list :
+             {&AchievementCatalog::achievements(), &AchievementCatalog::questPool()}) {
+            for (const auto& a : *list) {
+                out[a.id] = store.getString(std::to_string(a.id));
+            }
+        }
+        return out;
+    };
+    const auto progressOf = [&](int id) {
+        return ProgressRecord::parse(store.getString(std::to_string(id))).progress;
+    };
+    openFirstRound();  // the player names Clubs
+    playRoundChecked();
+    const RoundRecord original = *RoundHistory::latest();
+    ASSERT_EQ(original.trumpSuit, 1);
+    EXPECT_EQ(progressOf(1), 1) << "the round counts as dealt";
+    EXPECT_EQ(progressOf(105), 1) << "and Clubs as named";
+    const std::map<int, std::string> before = records();
+
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
+    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
+    ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
+                        "the trump panel"),
+              0U);
+    ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(original.trumpSuit)));
+    playRoundChecked();
+    ASSERT_TRUE(RoundHistory::latest()->replay);
+    const std::map<int, std::string> after = records();
+    for (const auto& [id, text] : before) {
+        EXPECT_EQ(after.at(id), text) << "id " << id;
+    }
 }
 
 TEST_F(RoundReviewTest, EarlierAndLaterStepThroughTheGamesRoundsEachWithItsOwnDeal) {

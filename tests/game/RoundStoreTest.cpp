@@ -32,17 +32,6 @@ class RoundStoreTest : public TableFixture {
         GameData::tricksTaken = {1, 2, 7};
         GameData::BetChips = 500;
     }
-    [[nodiscard]] std::vector<std::string> toasts() const {
-        std::vector<std::string> texts;
-        engine->scene().forEach(
-            [&texts](GameObject& o) {
-                if (o.name() == Toast::kTemplateName && o.parent() == nullptr) {
-                    texts.push_back(o.child(0).getComponentInChildren<Label>()->text());
-                }
-            },
-            true);
-        return texts;
-    }
 };
 
 TEST_F(RoundStoreTest, ARoundsEndIsOneCommitWithItsPayoutInTheLedger) {

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "players/User.h"
 #include "screens/GameScreen.h"
+#include "shell/Toast.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -72,6 +73,18 @@ GameData& TableFixture::table() {
 
 User& TableFixture::user() {
     return *User::instance;
+}
+
+std::vector<std::string> TableFixture::toasts() const {
+    std::vector<std::string> texts;
+    engine->scene().forEach(
+        [&texts](GameObject& o) {
+            if (o.name() == Toast::kTemplateName && o.parent() == nullptr) {
+                texts.push_back(o.child(0).getComponentInChildren<Label>()->text());
+            }
+        },
+        true);
+    return texts;
 }
 
 int TableFixture::soundsPlayed(int cue) const {

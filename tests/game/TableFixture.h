@@ -34,12 +34,13 @@ class TableFixture : public ::testing::Test {
 
     [[nodiscard]] std::string label(const std::string& name) const;
     // Frames until the predicate holds; fails the test (and returns false) after the limit.
-    bool runUntil(const std::function<bool()>& done, double limitSeconds,
-                  const std::string& what);
+    bool runUntil(const std::function<bool()>& done, double limitSeconds, const std::string& what);
     [[nodiscard]] bool playersTurn() const;
     [[nodiscard]] static GameData& table();
     [[nodiscard]] static User& user();
     [[nodiscard]] int soundsPlayed(int cue) const;
+    // The texts of the toasts up on the screen.
+    [[nodiscard]] std::vector<std::string> toasts() const;
 
     MemorySettingsStore store;
     SeededRandom random{7};

@@ -8,6 +8,7 @@
 #include "players/Bot.h"
 #include "players/User.h"
 #include "profile/UserProfileManager.h"
+#include "rewards/ProgressRecord.h"
 #include "screens/game/TableArt.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
@@ -97,6 +98,28 @@ TEST_F(TableOpeningTest, TipsStepByAHundredAndNeverLeaveCoinsBelowZero) {
     ASSERT_TRUE(driver->tap("Tip Button"));
     EXPECT_EQ(UserProfileManager::Coins(), 0);
     EXPECT_EQ(label("PlayerCoins"), "$ 0");
+}
+
+TEST_F(TableOpeningTest, OnlyATipThatMovesCoinsCountsTowardsTheTippingQuest) {
+    store.setString("110", ProgressRecord{}.toText());
+    openTable();
+    driver->frame();
+    struct Case {
+        int coins;      // the balance when the tip is given
+        int remaining;  // the balance after it
+        int quest;      // the tipping quest's count after it
+    };
+    const Case cases[] = {
+        {10000, 9900, 1}, {60, 0, 2},  // short of the tip: what there is goes, and it counts
+        {0, 0, 2},                     // a tap at 0 coins gives nothing
+        {0, 0, 2},        {0, 0, 2},  {100, 0, 3},
+    };
+    for (const Case& c : cases) {
+        UserProfileManager::Coins(c.coins);
+        ASSERT_TRUE(driver->tap("Tip Button"));
+        EXPECT_EQ(UserProfileManager::Coins(), c.remaining) << c.coins;
+        EXPECT_EQ(ProgressRecord::parse(store.getString("110")).progress, c.quest) << c.coins;
+    }
 }
 
 }  // namespace

@@ -218,6 +218,19 @@ TEST_F(DailyRewardPanelTest, TheCalendarCostsNoFramesClosedAndOneWakeASecondOpen
     EXPECT_EQ(due().rfind("Come back in 15:59:", 0), 0U) << due();
 }
 
+TEST_F(DailyRewardPanelTest, ADayReadyToClaimWaitsWithoutATimerAndTheCountdownStartsAtTheClaim) {
+    openMenuAndWaitForCalendar();
+    ASSERT_EQ(due(), kClaimText);
+    driver.advance(5.0);
+    EXPECT_FALSE(engine.wantsFrames());
+    EXPECT_TRUE(std::isinf(engine.secondsUntilNextEvent()))
+        << "nothing on the panel changes until the claim: " << engine.secondsUntilNextEvent();
+    tap("ClaimDailyReward");
+    driver.frame();
+    EXPECT_LE(engine.secondsUntilNextEvent(), 1.01) << "the countdown to tomorrow ticks";
+    EXPECT_EQ(due().rfind("Come back in ", 0), 0U) << due();
+}
+
 TEST_F(DailyRewardPanelTest, ABackKeyClosesTheNoticeThenThePanel) {
     openMenuAndWaitForCalendar();
     driver.back();

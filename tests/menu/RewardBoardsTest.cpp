@@ -228,6 +228,39 @@ TEST_F(RewardBoardsTest, TheQuestBoardShownPastMidnightDrawsTheNewDay) {
     EXPECT_EQ(store.getInt(DailyQuest::LastDayQuest), 25);
 }
 
+TEST_F(RewardBoardsTest, WithTheMenuOpenOverMidnightTheNewDaysCutSparesWhatTheNewDayEarned) {
+    LocalDateTime evening = at(2026, 12, 24, 23);
+    evening.minute = 59;
+    clock.set(evening);
+    openMenu();
+    put(102, 1, false);  // yesterday's gift, never claimed: the new day takes it
+    LocalDateTime justAfter = at(2026, 12, 25, 0);
+    justAfter.second = 14;
+    clock.set(justAfter);
+    tap("WheelButton");
+    tap("WheelSpin");
+    driver.advance(4.5);
+    tap("CloseWheel");
+    EXPECT_EQ(record(101), R"({"progress":"1","isClaimed":"False"})") << "the spin at 00:00:14";
+
+    tap("QuestsButton");
+    EXPECT_EQ(store.getInt(DailyQuest::LastDayQuest), 25);
+    EXPECT_EQ(record(101), R"({"progress":"1","isClaimed":"False"})") << "kept by the cut";
+    EXPECT_EQ(record(102), R"({"progress":"0","isClaimed":"False"})") << "cut at the day change";
+    EXPECT_EQ(logged("Date.day: 25 added"), 1) << "one draw for the day";
+}
+
+TEST_F(RewardBoardsTest, ADayDrawnBeforeTheCutWasDatedIsNotCutAgainByItsQuests) {
+    // A store from before the cut kept its own date: today was drawn and cut by the board.
+    DailyQuest::kDay.mark(store, clock.now());
+    put(101, 1, false);
+    AchievementInterface::Increment(101);
+    EXPECT_EQ(record(101), R"({"progress":"2","isClaimed":"False"})");
+    clock.advance(std::chrono::hours(24));
+    AchievementInterface::Increment(101);
+    EXPECT_EQ(record(101), R"({"progress":"1","isClaimed":"False"})") << "the next day cuts";
+}
+
 TEST_F(RewardBoardsTest, AnOpenQuestBoardDrawsAgainWhenTheClockMovesOrTheAppComesBack) {
     clock.set(at(2026, 12, 24, 23));
     openMenu();

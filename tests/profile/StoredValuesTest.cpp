@@ -94,10 +94,17 @@ constexpr int kMax = StoredValues::kMaxCount;
 INSTANTIATE_TEST_SUITE_P(
     Keys, BadCounters,
     ::testing::Values(
-        BadValue{"CoinsNegative", setInt("coins", -5), coins, 0, ""},
+        BadValue{"CoinsNegative", setInt("coins", -5), coins, 0, "holds the number -5"},
+        BadValue{"CoinsNegativeWithALedger",
+                 [](MemorySettingsStore& s) {
+                     s.appendLedger("start", 10000, 10000);
+                     s.appendLedger("stake", -500, 9500);
+                     s.setInt("coins", -5);
+                 },
+                 coins, 9500, "the ledger's last balance"},
         BadValue{"CoinsAtIntMax", setInt("coins", INT_MAX), coins, INT_MAX, ""},
         BadValue{"CoinsAsNumberText", setText("coins", " 12345 "), coins, 12345, "coins.broken"},
-        BadValue{"CoinsAsHugeText", setText("coins", "99999999999999999999"), coins, INT_MAX,
+        BadValue{"CoinsAsHugeText", setText("coins", "99999999999999999999"), coins, 0,
                  "coins.broken"},
         BadValue{"CoinsAsNegativeText", setText("coins", "-300"), coins, 0, "coins.broken"},
         BadValue{"CoinsAsWordsWithoutLedger", setText("coins", "lots"), coins, 0,

@@ -95,9 +95,9 @@ TEST_F(ProfileTest, TheCoinBalanceNeverGoesBelowZero) {
         EXPECT_EQ(store.getInt("coins"), c.expected);
     }
     EXPECT_TRUE(Log::capturedContains("Set Coin:"));
-    // A balance damaged outside the game still reads as 0.
+    // A balance damaged below 0 outside the game reads as the ledger's last one.
     store.setInt("coins", -40);
-    EXPECT_EQ(UserProfileManager::Coins(), 0);
+    EXPECT_EQ(UserProfileManager::Coins(), 2000);
 }
 
 TEST_F(ProfileTest, PropertiesReadTheStoreNotTheCache) {

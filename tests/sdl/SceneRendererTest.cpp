@@ -269,5 +269,24 @@ TEST_F(SceneRendererTest, TexturesAreMadeOncePerPictureAndDroppedWithIt) {
     EXPECT_EQ(cache.size(), 2U);
 }
 
+TEST_F(SceneRendererTest, APictureBeyondTheCanvasIsNeitherMadeNorUploadedUntilItComesIntoSight) {
+    int made = 0;
+    GameObject& panel = engine.createObject("panel");
+    panel.setSize({400, 300});
+    panel.setLocalPosition({1400.0F, 0.0F, 0.0F});  // the canvas ends at x 960
+    panel.addComponent<Image>().setPictureSource([&made] {
+        ++made;
+        return solidPicture(4, 4, kGreen);
+    });
+    draw();
+    EXPECT_EQ(made, 0) << "waiting beyond the right edge";
+    EXPECT_EQ(target.sceneRenderer()->pictures().size(), 0U);
+    panel.setLocalPosition({960.0F, 0.0F, 0.0F});  // half of it slid in
+    draw();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(target.sceneRenderer()->pictures().size(), 1U);
+    EXPECT_TRUE(near(at({900, 0}), kGreen));
+}
+
 }  // namespace
 }  // namespace th::test

@@ -199,6 +199,26 @@ TEST_P(SettingsStoreContract, RawReadsTellTheTypeStored) {
     EXPECT_EQ(store_->getRaw("win").kind, StoredValue::Kind::Absent);
 }
 
+TEST_P(SettingsStoreContract, ACopyKeepsTheValueAndItsTypeAndCanBeUndone) {
+    store_->setInt("coins", -7);
+    store_->setString("UeserName", "Ada \"x\"");
+    store_->setString("coins.broken", "older");
+    store_->copyKey("coins", "coins.broken");
+    store_->copyKey("UeserName", "name.copy");
+    store_->copyKey("absent", "match");
+    const StoredValue number = store_->getRaw("coins.broken");
+    EXPECT_EQ(number.kind, StoredValue::Kind::Integer);
+    EXPECT_EQ(number.integer, -7);
+    EXPECT_EQ(store_->getString("name.copy"), "Ada \"x\"");
+    EXPECT_FALSE(store_->hasKey("match")) << "copying nothing writes nothing";
+    EXPECT_EQ(store_->getInt("coins"), -7) << "the original stays";
+    {
+        SettingsStore::Transaction undone(*store_);
+        store_->copyKey("UeserName", "coins.broken");
+    }
+    EXPECT_EQ(store_->getInt("coins.broken"), -7);
+}
+
 std::unique_ptr<SettingsStore> makeMemory(const std::filesystem::path&) {
     return std::make_unique<MemorySettingsStore>();
 }

@@ -201,13 +201,16 @@ TEST_F(SqliteStoreFailureTest, WideRealAndBlobValuesReadWithinRange) {
     EXPECT_EQ(store->getInt("coins"), 0);
     UserProfileManager::bindStore(*store);
     Log::startCapture();
-    EXPECT_EQ(UserProfileManager::Coins(), INT_MAX);
+    // A balance past int is damage: kept aside as it was, and with no ledger to go by, 0.
+    EXPECT_EQ(UserProfileManager::Coins(), 0);
+    EXPECT_EQ(store->getRaw("coins.broken").integer, 1099511627776LL);
     EXPECT_EQ(UserProfileManager::TotalMatches(), StoredValues::kMaxCount);
     EXPECT_EQ(UserProfileManager::MatchWin(), 0);
     EXPECT_EQ(UserProfileManager::WinCoin(), 0);
     EXPECT_EQ(UserProfileManager::UserName(), "Guest");
     EXPECT_TRUE(Log::capturedContains("\"winCoin\" holds a value of the wrong type"));
     // A payout on the widest balance stays there.
+    store->setInt("coins", INT_MAX);
     EXPECT_EQ(UserProfileManager::MoveCoins(1500, "payout"), INT_MAX);
     EXPECT_EQ(store->getInt("coins"), INT_MAX);
 }

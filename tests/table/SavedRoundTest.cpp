@@ -2,6 +2,7 @@
 // anything damaged or inconsistent is refused with a reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ TEST(SavedRoundTest, AnInconsistentRoundIsRefusedWithAReason) {
          }},
         {"unplayed cards not held", [](SavedRound& r) { r.remaining[0].push_back(99); }},
         {"a turn out of order", [](SavedRound& r) { r.toMove = 2; }},
+        {"nobody to move in a trick under way", [](SavedRound& r) { r.toMove = -1; }},
         {"a trick out of turn", [](SavedRound& r) { r.trick[0].playerID = 2; }},
         {"no trump", [](SavedRound& r) { r.trump = 0; }},
         {"a tricks count the piles do not give",
@@ -134,6 +136,27 @@ TEST(SavedRoundTest, AnInconsistentRoundIsRefusedWithAReason) {
         std::string why;
         EXPECT_FALSE(SavedRound::fromText(r.toText(), &why).has_value()) << d.what;
         EXPECT_FALSE(why.empty()) << d.what;
+    }
+}
+
+TEST(SavedRoundTest, ACompleteTrickWaitingForItsSweepIsKeptWhoeverClosedIt) {
+    SavedRound full = midRound();
+    for (int seat = 1; seat <= 2; ++seat) {
+        auto& hand = full.hands.at(static_cast<std::size_t>(seat - 1));
+        const CardValue card = hand.back();
+        full.trick.push_back({card, seat});
+        hand.pop_back();
+        auto& ranks = full.remaining.at(static_cast<std::size_t>(card.suit - 1));
+        ranks.erase(std::find(ranks.begin(), ranks.end(), card.rank));
+    }
+    // -1 is the player's card closing it; an opponent's closing card leaves its own seat.
+    const std::vector<std::pair<int, bool>> turns = {{-1, true}, {1, true},  {2, true},
+                                                     {3, true},  {0, false}, {4, false}};
+    for (const auto& [toMove, kept] : turns) {
+        SavedRound r = full;
+        r.toMove = toMove;
+        EXPECT_EQ(r.fault().empty(), kept) << "to move " << toMove << ": " << r.fault();
+        EXPECT_EQ(SavedRound::fromText(r.toText()).has_value(), kept) << "to move " << toMove;
     }
 }
 

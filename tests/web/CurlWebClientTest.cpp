@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "common/LocalHttpServer.h"
@@ -15,6 +17,29 @@ namespace th::test {
 namespace {
 
 using Outcome = WebResponse::Outcome;
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int threadCount() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0) {
+            return std::stoi(line.substr(8));
+        }
+    }
+    return -1;
+}
 
 class CurlWebClientTest : public ::testing::Test {
   protected:
@@ -59,6 +84,20 @@ TEST_F(CurlWebClientTest, AnswersComeBackOnlyWhenDeliveredWithTheirOutcome) {
     EXPECT_TRUE(cut->body.empty());
     EXPECT_FALSE(cut->error.empty());
     EXPECT_FALSE(client.busy());
+}
+
+TEST_F(CurlWebClientTest, NeitherLibcurlNorTheWorkerExistBeforeTheFirstRequest) {
+    const int threads = threadCount();
+    client.deliver();
+    EXPECT_FALSE(client.busy());
+    EXPECT_FALSE(mapped("libcurl")) << "a run that asks nothing of the web pays nothing for it";
+    EXPECT_EQ(threadCount(), threads);
+    server.answer("/feed", "[]");
+    const auto answer = get("/feed");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->ok()) << answer->error;
+    EXPECT_TRUE(mapped("libcurl"));
+    EXPECT_EQ(threadCount(), threads + 1);
 }
 
 TEST_F(CurlWebClientTest, NothingListeningIsRefusedAndSilenceTimesOut) {

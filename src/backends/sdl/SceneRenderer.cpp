@@ -215,6 +215,13 @@ void SceneRenderer::setClip(const PixelRect& area) {
 }
 
 void SceneRenderer::collectImage(const GameObject& object, const DrawState& state) {
+    // A picture wholly off the canvas (a side panel waiting beyond the edge) is not drawn,
+    // so it is neither painted nor uploaded until it comes into sight.
+    const QuadPlacement whole = QuadPlacement::of(state.world, object.localRect(), box_);
+    const PixelRect seen = boundsOf(whole.corners, clipOf(state.clip));
+    if (DrawArea::empty(seen)) {
+        return;
+    }
     const std::optional<ImagePart> part = imagePart(object);
     if (!part) {
         return;

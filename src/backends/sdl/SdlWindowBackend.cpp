@@ -395,6 +395,9 @@ void SdlWindowBackend::draw(Engine& engine) {
     }
     if (scene_->drawChanged(engine.scene(), input_.letterbox())) {
         SDL_RenderPresent(renderer_);
+        if (presented_) {
+            presented_();
+        }
     }
     engine.markDrawn();
     dirty_ = false;

@@ -44,6 +44,8 @@ class SdlWindowBackend final : public Backend {
     void setSoundClips(std::vector<std::vector<std::int16_t>> clips) { clips_ = std::move(clips); }
     // Called once, right after the first frame is on screen.
     void setFirstFrameHook(std::function<void()> hook) { firstFrame_ = std::move(hook); }
+    // Called after every frame put on screen (a frame with nothing changed is not presented).
+    void setPresentHook(std::function<void()> hook) { presented_ = std::move(hook); }
     // 1 with one line on standard error when there is no display to open a window on.
     int run(Engine& engine) override;
 
@@ -104,6 +106,7 @@ class SdlWindowBackend final : public Backend {
     bool textInputOn_ = false;
     int appliedSleepTimeout_ = 0;
     std::function<void()> firstFrame_;
+    std::function<void()> presented_;
 };
 
 }  // namespace th

@@ -171,6 +171,17 @@ void BrowserSettingsStore::deleteKey(std::string_view key) {
     changed(std::move(before), "delete \"" + std::string(key) + "\"");
 }
 
+void BrowserSettingsStore::copyKey(std::string_view from, std::string_view to) {
+    const auto found = state_.values.find(from);
+    if (writesSpoiled() || found == state_.values.end()) {
+        return;
+    }
+    State before = state_;
+    const StoredValue value = found->second;
+    state_.values.insert_or_assign(std::string(to), value);
+    changed(std::move(before), "write \"" + std::string(to) + "\"");
+}
+
 void BrowserSettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
     if (writesSpoiled()) {
         return;

@@ -22,6 +22,9 @@ constexpr std::string_view selectValue = "SELECT value FROM settings WHERE key =
 constexpr std::string_view upsertValue =
     "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)";
 constexpr std::string_view eraseValue = "DELETE FROM settings WHERE key = ?1";
+// Within SQLite, so a real, a blob or a number past int is copied as it is stored.
+constexpr std::string_view copyValue =
+    "INSERT OR REPLACE INTO settings(key, value) SELECT ?2, value FROM settings WHERE key = ?1";
 // Every coin movement with the balance it left, written in the transaction that moves the coins.
 constexpr std::string_view createLedger =
     "CREATE TABLE IF NOT EXISTS ledger(id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
@@ -82,6 +85,7 @@ SqliteSettingsStore::SqliteSettingsStore(Connection db)
       select_(db_.get(), selectValue),
       upsert_(db_.get(), upsertValue),
       erase_(db_.get(), eraseValue),
+      copy_(db_.get(), copyValue),
       insertLedger_(db_.get(), insertLedgerRow),
       selectLedger_(db_.get(), selectLedgerRows) {
     sqlite3_commit_hook(db_.get(), countCommit, &commits_);
@@ -190,7 +194,7 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::failure(int code, sqlite3* db,
 }
 
 bool SqliteSettingsStore::statementsReady() const {
-    return select_.prepared() && upsert_.prepared() && erase_.prepared() &&
+    return select_.prepared() && upsert_.prepared() && erase_.prepared() && copy_.prepared() &&
            insertLedger_.prepared() && selectLedger_.prepared();
 }
 
@@ -251,6 +255,13 @@ void SqliteSettingsStore::deleteKey(std::string_view key) {
     erase_.reset();
     erase_.bindText(1, key);
     runWrite(erase_, key);
+}
+
+void SqliteSettingsStore::copyKey(std::string_view from, std::string_view to) {
+    copy_.reset();
+    copy_.bindText(1, from);
+    copy_.bindText(2, to);
+    runWrite(copy_, to);
 }
 
 void SqliteSettingsStore::runWrite(SqliteStatement& statement, std::string_view key) {

@@ -48,6 +48,7 @@ class SqliteSettingsStore final : public SettingsStore {
     [[nodiscard]] bool hasKey(std::string_view key) override;
     void deleteKey(std::string_view key) override;
     [[nodiscard]] StoredValue getRaw(std::string_view key) override;
+    void copyKey(std::string_view from, std::string_view to) override;
     void appendLedger(std::string_view reason, int amount, int balance) override;
     [[nodiscard]] std::vector<LedgerEntry> ledger(std::size_t count) override;
     [[nodiscard]] long commitCount() const override { return commits_; }
@@ -98,6 +99,7 @@ class SqliteSettingsStore final : public SettingsStore {
     SqliteStatement select_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
+    SqliteStatement copy_;
     SqliteStatement insertLedger_;
     SqliteStatement selectLedger_;
     long commits_ = 0;

@@ -47,20 +47,21 @@ bool CurlTransfer::allowedUrl(const std::string& url) {
     return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
 }
 
-CurlTransfer::CurlTransfer(WebRequestId id, const WebRequest& request)
-    : easy_(curl_easy_init()),
+CurlTransfer::CurlTransfer(const CurlLibrary& curl, WebRequestId id, const WebRequest& request)
+    : curl_(curl),
+      easy_(curl.easyInit()),
       id_(id),
       maxBytes_(request.maxBytes),
       statusOnly_(request.statusOnly) {}
 
 CurlTransfer::~CurlTransfer() {
     if (easy_ != nullptr) {
-        curl_easy_cleanup(easy_);
+        curl_.easyCleanup(easy_);
     }
 }
 
-std::unique_ptr<CurlTransfer> CurlTransfer::make(WebRequestId id, const WebRequest& request,
-                                                 WebResponse& refusal) {
+std::unique_ptr<CurlTransfer> CurlTransfer::make(const CurlLibrary& curl, WebRequestId id,
+                                                 const WebRequest& request, WebResponse& refusal) {
     if (!allowedUrl(request.url)) {
         refusal = {WebResponse::Outcome::BadUrl,
                    0,
@@ -68,7 +69,7 @@ std::unique_ptr<CurlTransfer> CurlTransfer::make(WebRequestId id, const WebReque
                    "not an http or https address: " + quotedForMessage(request.url)};
         return nullptr;
     }
-    std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(id, request));
+    std::unique_ptr<CurlTransfer> transfer(new CurlTransfer(curl, id, request));
     if (transfer->easy_ == nullptr || !transfer->configure(request)) {
         refusal = {WebResponse::Outcome::Failed, 0, {}, "the web client could not be set up"};
         return nullptr;
@@ -78,29 +79,27 @@ std::unique_ptr<CurlTransfer> CurlTransfer::make(WebRequestId id, const WebReque
 
 bool CurlTransfer::configure(const WebRequest& request) {
     const auto ok = [](CURLcode c) { return c == CURLE_OK; };
+    const auto set = [this](CURLoption option, auto value) {
+        return curl_.easySetopt(easy_, option, value);
+    };
     const auto maxRedirects = static_cast<long>(std::max(0, request.maxRedirects));
-    return ok(curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str())) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https")) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https")) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, maxRedirects > 0 ? 1L : 0L)) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, maxRedirects)) &&
+    return ok(set(CURLOPT_URL, request.url.c_str())) &&
+           ok(set(CURLOPT_PROTOCOLS_STR, "http,https")) &&
+           ok(set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https")) &&
+           ok(set(CURLOPT_FOLLOWLOCATION, maxRedirects > 0 ? 1L : 0L)) &&
+           ok(set(CURLOPT_MAXREDIRS, maxRedirects)) &&
            // Signals would reach the game's threads; a name lookup must never block the worker.
-           ok(curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L)) &&
+           ok(set(CURLOPT_NOSIGNAL, 1L)) &&
            // Leaving with a name lookup in flight must not wait for it.
-           ok(curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L)) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
-                               milliseconds(request.connectTimeoutSeconds))) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
-                               milliseconds(request.totalTimeoutSeconds))) &&
+           ok(set(CURLOPT_QUICK_EXIT, 1L)) &&
+           ok(set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds))) &&
+           ok(set(CURLOPT_TIMEOUT_MS, milliseconds(request.totalTimeoutSeconds))) &&
            // An announced length past the cap fails before the body comes.
            (request.statusOnly ||
-            ok(curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
-                                static_cast<curl_off_t>(request.maxBytes)))) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody)) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this)) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_.data())) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_USERAGENT, kUserAgent)) &&
-           ok(curl_easy_setopt(easy_, CURLOPT_PRIVATE, this));
+            ok(set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes)))) &&
+           ok(set(CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody)) &&
+           ok(set(CURLOPT_WRITEDATA, this)) && ok(set(CURLOPT_ERRORBUFFER, error_.data())) &&
+           ok(set(CURLOPT_USERAGENT, kUserAgent)) && ok(set(CURLOPT_PRIVATE, this));
 }
 
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -122,7 +121,7 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
 WebResponse CurlTransfer::finish(CURLcode code) {
     WebResponse r;
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     r.status = static_cast<int>(status);
     const bool complete = code == CURLE_OK || (code == CURLE_WRITE_ERROR && stoppedAtStatus_);
     if (complete) {
@@ -141,7 +140,7 @@ WebResponse CurlTransfer::finish(CURLcode code) {
         return r;
     }
     r.outcome = outcomeOf(code);
-    const std::string_view detail = error_[0] != '\0' ? error_.data() : curl_easy_strerror(code);
+    const std::string_view detail = error_[0] != '\0' ? error_.data() : curl_.easyStrerror(code);
     r.error = escapedForMessage(detail);
     return r;
 }

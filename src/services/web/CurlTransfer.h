@@ -8,14 +8,15 @@
 #include <string>
 
 #include "platform/WebClient.h"
+#include "services/web/CurlLibrary.h"
 
 namespace th {
 
 class CurlTransfer {
   public:
     // Nothing when the URL is not http or https, or curl refuses the options; `refusal` says why.
-    static std::unique_ptr<CurlTransfer> make(WebRequestId id, const WebRequest& request,
-                                              WebResponse& refusal);
+    static std::unique_ptr<CurlTransfer> make(const CurlLibrary& curl, WebRequestId id,
+                                              const WebRequest& request, WebResponse& refusal);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -29,10 +30,11 @@ class CurlTransfer {
     [[nodiscard]] static bool allowedUrl(const std::string& url);
 
   private:
-    CurlTransfer(WebRequestId id, const WebRequest& request);
+    CurlTransfer(const CurlLibrary& curl, WebRequestId id, const WebRequest& request);
     bool configure(const WebRequest& request);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
 
+    const CurlLibrary& curl_;
     CURL* easy_ = nullptr;
     WebRequestId id_;
     std::size_t maxBytes_;

@@ -1,66 +1,92 @@
 // The worker's loop over curl's multi handle, and the hand-over to the main thread.
 #include "services/web/CurlWebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+#include <climits>
 #include <mutex>
 #include <utility>
 
+#include "services/web/CurlLibrary.h"
 #include "services/web/CurlTransfer.h"
 
 namespace th {
 namespace {
-// The longest the worker sleeps when nothing happens; a wake-up cuts it short.
-constexpr int kIdlePollMs = 1000;
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// With transfers running the worker also wakes for curl's own timers; with none it sleeps
+// until a request or a cancel wakes it.
+constexpr int kBusyPollMs = 1000;
+constexpr int kIdlePollMs = INT_MAX;
 }  // namespace
 
 // Owned and touched by the worker thread only (the wake-up call is safe from any thread).
 struct CurlWebClient::Worker {
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     std::map<WebRequestId, std::unique_ptr<CurlTransfer>> running;
 
-    Worker() : multi(curl_multi_init()) {}
+    explicit Worker(const CurlLibrary& library) : curl(library), multi(library.multiInit()) {}
     ~Worker() {
         for (auto& [id, transfer] : running) {
-            curl_multi_remove_handle(multi, transfer->handle());
+            curl.multiRemoveHandle(multi, transfer->handle());
         }
         running.clear();
-        curl_multi_cleanup(multi);
+        curl.multiCleanup(multi);
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 };
 
-CurlWebClient::CurlWebClient() {
-    initialiseCurlOnce();
-    worker_ = std::make_unique<Worker>();
-    thread_ = std::thread([this] { run(); });
-}
+CurlWebClient::CurlWebClient() = default;
 
 CurlWebClient::~CurlWebClient() {
+    if (!worker_) {
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(worker_->multi);
+    wake();
     thread_.join();
     worker_.reset();
+}
+
+bool CurlWebClient::startWorker(std::string& why) {
+    if (worker_) {
+        return true;
+    }
+    const CurlLibrary* curl = CurlLibrary::load(why);
+    if (curl == nullptr) {
+        return false;
+    }
+    auto worker = std::make_unique<Worker>(*curl);
+    if (worker->multi == nullptr) {
+        why = "libcurl could not start a transfer set";
+        return false;
+    }
+    worker_ = std::move(worker);
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void CurlWebClient::wake() {
+    if (worker_) {
+        worker_->curl.multiWakeup(worker_->multi);
+    }
 }
 
 WebRequestId CurlWebClient::fetch(WebRequest request, Done done) {
     const WebRequestId id = nextId_++;
     callbacks_.emplace(id, std::move(done));
+    std::string why;
+    if (!startWorker(why)) {
+        refused_.push_back({id, {WebResponse::Outcome::Failed, 0, {}, why}});
+        return id;
+    }
     {
         std::lock_guard lock(mutex_);
         queued_.push_back({id, std::move(request)});
     }
-    curl_multi_wakeup(worker_->multi);
+    wake();
     return id;
 }
 
@@ -72,14 +98,15 @@ void CurlWebClient::cancel(WebRequestId id) {
         std::lock_guard lock(mutex_);
         cancelled_.push_back(id);
     }
-    curl_multi_wakeup(worker_->multi);
+    wake();
 }
 
 void CurlWebClient::deliver() {
-    std::vector<Finished> due;
-    {
+    std::vector<Finished> due = std::exchange(refused_, {});
+    if (worker_) {
         std::lock_guard lock(mutex_);
-        due.swap(finished_);
+        std::move(finished_.begin(), finished_.end(), std::back_inserter(due));
+        finished_.clear();
     }
     // A callback may fetch or cancel; its own entry is gone before it runs.
     for (Finished& f : due) {
@@ -97,6 +124,7 @@ void CurlWebClient::deliver() {
 
 void CurlWebClient::run() {
     Worker& w = *worker_;
+    const CurlLibrary& curl = w.curl;
     for (;;) {
         std::vector<Queued> incoming;
         std::vector<WebRequestId> dropped;
@@ -111,8 +139,8 @@ void CurlWebClient::run() {
         }
         for (Queued& q : incoming) {
             WebResponse refusal;
-            if (auto transfer = CurlTransfer::make(q.id, q.request, refusal)) {
-                curl_multi_add_handle(w.multi, transfer->handle());
+            if (auto transfer = CurlTransfer::make(curl, q.id, q.request, refusal)) {
+                curl.multiAddHandle(w.multi, transfer->handle());
                 w.running.emplace(q.id, std::move(transfer));
             } else {
                 done.push_back({q.id, std::move(refusal)});
@@ -120,22 +148,22 @@ void CurlWebClient::run() {
         }
         for (const WebRequestId id : dropped) {
             if (const auto it = w.running.find(id); it != w.running.end()) {
-                curl_multi_remove_handle(w.multi, it->second->handle());
+                curl.multiRemoveHandle(w.multi, it->second->handle());
                 w.running.erase(it);
             }
         }
         int stillRunning = 0;
-        curl_multi_perform(w.multi, &stillRunning);
+        curl.multiPerform(w.multi, &stillRunning);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(w.multi, &left)) {
+        while (CURLMsg* msg = curl.multiInfoRead(w.multi, &left)) {
             if (msg->msg != CURLMSG_DONE) {
                 continue;
             }
             CurlTransfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            curl.easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             const CURLcode code = msg->data.result;
             done.push_back({t->id(), t->finish(code)});
-            curl_multi_remove_handle(w.multi, t->handle());
+            curl.multiRemoveHandle(w.multi, t->handle());
             w.running.erase(t->id());
         }
         if (!done.empty()) {
@@ -144,7 +172,7 @@ void CurlWebClient::run() {
                 finished_.push_back(std::move(f));
             }
         }
-        curl_multi_poll(w.multi, nullptr, 0, kIdlePollMs, nullptr);
+        curl.multiPoll(w.multi, nullptr, 0, w.running.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
     }
 }
 

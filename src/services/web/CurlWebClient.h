@@ -1,10 +1,11 @@
 // The real web client: libcurl's multi interface on one worker thread, answers delivered each
-// frame.
+// frame. Neither the library nor the thread exists until the first request.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,10 +39,16 @@ class CurlWebClient final : public WebClient {
         WebResponse response;
     };
 
+    // The worker and its library for the first request; false (with `why`) when libcurl is
+    // not there to load.
+    bool startWorker(std::string& why);
+    void wake();
     void run();
 
     // Main thread only.
     std::map<WebRequestId, Done> callbacks_;
+    // Answers made on the main thread itself (no library to ask), delivered like the others.
+    std::vector<Finished> refused_;
     WebRequestId nextId_ = 1;
 
     // Shared with the worker, under mutex_.
