@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <numeric>
 
 #include "cards/Deck.h"
 #include "players/DealSampler.h"
@@ -36,6 +37,23 @@ struct Tally {
         ++count;
     }
 };
+
+// An eighth, a quarter and half way through the deals the worse half of the cards still in
+// the running drop out, on the same deals for all: a card that far behind seldom comes back,
+// and the cards left are searched on every deal.
+void keepBetterHalf(std::vector<std::size_t>& live, const std::vector<Tally>& tallies, int dealt,
+                    int deals) {
+    constexpr int kFewestDeals = 8;
+    const bool checkpoint = dealt == deals / 8 || dealt == deals / 4 || dealt == deals / 2;
+    if (deals < kFewestDeals || !checkpoint || live.size() <= 2) {
+        return;
+    }
+    std::stable_sort(live.begin(), live.end(), [&tallies](std::size_t a, std::size_t b) {
+        return tallies[a].value > tallies[b].value;
+    });
+    live.resize((live.size() + 1) / 2);
+    std::sort(live.begin(), live.end());
+}
 
 void fill(ExpertChoice& choice, const Tally& t) {
     if (t.count > 0) {
@@ -230,11 +248,14 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
         options.push_back(std::move(after));
     }
     std::vector<Tally> tallies(options.size());
+    std::vector<std::size_t> live(options.size());
+    std::iota(live.begin(), live.end(), std::size_t{0});
     const int target = view.targets[at(view.seat)];
     for (int i = 0; i < budget_.samples; ++i) {
         const std::uint64_t dealSeed = random.range(0, 1 << 30);
         std::vector<int> values;
-        for (const SeatView& option : options) {
+        for (const std::size_t k : live) {
+            const SeatView& option = options[k];
             SeededRandom same(dealSeed);  // the same share of the unseen cards for every option
             const auto hands = DealSampler(option).sample(same);
             if (!hands) {
@@ -247,15 +268,16 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
             }
             values.push_back(*v);
         }
-        if (values.size() < options.size()) {
+        if (values.size() < live.size()) {
             break;
         }
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            tallies[k].add(values[k], target);
+        for (std::size_t j = 0; j < live.size(); ++j) {
+            tallies[live[j]].add(values[j], target);
         }
+        keepBetterHalf(live, tallies, i + 1, budget_.samples);
     }
-    std::size_t best = 0;
-    for (std::size_t k = 1; k < tallies.size(); ++k) {
+    std::size_t best = live.front();
+    for (const std::size_t k : live) {
         if (tallies[k].value > tallies[best].value) {
             best = k;
         }

@@ -18,7 +18,7 @@ namespace th {
 // which it decides on the deals searched so far (0 for no cap). Within the cap a decision
 // depends on the seed and the seat's record alone.
 struct ExpertBudget {
-    int samples = 12;
+    int samples = 20;
     std::chrono::milliseconds timeCap{90};
     // With more cards in hand than this the search looks `horizon` tricks ahead and judges the
     // rest by the cards' strength: a whole round is too much for the time a decision has.

@@ -183,6 +183,27 @@ TEST(ExpertStrategy, TheNodeBudgetCutsTheCardToPlayButNotTrumpNorTheCardHandedBa
     }
 }
 
+// With every card of the hand to choose from, the worse ones drop out as the deals go; the card
+// chosen is one that stayed in and was searched on every deal.
+TEST(ExpertStrategy, TheCardHandedBackFromAWholeHandIsSearchedOnEveryDeal) {
+    TableState::resetClassState();
+    TableState::tricksRequired = {2, 3, 5};
+    SeatView exchange = Table(5).view();
+    exchange.played.clear();
+    exchange.hand.push_back({C, 14});
+    ASSERT_EQ(exchange.hand.size(), 10U);
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        ExpertStrategy expert(seed, untimed(16), ExpertSeating::atTable(true));
+        const ExpertChoice choice = expert.chooseGiveBack(exchange, 1, {C, 13}, exchange.hand);
+        EXPECT_NE(std::find(exchange.hand.begin(), exchange.hand.end(), choice.card),
+                  exchange.hand.end());
+        EXPECT_EQ(choice.samples, 16) << "seed " << seed;
+        EXPECT_FALSE(choice.cut);
+        // Giving back the Ace of trumps for a King of Clubs is never the best of ten.
+        EXPECT_NE(choice.card, (CardValue{S, 14})) << "seed " << seed;
+    }
+}
+
 // Only the clock can cut trump: with a cap already past, the choice says it was cut.
 TEST(ExpertStrategy, ATrumpChoiceCutByTheClockSaysSo) {
     ExpertBudget hurried = untimed(400);

@@ -169,11 +169,14 @@ TEST_F(SimPlayersTest, TheDecisionLogAndTheBlindExpertGoWithPlayersOnly) {
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
     EXPECT_EQ(parsed.options->decisionLog, "times.txt");
     EXPECT_TRUE(parsed.options->players->knowClassic);
+    // The simulator's Expert is set up as the table's Hint among Classic opponents is.
+    EXPECT_EQ(parsed.options->players->seating(), ExpertSeating::atTable(false));
     const std::vector<std::string_view> blind{"--rounds", "3", "--players",
                                               "classic,classic,expert", "--expert-blind"};
     const auto parsedBlind = SimOptions::parse(blind);
     ASSERT_TRUE(parsedBlind.options.has_value()) << parsedBlind.error;
     EXPECT_FALSE(parsedBlind.options->players->knowClassic);
+    EXPECT_EQ(parsedBlind.options->players->seating(), ExpertSeating::untold());
     const std::vector<std::string_view> blindAlone{"--rounds", "3", "--expert-blind"};
     EXPECT_EQ(SimOptions::parse(blindAlone).error, "--expert-blind goes with --players");
 }

@@ -23,7 +23,8 @@ struct ExpertDecision {
     int options = 0;
     double ms = 0;
     bool cut = false;
-    int deals = 0;  // deals searched
+    int deals = 0;     // deals searched
+    double cpuMs = 0;  // the processor's time for it: what a busy machine does not stretch
 
     [[nodiscard]] static const char* name(Kind kind);
 };

@@ -1,5 +1,6 @@
 // The simulator's Expert seats: each decision sees only the seat's own record of the round.
 #include <chrono>
+#include <ctime>
 
 #include "table/TrickRules.h"
 #include "tools/sim/RoundSimulator.h"
@@ -18,10 +19,12 @@ template <typename Choose>
 ExpertChoice timed(std::vector<ExpertDecision>& log, ExpertDecision::Kind kind, int seat,
                    std::size_t options, Choose&& choose) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const ExpertChoice choice = choose();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     log.push_back(
-        {kind, seat, static_cast<int>(options), took.count(), choice.cut, choice.samples});
+        {kind, seat, static_cast<int>(options), took.count(), choice.cut, choice.samples, cpuMs});
     return choice;
 }
 

@@ -49,14 +49,14 @@ std::string SimOptions::usage() {
            "                    and takes seat 3, the player's, to play against it\n"
            "  --first-round K   with --players: start at round K of the seeded run, so a run\n"
            "                    can be split into parts that play the same deals (default 1)\n"
-           "  --expert-samples N  deals the Expert searches a decision (default 12)\n"
+           "  --expert-samples N  deals the Expert searches a decision (default 20)\n"
            "  --expert-ms M     the Expert's time cap a decision in ms, 0 for none (default 90)\n"
            "  --expert-blind    the Expert seats take no seat to follow the Classic rules: every\n"
            "                    other seat is taken to play against them\n"
            "  --decision-log FILE  with --players: write each Expert decision to FILE, one line\n"
            "                    each: kind (play, trump or giveback), seat, options, cut (1 when\n"
            "                    the clock or the node budget cut it short), milliseconds,\n"
-           "                    deals searched\n"
+           "                    deals searched, milliseconds of processor time\n"
            "  --version         show the version and the commit it was built from\n"
            "  --help            show this text\n";
 }

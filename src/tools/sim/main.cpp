@@ -90,8 +90,10 @@ int playWithPlayers(const th::SimOptions& options, std::uint64_t seed) {
         for (const th::ExpertDecision& d : simulator.decisions()) {
             char ms[32];
             std::snprintf(ms, sizeof ms, "%.4f", d.ms);
+            char cpu[32];
+            std::snprintf(cpu, sizeof cpu, "%.4f", d.cpuMs);
             log << th::ExpertDecision::name(d.kind) << ' ' << d.seat << ' ' << d.options << ' '
-                << (d.cut ? 1 : 0) << ' ' << ms << ' ' << d.deals << '\n';
+                << (d.cut ? 1 : 0) << ' ' << ms << ' ' << d.deals << ' ' << cpu << '\n';
         }
         log.close();
         if (!log) {
