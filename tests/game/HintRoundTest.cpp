@@ -20,6 +20,7 @@
 #include "players/TableHint.h"
 #include "screens/game/SwapPanelLayout.h"
 #include "shell/Card.h"
+#include "shell/ForcedCards.h"
 #include "shell/HouseAdViews.h"
 #include "shell/OpponentLevel.h"
 
@@ -368,6 +369,8 @@ TEST_F(ClassicOpponentsHintTest, TheHintIsTheExpertToldTheOpponentsFollowTheClas
 // The seat that plays itself by the Hint: the trump, the card handed back and every card
 // played are the ones the Hint lifted just before, pressed as a person presses them.
 TEST_F(ClassicOpponentsHintTest, PlayingItselfByTheHintTakesTheHintsChoiceAtEveryDecision) {
+    // A forced card plays itself before any Hint is asked: every card here is a decision.
+    ForcedCards::choose(store, false);
     AutoPlayer::enabled = true;
     AutoPlayer::byHint = true;
     RandomPlayerManager::pOneName = "Ada Byron";
