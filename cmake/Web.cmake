@@ -6,6 +6,10 @@ set(THREEHANDS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The browser build's optimisation flag")
 set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
+# The toolchain leaves C++ exception catching off unless asked, which makes every `catch` dead
+# and turns a damaged record into a stopped game: on for every file and at the link.
+add_compile_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 
 # nlohmann/json is header-only; the toolchain's sysroot does not see /usr/include, so only that
 # one folder is handed over (through a link, never the whole of /usr/include).
@@ -61,3 +65,9 @@ target_link_options(threehands PRIVATE
   -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile
   -lGL
   $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)
+
+# The stored-data damage tables of the desktop's tests, built for node (scripts/test-web).
+option(THREEHANDS_WEB_TESTS "Build the damage tables for node with the browser's toolchain" OFF)
+if(THREEHANDS_WEB_TESTS)
+  add_subdirectory(tests/browser/wasm)
+endif()
