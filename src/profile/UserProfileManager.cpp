@@ -46,7 +46,11 @@ int UserProfileManager::readCoins() {
         case StoredValue::Kind::Absent:
             return 0;
         case StoredValue::Kind::Integer:
-            // A balance edited below 0 or past int outside the game reads as the nearer end.
+            // The game never stores a balance below 0: one is damage, read like a damaged text.
+            if (stored.integer < 0) {
+                return rescueCoins(std::to_string(stored.integer));
+            }
+            // A balance past int, edited outside the game, reads as the top.
             return StoredValues::clamp(stored.integer, 0, INT_MAX);
         case StoredValue::Kind::Text:
         case StoredValue::Kind::Other:
@@ -63,7 +67,7 @@ int UserProfileManager::rescueCoins(const std::string& raw) {
     long long number = 0;
     std::string from;
     int coins = 0;
-    if (StoredValues::parseWhole(raw, number)) {
+    if (StoredValues::parseWhole(raw, number) && number >= 0) {
         coins = StoredValues::clamp(number, 0, INT_MAX);
         from = "its number";
     } else if (const auto last = store().ledger(1); !last.empty()) {
@@ -72,7 +76,7 @@ int UserProfileManager::rescueCoins(const std::string& raw) {
     } else {
         from = "nothing (no ledger)";
     }
-    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds text \"" +
+    StoredValues::warnOnce(COIN, "settings store: \"coins\" holds \"" +
                                      StoredValues::cleanName(raw) + "\"; kept it as \"" +
                                      std::string(BROKEN_COINS) + "\" and read " +
                                      std::to_string(coins) + " from " + from);
@@ -174,7 +178,15 @@ void UserProfileManager::initialiseFirstLaunch() {
     // All or nothing: a half-made profile would never be set up again.
     SettingsStore::Transaction transaction(store());
     store().setInt(FIRST_LAUNCH, 1);
-    writeCoins(Constants::INIT_CHIPS, "start");
+    // A ledger without a profile is a store that lost its values: its balance is the player's.
+    const auto last = store().ledger(1);
+    if (last.empty()) {
+        writeCoins(Constants::INIT_CHIPS, "start");
+    } else {
+        writeCoins(std::max(0, last.back().balance), "from the ledger");
+        Log::warning("settings store: the profile was missing; the coins are the ledger's " +
+                     std::to_string(_coins));
+    }
     TotalMatches(0);
     MatchWin(0);
     WinCoin(0);
