@@ -7,9 +7,19 @@ set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The browser build's optimisation
 set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 # The toolchain leaves C++ exception catching off unless asked, which makes every `catch` dead
-# and turns a damaged record into a stopped game: on for every file and at the link.
-add_compile_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+# and turns a damaged record into a stopped game: on for every file and at the link. "js" runs
+# in every browser with WebAssembly; "wasm" (the browser's own exception handling: Chrome 95,
+# Firefox 100, Safari 15.2 and later) makes a wasm some 350 KB smaller (35 KB with brotli).
+set(THREEHANDS_WEB_EXCEPTIONS "js" CACHE STRING "How the browser build catches exceptions: js or wasm")
+if(THREEHANDS_WEB_EXCEPTIONS STREQUAL "wasm")
+  set(threehands_exceptions -fwasm-exceptions)
+elseif(THREEHANDS_WEB_EXCEPTIONS STREQUAL "js")
+  set(threehands_exceptions -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+else()
+  message(FATAL_ERROR "THREEHANDS_WEB_EXCEPTIONS is js or wasm, not '${THREEHANDS_WEB_EXCEPTIONS}'")
+endif()
+add_compile_options(${threehands_exceptions})
+add_link_options(${threehands_exceptions})
 
 # nlohmann/json is header-only; the toolchain's sysroot does not see /usr/include, so only that
 # one folder is handed over (through a link, never the whole of /usr/include).
