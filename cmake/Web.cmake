@@ -6,6 +6,20 @@ set(THREEHANDS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The browser build's optimisation flag")
 set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
+# The toolchain leaves C++ exception catching off unless asked, which makes every `catch` dead
+# and turns a damaged record into a stopped game: on for every file and at the link. "js" runs
+# in every browser with WebAssembly; "wasm" (the browser's own exception handling: Chrome 95,
+# Firefox 100, Safari 15.2 and later) makes a wasm some 350 KB smaller (35 KB with brotli).
+set(THREEHANDS_WEB_EXCEPTIONS "js" CACHE STRING "How the browser build catches exceptions: js or wasm")
+if(THREEHANDS_WEB_EXCEPTIONS STREQUAL "wasm")
+  set(threehands_exceptions -fwasm-exceptions)
+elseif(THREEHANDS_WEB_EXCEPTIONS STREQUAL "js")
+  set(threehands_exceptions -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+else()
+  message(FATAL_ERROR "THREEHANDS_WEB_EXCEPTIONS is js or wasm, not '${THREEHANDS_WEB_EXCEPTIONS}'")
+endif()
+add_compile_options(${threehands_exceptions})
+add_link_options(${threehands_exceptions})
 
 # nlohmann/json is header-only; the toolchain's sysroot does not see /usr/include, so only that
 # one folder is handed over (through a link, never the whole of /usr/include).
@@ -56,8 +70,14 @@ target_link_options(threehands PRIVATE
   -sINITIAL_MEMORY=64MB
   -sMAX_WEBGL_VERSION=1
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_status,_th_page_control
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_upright,_th_page_status,_th_page_control,_th_web_done
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
   -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile
   -lGL
   $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)
+
+# The stored-data damage tables of the desktop's tests, built for node (scripts/test-web).
+option(THREEHANDS_WEB_TESTS "Build the damage tables for node with the browser's toolchain" OFF)
+if(THREEHANDS_WEB_TESTS)
+  add_subdirectory(tests/browser/wasm)
+endif()

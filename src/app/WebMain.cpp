@@ -16,7 +16,9 @@
 #include "backends/web/BrowserBackend.h"
 #include "backends/web/BrowserDevice.h"
 #include "backends/web/BrowserSettingsStore.h"
+#include "backends/web/FetchWebClient.h"
 #include "backends/web/LocalStorageShelf.h"
+#include "backends/web/PageNotice.h"
 #include "backends/web/WebAudioPlayer.h"
 #include "platform/AdjustableLocalClock.h"
 #include "platform/DataFolder.h"
@@ -27,6 +29,7 @@
 #include "players/AutoPlayer.h"
 #include "profile/UserProfileManager.h"
 #include "shell/HouseAdClient.h"
+#include "shell/InternetChecker.h"
 #include "shell/OnScreenNativeToast.h"
 
 namespace {
@@ -92,9 +95,11 @@ struct WebApp {
           sound(soundClips(), th::SoundClip::sampleRate),
           toasts(engine),
           adverts(engine, th::HouseAdClient::feedUrl(store)),
-          backend([] {
+          backend([this] {
               return "\"coins\":" + std::to_string(th::UserProfileManager::Coins()) +
-                     ",\"matches\":" + std::to_string(th::UserProfileManager::TotalMatches()) + ",";
+                     ",\"matches\":" + std::to_string(th::UserProfileManager::TotalMatches()) +
+                     ",\"memoryOnly\":" + (store.memoryOnly() ? "true" : "false") + ",\"online\":" +
+                     (th::InternetChecker::isInternetAvailable ? "true" : "false") + ",";
           }) {}
 
     th::LocalStorageShelf shelf;
@@ -105,6 +110,7 @@ struct WebApp {
     th::AdjustableLocalClock clock;
     th::DataFolder folder;
     th::BrowserDevice device;
+    th::FetchWebClient web;
     th::WebAudioPlayer sound;
     th::Engine engine;
     th::OnScreenNativeToast toasts;
@@ -115,8 +121,11 @@ struct WebApp {
         if (auto made = folder.ensureExists()) {
             th::Log::warning(*made);
         }
+        // Said on the page, so a notice of the start shows before the first screen does.
+        store.setNoticeListener([](const std::string& text) { th::PageNotice::tell(text); });
         th::Services& services = engine.services();
         services.setDevice(device);
+        services.setWeb(web);
         services.setRandom(gameplay);
         services.setCosmeticRandom(cosmetic);
         services.setSettings(store);
@@ -124,7 +133,6 @@ struct WebApp {
         services.setDataFolder(folder);
         services.setSound(sound);
         services.setNativeToast(toasts);
-        // No web client: adverts show the house creatives drawn in code, as offline.
         services.setAds(adverts);
         th::Log::line("Seed: " + std::to_string(gameplay.seed()));
         th::AppState::reset(store);

@@ -181,7 +181,15 @@ void UserProfileManager::initialiseFirstLaunch() {
     // All or nothing: a half-made profile would never be set up again.
     SettingsStore::Transaction transaction(store());
     store().setInt(FIRST_LAUNCH, 1);
-    writeCoins(Constants::INIT_CHIPS, "start");
+    // A ledger without a profile is a store that lost its values: its balance is the player's.
+    const auto last = store().ledger(1);
+    if (last.empty()) {
+        writeCoins(Constants::INIT_CHIPS, "start");
+    } else {
+        writeCoins(std::max(0, last.back().balance), "from the ledger");
+        Log::warning("settings store: the profile was missing; the coins are the ledger's " +
+                     std::to_string(_coins));
+    }
     TotalMatches(0);
     MatchWin(0);
     WinCoin(0);

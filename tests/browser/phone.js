@@ -2,6 +2,7 @@
 // and the touches that reach the game's controls.
 "use strict";
 
+const http = require("http");
 const { chromium } = require("playwright-core");
 
 // A phone held sideways: 844 × 390 CSS pixels at 3 device pixels each.
@@ -103,7 +104,59 @@ async function dealCost(page, spanMs = 3000) {
   }, spanMs);
 }
 
+// The game's connectivity probe and its two feeds, on 127.0.0.1: the page asks another port,
+// so the feeds are shared with any page as a real feed server's are. `seen` lists the paths.
+function startFeedServer() {
+  const seen = [];
+  const server = http.createServer((request, response) => {
+    seen.push(request.url);
+    const headers = { "Access-Control-Allow-Origin": "*", "Content-Type": "application/json" };
+    const port = server.address().port;
+    const answers = {
+      "/probe": "ok",
+      "/ads.json": JSON.stringify([{ kind: "banner", picture: `http://127.0.0.1:${port}/b.png` }]),
+      "/promo.json": "[]",
+      "/b.png": "",
+    };
+    const known = Object.prototype.hasOwnProperty.call(answers, request.url);
+    response.writeHead(known ? 200 : 404, headers);
+    response.end(known ? answers[request.url] : "");
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => {
+      const base = `http://127.0.0.1:${server.address().port}`;
+      resolve({
+        server,
+        seen,
+        base,
+        // The settings that point the game at this server instead of the internet.
+        settings: { ProbeUrl: `${base}/probe`, AdFeedUrl: `${base}/ads.json`,
+                    PromoFeedUrl: `${base}/promo.json` },
+      });
+    });
+  });
+}
+
+// An init script for a page: once per tab (not again on a reload), the saved record is put in
+// place before the game reads it; with only settings, the game still starts as a new player.
+async function plantRecord(page, text) {
+  await page.addInitScript((t) => {
+    try {
+      if (!sessionStorage.getItem("threehands.planted")) {
+        sessionStorage.setItem("threehands.planted", "1");
+        localStorage.setItem("threehands.settings", t);
+      }
+    } catch (e) {
+      // Storage that is switched off plants nothing.
+    }
+  }, text);
+}
+
+function settingsRecord(settings) {
+  return JSON.stringify({ ledger: [], values: settings });
+}
+
 module.exports = {
   phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
-  dealCost,
+  dealCost, startFeedServer, plantRecord, settingsRecord,
 };

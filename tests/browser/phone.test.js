@@ -5,7 +5,7 @@ const fs = require("fs");
 const path = require("path");
 const {
   phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
-  dealCost,
+  dealCost, startFeedServer, plantRecord, settingsRecord,
 } = require("./phone");
 
 const url = process.env.THREEHANDS_URL;
@@ -81,12 +81,14 @@ async function main() {
   check(url, "THREEHANDS_URL names the served page");
   fs.mkdirSync(outDir, { recursive: true });
   const browser = await launchBrowser(chromiumPath);
+  const feeds = await startFeedServer();
   const measures = {};
   try {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
     const errors = [];
     watchErrors(page, errors);
+    await plantRecord(page, settingsRecord(feeds.settings));
 
     await step("the page loads with no console error and shows the menu", async () => {
       await page.goto(`${url}?autoplay=1&seed=${roundSeed}`);
@@ -215,7 +217,8 @@ async function main() {
       const page3 = await fresh.newPage();
       const errors3 = [];
       watchErrors(page3, errors3);
-      await page3.goto(url);
+      await plantRecord(page3, settingsRecord(feeds.settings));
+      await page3.goto(`${url}?seed=${roundSeed}`);
       await waitForStatus(page3, () => window.threehands.firstMenuMs !== null, stepLimitMs,
                           "the first menu");
       const startCoins = (await status(page3)).coins;
@@ -232,14 +235,17 @@ async function main() {
       check(after.coins === startCoins, `the damaged record gave ${after.coins} coins`);
       check(kept.aside === damaged, `the damaged record was not kept aside (${kept.aside})`);
       check(JSON.parse(kept.record).values !== undefined, "the fresh start saved no record");
-      check(errors3.length === 0, `console errors: ${errors3.join(" | ")}`);
+      // The fresh start has lost the test's feed addresses with the record, and asks the game's
+      // own, which this machine cannot reach: those failed loads are the only errors allowed.
+      const unexpected = errors3.filter((e) => !/net::ERR_NAME_NOT_RESOLVED/.test(e));
+      check(unexpected.length === 0, `console errors: ${unexpected.join(" | ")}`);
       await fresh.close();
     });
 
     await step("held upright, the page asks to turn the phone", async () => {
       const upright = await browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
       const page2 = await upright.newPage();
-      await page2.goto(url);
+      await page2.goto(`${url}?seed=${roundSeed}`);
       await waitForStatus(page2, () => window.threehands.status().started === true, stepLimitMs,
                           "the game starting");
       const hint = await page2.evaluate(() => {
@@ -252,6 +258,7 @@ async function main() {
       await upright.close();
     });
   } finally {
+    feeds.server.close();
     await browser.close();
     fs.writeFileSync(path.join(outDir, "measures.json"), JSON.stringify(measures, null, 2));
     console.log("measures " + JSON.stringify(measures));

@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/LabelMarkup.h"
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MemorySettingsStore& s) {
                      s.appendLedger("start", 10000, 10000);
                      s.appendLedger("stake", -500, 9500);
-                     s.setInt("coins", -5);
+                     s.setInt("coins", -5000);
                  },
                  coins, 9500, "the ledger's last balance"},
         BadValue{"CoinsAtIntMax", setInt("coins", INT_MAX), coins, INT_MAX, ""},
@@ -107,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"CoinsAsHugeText", setText("coins", "99999999999999999999"), coins, 0,
                  "coins.broken"},
         BadValue{"CoinsAsNegativeText", setText("coins", "-300"), coins, 0, "coins.broken"},
+        BadValue{"CoinsAsNegativeTextWithALedger",
+                 [](MemorySettingsStore& s) {
+                     s.appendLedger("start", 10000, 10000);
+                     s.setString("coins", "-300");
+                 },
+                 coins, 10000, "the ledger's last balance"},
         BadValue{"CoinsAsWordsWithoutLedger", setText("coins", "lots"), coins, 0,
                  "read 0 from nothing (no ledger)"},
         BadValue{"CoinsAsWordsWithALedger",
@@ -153,6 +161,25 @@ TEST_F(StoredProfile, AFirstLaunchFlagOfTheWrongTypeKeepsTheProfile) {
     engine.createObject("Profile").addComponent<UserProfileManager>();
     EXPECT_EQ(store.getInt("coins"), 42000);
     EXPECT_TRUE(Log::capturedContains("\"isFirstGameLaunch\""));
+}
+
+// A store that lost its values but kept its ledger is no new player: the coins are not reset.
+TEST_F(StoredProfile, AFirstLaunchOverAKeptLedgerTakesItsBalance) {
+    for (const auto& [ledger, coins] : std::vector<std::pair<std::vector<int>, int>>{
+             {{}, 10000}, {{10000, 9500, 12500}, 12500}, {{10000, 0}, 0}}) {
+        MemorySettingsStore fresh;
+        UserProfileManager::resetClassState();
+        UserProfileManager::bindStore(fresh);
+        for (const int balance : ledger) {
+            fresh.appendLedger("move", 0, balance);
+        }
+        Engine engine;
+        engine.services().setSettings(fresh);
+        engine.createObject("Profile").addComponent<UserProfileManager>();
+        EXPECT_EQ(fresh.getInt("coins"), coins) << ledger.size() << " entries";
+        EXPECT_EQ(fresh.getInt("isFirstGameLaunch"), 1);
+        EXPECT_EQ(fresh.ledger(1).back().balance, coins);
+    }
 }
 
 // Every coin movement is one ledger row with the balance it left; charges stop at 0 and pays

@@ -95,9 +95,12 @@ TEST_F(ProfileTest, TheCoinBalanceNeverGoesBelowZero) {
         EXPECT_EQ(store.getInt("coins"), c.expected);
     }
     EXPECT_TRUE(Log::capturedContains("Set Coin:"));
-    // A balance damaged below 0 outside the game reads as the ledger's last one.
+    // A balance damaged below 0 outside the game reads as the ledger's last one, never below 0.
     store.setInt("coins", -40);
     EXPECT_EQ(UserProfileManager::Coins(), 2000);
+    store.appendLedger("damaged", -2040, -40);
+    store.deleteKey("coins.broken");
+    EXPECT_EQ(UserProfileManager::Coins(), 0);
 }
 
 TEST_F(ProfileTest, PropertiesReadTheStoreNotTheCache) {

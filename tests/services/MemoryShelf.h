@@ -1,4 +1,5 @@
-// A browser's storage kept in memory: texts by name, and a reason to refuse writes when told to.
+// A browser's storage kept in memory: texts by name, and a reason to refuse writes (or all
+// storage) when told to.
 #pragma once
 
 #include <map>
@@ -24,9 +25,13 @@ class MemoryShelf final : public StorageShelf {
         ++writes;
         return {};
     }
+    std::string blocked() override { return blockedBy; }
+    std::optional<std::size_t> usedBytes() override { return used; }
 
     std::map<std::string, std::string, std::less<>> texts;
-    std::string refusal;  // non-empty: every write is refused with it
+    std::string refusal;    // non-empty: every write is refused with it
+    std::string blockedBy;  // non-empty: storage is switched off
+    std::optional<std::size_t> used;
     int writes = 0;
 };
 

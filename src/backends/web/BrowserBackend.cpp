@@ -10,6 +10,7 @@
 
 #include "backends/sdl/FramePacer.h"
 #include "backends/web/GlSceneRenderer.h"
+#include "backends/web/PageNotice.h"
 #include "platform/Control.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -19,6 +20,23 @@
 namespace th {
 
 BrowserBackend* BrowserBackend::current_ = nullptr;
+
+// clang-format off
+// Tells the game whenever the screen turns upright or back, and once now.
+EM_JS(void, th_watch_upright, (), {
+    if (!window.matchMedia) {
+        return;
+    }
+    const upright = window.matchMedia("(orientation: portrait)");
+    const tell = function () { Module["_th_page_upright"](upright.matches ? 1 : 0); };
+    if (upright.addEventListener) {
+        upright.addEventListener("change", tell);
+    } else if (upright.addListener) {
+        upright.addListener(tell);
+    }
+    tell();
+});
+// clang-format on
 
 namespace {
 
@@ -76,16 +94,21 @@ int BrowserBackend::run(Engine& engine) {
     if (context <= 0 ||
         emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         Log::warning("This browser cannot draw the game: WebGL is not available");
+        PageNotice::stop(
+            "This browser cannot show the game: it needs WebGL, which is switched off or not "
+            "supported here. Turn on hardware acceleration or try another browser.");
         return 1;
     }
     renderer_ = std::make_unique<GlSceneRenderer>();
     if (!renderer_->ready()) {
+        PageNotice::stop("This browser's WebGL cannot draw the game: try another browser.");
         return 1;
     }
     int width = 0;
     int height = 0;
     emscripten_get_canvas_element_size("#game", &width, &height);
     resize(width, height);
+    th_watch_upright();
     emscripten_request_animation_frame_loop(&BrowserBackend::frameCallback, this);
     return 0;
 }
@@ -166,10 +189,21 @@ void BrowserBackend::resize(int widthPx, int heightPx) {
 }
 
 void BrowserBackend::setHidden(bool hidden) {
-    if (engine_ == nullptr || engine_->inBackground() == hidden) {
+    hidden_ = hidden;
+    applyBackground();
+}
+
+void BrowserBackend::setUpright(bool upright) {
+    upright_ = upright;
+    applyBackground();
+}
+
+void BrowserBackend::applyBackground() {
+    const bool away = hidden_ || upright_;
+    if (engine_ == nullptr || engine_->inBackground() == away) {
         return;
     }
-    engine_->setInBackground(hidden);
+    engine_->setInBackground(away);
     // The time away is not played through on return.
     lastMs_ = -1.0;
     idleSeconds_ = 0.0;
@@ -185,6 +219,7 @@ std::string BrowserBackend::status() const {
     out += "\"screen\":" + jsonText(engine_->screens().currentName());
     out += ",\"loading\":" + std::string(engine_->screens().loadPending() ? "true" : "false");
     out += ",\"background\":" + std::string(engine_->inBackground() ? "true" : "false");
+    out += ",\"upright\":" + std::string(upright_ ? "true" : "false");
     out += ",\"frames\":" + std::to_string(engine_->frameCount());
     out += ",\"draws\":" + std::to_string(draws_);
     out += ",\"stepMs\":" + std::to_string(stepMs_);

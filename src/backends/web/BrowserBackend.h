@@ -38,6 +38,9 @@ class BrowserBackend final : public Backend {
     void post(InputEvent event);
     void resize(int widthPx, int heightPx);
     void setHidden(bool hidden);
+    // A phone held upright shows the page's turn-your-phone hint: the game waits behind it as it
+    // does behind a hidden page.
+    void setUpright(bool upright);
     // One line of JSON for the page and its tests: the screen, frames and what the app adds.
     [[nodiscard]] std::string status() const;
     // Where a control is and whether a tap there would work it, as JSON (buffer pixels).
@@ -50,6 +53,7 @@ class BrowserBackend final : public Backend {
     static EM_BOOL frameCallback(double nowMs, void* self);
     void frame(double nowMs);
     void step(double seconds);
+    void applyBackground();
 
     StatusExtra extra_;
     Engine* engine_ = nullptr;
@@ -59,6 +63,8 @@ class BrowserBackend final : public Backend {
     double idleSeconds_ = 0.0;
     bool hadInput_ = false;
     bool dirty_ = true;
+    bool hidden_ = false;
+    bool upright_ = false;
     // Frame costs for the page's measurements: the latest step and draw, in milliseconds.
     double stepMs_ = 0.0;
     double drawMs_ = 0.0;

@@ -2,10 +2,12 @@
 // damaged value stays that one value's problem.
 #include "backends/web/BrowserSettingsStore.h"
 
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "backends/web/LedgerSalvage.h"
 #include "platform/DateTimeText.h"
 #include "platform/Log.h"
 
@@ -69,13 +71,58 @@ bool readLedgerEntry(const Json& item, LedgerEntry& entry) {
     return true;
 }
 
+// How much the browser holds, for the player: "4.9 MB", "820 KB".
+std::string sizeText(std::size_t bytes) {
+    char text[32];
+    if (bytes >= 1024 * 1024) {
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    } else {
+        std::snprintf(text, sizeof text, "%zu KB", (bytes + 1023) / 1024);
+    }
+    return text;
+}
+
+// The readable entries of a ledger list; the count of the others goes to `skipped`.
+std::vector<LedgerEntry> ledgerOf(const Json& list, std::size_t& skipped) {
+    std::vector<LedgerEntry> entries;
+    for (const Json& item : list) {
+        LedgerEntry entry;
+        if (readLedgerEntry(item, entry)) {
+            entries.push_back(std::move(entry));
+        } else {
+            ++skipped;
+        }
+    }
+    return entries;
+}
+
 }  // namespace
 
 BrowserSettingsStore::BrowserSettingsStore(StorageShelf& shelf) : shelf_(shelf) {
     load();
 }
 
+void BrowserSettingsStore::setNoticeListener(NoticeListener listener) {
+    listener_ = std::move(listener);
+    if (listener_) {
+        for (const std::string& text : notices_) {
+            listener_(text);
+        }
+    }
+}
+
+void BrowserSettingsStore::tell(std::string text) {
+    notices_.push_back(std::move(text));
+    if (listener_) {
+        listener_(notices_.back());
+    }
+}
+
 void BrowserSettingsStore::load() {
+    if (const std::string blocked = shelf_.blocked(); !blocked.empty()) {
+        keepInMemory("read the saved progress", blocked);
+        return;
+    }
     const std::optional<std::string> text = shelf_.read(kRecordName);
     if (!text) {
         return;
@@ -83,12 +130,7 @@ void BrowserSettingsStore::load() {
     const Json record = Json::parse(*text, nullptr, false);
     if (record.is_discarded() || !record.is_object() || !record.contains("values") ||
         !record["values"].is_object()) {
-        startProblem_ = record.is_discarded() ? "it is not JSON" : "it has no values";
-        const std::string kept = shelf_.write(kDamagedName, *text);
-        Log::warning("The saved settings could not be read (" + startProblem_ + "); " +
-                     (kept.empty() ? std::string("they are kept as ") + kDamagedName
-                                   : "they could not be kept aside: " + kept) +
-                     ", and the game starts afresh");
+        setAside(*text, record.is_discarded() ? "it is not JSON" : "it has no values");
         return;
     }
     for (const auto& [key, item] : record["values"].items()) {
@@ -96,19 +138,32 @@ void BrowserSettingsStore::load() {
     }
     std::size_t skipped = 0;
     if (const auto found = record.find("ledger"); found != record.end() && found->is_array()) {
-        for (const Json& item : *found) {
-            LedgerEntry entry;
-            if (readLedgerEntry(item, entry)) {
-                state_.ledger.push_back(std::move(entry));
-            } else {
-                ++skipped;
-            }
-        }
+        state_.ledger = ledgerOf(*found, skipped);
     }
     if (skipped > 0) {
         startProblem_ = std::to_string(skipped) + " damaged ledger entries";
         Log::warning("The saved coin ledger had " + startProblem_ + "; they are left out");
     }
+}
+
+void BrowserSettingsStore::setAside(const std::string& text, const std::string& problem) {
+    startProblem_ = problem;
+    std::size_t skipped = 0;
+    // The ledger is written first, so a record cut short mostly still has it: its balance is
+    // where the coins were, which the profile reads rather than starting over.
+    state_.ledger = ledgerOf(LedgerSalvage::entries(text), skipped);
+    const std::string kept = shelf_.write(kDamagedName, text);
+    Log::warning("The saved settings could not be read (" + startProblem_ + "); " +
+                 (kept.empty() ? std::string("they are kept as ") + kDamagedName
+                               : "they could not be kept aside: " + kept) +
+                 ", and the game starts afresh" +
+                 (state_.ledger.empty()
+                      ? std::string()
+                      : " from the ledger's " + std::to_string(state_.ledger.size()) + " entries"));
+    tell(state_.ledger.empty()
+             ? "Your saved progress was damaged and is kept aside: the game starts afresh"
+             : "Your saved progress was damaged and is kept aside: your chips are those of its "
+               "last coin movement");
 }
 
 int BrowserSettingsStore::getInt(std::string_view key) {
@@ -142,20 +197,18 @@ void BrowserSettingsStore::setInt(std::string_view key, int value) {
     if (writesSpoiled()) {
         return;
     }
-    State before = state_;
     state_.values.insert_or_assign(std::string(key),
                                    StoredValue{StoredValue::Kind::Integer, value, {}});
-    changed(std::move(before), "write \"" + std::string(key) + "\"");
+    changed("write \"" + std::string(key) + "\"");
 }
 
 void BrowserSettingsStore::setString(std::string_view key, std::string_view value) {
     if (writesSpoiled()) {
         return;
     }
-    State before = state_;
     state_.values.insert_or_assign(std::string(key),
                                    StoredValue{StoredValue::Kind::Text, 0, std::string(value)});
-    changed(std::move(before), "write \"" + std::string(key) + "\"");
+    changed("write \"" + std::string(key) + "\"");
 }
 
 void BrowserSettingsStore::deleteKey(std::string_view key) {
@@ -166,9 +219,8 @@ void BrowserSettingsStore::deleteKey(std::string_view key) {
     if (found == state_.values.end()) {
         return;
     }
-    State before = state_;
     state_.values.erase(found);
-    changed(std::move(before), "delete \"" + std::string(key) + "\"");
+    changed("delete \"" + std::string(key) + "\"");
 }
 
 void BrowserSettingsStore::copyKey(std::string_view from, std::string_view to) {
@@ -186,14 +238,13 @@ void BrowserSettingsStore::appendLedger(std::string_view reason, int amount, int
     if (writesSpoiled()) {
         return;
     }
-    State before = state_;
     state_.ledger.push_back({DateTimeText::utcStampNow(), std::string(reason), amount, balance});
     if (state_.ledger.size() > kLedgerLimit) {
         state_.ledger.erase(state_.ledger.begin(),
                             state_.ledger.begin() +
                                 static_cast<std::ptrdiff_t>(state_.ledger.size() - kLedgerLimit));
     }
-    changed(std::move(before), "write \"ledger\"");
+    changed("write \"ledger\"");
 }
 
 std::vector<LedgerEntry> BrowserSettingsStore::ledger(std::size_t count) {
@@ -201,25 +252,41 @@ std::vector<LedgerEntry> BrowserSettingsStore::ledger(std::size_t count) {
     return {state_.ledger.begin() + static_cast<std::ptrdiff_t>(first), state_.ledger.end()};
 }
 
-void BrowserSettingsStore::changed(State before, std::string_view action) {
+void BrowserSettingsStore::changed(std::string_view action) {
     if (inTransaction()) {
         return;  // the commit writes the record
     }
-    if (!save(action)) {
-        state_ = std::move(before);  // a failed write changes nothing
-    }
+    save(action);
 }
 
-bool BrowserSettingsStore::save(std::string_view action) {
+void BrowserSettingsStore::save(std::string_view action) {
     const std::string refused = shelf_.write(kRecordName, serialized());
     if (!refused.empty()) {
-        const bool full = refused.find("uota") != std::string::npos;
-        reportFailure(full ? StoreFailure::DiskFull : StoreFailure::IoError, std::string(action),
-                      refused);
-        return false;
+        keepInMemory(action, refused);
+        return;
     }
+    memoryOnly_ = false;
     ++commits_;
-    return true;
+}
+
+void BrowserSettingsStore::keepInMemory(std::string_view action, const std::string& refused) {
+    memoryOnly_ = true;
+    if (toldMemoryOnly_) {
+        return;
+    }
+    // Once a visit: the game plays on as if saved, and every later change tries the shelf
+    // again, so progress is kept as soon as the browser takes it.
+    toldMemoryOnly_ = true;
+    Log::warning("settings store: cannot " + std::string(action) + ": " + refused +
+                 "; the game plays on in memory");
+    const bool full = refused.find("uota") != std::string::npos;
+    if (!full) {
+        tell("Progress will not be kept: this browser does not let the game store anything");
+        return;
+    }
+    const std::optional<std::size_t> used = shelf_.usedBytes();
+    tell("Progress will not be kept: this browser's storage for the game is full" +
+         (used ? " (" + sizeText(*used) + " used)" : std::string()));
 }
 
 std::string BrowserSettingsStore::serialized() const {
@@ -243,7 +310,8 @@ bool BrowserSettingsStore::beginBatch() {
 }
 
 bool BrowserSettingsStore::commitBatch() {
-    return save("commit");
+    save("commit");
+    return true;  // kept, on the shelf or for this visit in memory
 }
 
 void BrowserSettingsStore::rollbackBatch() {

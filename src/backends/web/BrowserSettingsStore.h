@@ -1,8 +1,10 @@
 // The settings store in the browser: every value and the coin ledger in one record on a shelf,
 // written whole on every change (one write is kept or not, never half), read once at start.
+// When the browser keeps nothing (storage full or switched off) the game plays on in memory.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,7 +23,11 @@ class BrowserSettingsStore final : public SettingsStore {
     // The ledger keeps the latest movements only: a browser gives a page a few megabytes.
     static constexpr std::size_t kLedgerLimit = 500;
 
-    // Reads the record; a damaged one is set aside (logged, with why) and the store starts empty.
+    // What the player is told about their progress: a damaged record, or progress not kept.
+    using NoticeListener = std::function<void(const std::string&)>;
+
+    // Reads the record; a damaged one is set aside (logged, with why) and the store starts with
+    // no values but the ledger entries that could still be read.
     explicit BrowserSettingsStore(StorageShelf& shelf);
 
     [[nodiscard]] int getInt(std::string_view key) override;
@@ -38,6 +44,10 @@ class BrowserSettingsStore final : public SettingsStore {
 
     // What the start found wrong with the record; empty when it read cleanly (or was new).
     [[nodiscard]] const std::string& startProblem() const { return startProblem_; }
+    // True while the browser refuses the record: changes live in memory for this visit only.
+    [[nodiscard]] bool memoryOnly() const { return memoryOnly_; }
+    // Hands over the notices so far (those of the start too) and every later one.
+    void setNoticeListener(NoticeListener listener);
 
   protected:
     bool beginBatch() override;
@@ -51,9 +61,12 @@ class BrowserSettingsStore final : public SettingsStore {
     };
 
     void load();
-    // Writes the record now (outside a transaction) and undoes the change if the shelf refuses.
-    void changed(State before, std::string_view action);
-    [[nodiscard]] bool save(std::string_view action);
+    void setAside(const std::string& text, const std::string& problem);
+    // Writes the record now (outside a transaction); a refusal keeps the change in memory.
+    void changed(std::string_view action);
+    void save(std::string_view action);
+    void keepInMemory(std::string_view action, const std::string& refused);
+    void tell(std::string text);
     [[nodiscard]] std::string serialized() const;
 
     StorageShelf& shelf_;
@@ -61,6 +74,10 @@ class BrowserSettingsStore final : public SettingsStore {
     State saved_;
     long commits_ = 0;
     std::string startProblem_;
+    bool memoryOnly_ = false;
+    bool toldMemoryOnly_ = false;
+    std::vector<std::string> notices_;
+    NoticeListener listener_;
 };
 
 }  // namespace th

@@ -1,4 +1,5 @@
-// What the page calls: touches and clicks, keys, the canvas size, visibility and the status.
+// What the page calls: touches and clicks, keys, the canvas size, visibility, the phone held
+// upright and the status.
 #include <emscripten.h>
 
 #include <string>
@@ -91,6 +92,12 @@ EMSCRIPTEN_KEEPALIVE void th_page_resize(int width, int height) {
 EMSCRIPTEN_KEEPALIVE void th_page_hidden(int hidden) {
     if (backend() != nullptr) {
         backend()->setHidden(hidden != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void th_page_upright(int upright) {
+    if (backend() != nullptr) {
+        backend()->setUpright(upright != 0);
     }
 }
 
