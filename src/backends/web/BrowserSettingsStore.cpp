@@ -228,10 +228,9 @@ void BrowserSettingsStore::copyKey(std::string_view from, std::string_view to) {
     if (writesSpoiled() || found == state_.values.end()) {
         return;
     }
-    State before = state_;
     const StoredValue value = found->second;
     state_.values.insert_or_assign(std::string(to), value);
-    changed(std::move(before), "write \"" + std::string(to) + "\"");
+    changed("write \"" + std::string(to) + "\"");
 }
 
 void BrowserSettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
