@@ -65,6 +65,13 @@ void SettingsStore::reportFailure(StoreFailure kind, std::string action, std::st
     }
 }
 
+void SettingsStore::reportNotice(const std::string& text) {
+    Log::line("settings store: " + text);
+    if (noticeListener_) {
+        noticeListener_(text);
+    }
+}
+
 std::string_view SettingsStore::reasonText(StoreFailure kind) {
     switch (kind) {
         case StoreFailure::None:

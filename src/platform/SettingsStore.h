@@ -52,6 +52,7 @@ struct StoredValue {
 class SettingsStore {
   public:
     using FailureListener = std::function<void(const StoreFailureReport&)>;
+    using NoticeListener = std::function<void(const std::string& text)>;
 
     // Opened on a store, it gathers every write until commit(); left without commit() it undoes
     // them. Scopes nest: only the outermost one reaches the file, and an inner scope left
@@ -93,6 +94,9 @@ class SettingsStore {
 
     // Called on every failure as it happens; the shell turns it into a notice for the player.
     void setFailureListener(FailureListener listener) { listener_ = std::move(listener); }
+    // Called when the store did something of its own the player should know of (it made its
+    // file again after the data folder was removed), with one short line for the player.
+    void setNoticeListener(NoticeListener listener) { noticeListener_ = std::move(listener); }
     // The latest failure of this run; kind None while everything has been saved.
     [[nodiscard]] const StoreFailureReport& lastFailure() const { return lastFailure_; }
     [[nodiscard]] bool inTransaction() const { return depth_ > 0; }
@@ -101,6 +105,7 @@ class SettingsStore {
 
   protected:
     void reportFailure(StoreFailure kind, std::string action, std::string detail);
+    void reportNotice(const std::string& text);
     // Inside a transaction that has already failed, writes are skipped: none of them may land.
     [[nodiscard]] bool writesSpoiled() const { return depth_ > 0 && spoiled_; }
 
@@ -116,6 +121,7 @@ class SettingsStore {
     int depth_ = 0;
     bool spoiled_ = false;
     FailureListener listener_;
+    NoticeListener noticeListener_;
     StoreFailureReport lastFailure_;
 };
 

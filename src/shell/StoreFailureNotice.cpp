@@ -13,6 +13,9 @@ void StoreFailureNotice::attach(Engine& engine) {
             Toast::ShowToast(engine, text(report.kind), Toast::POSITION::TOP, Toast::LENGTH::LONG);
         }
     });
+    engine.services().settings().setNoticeListener([&engine](const std::string& notice) {
+        Toast::ShowToast(engine, notice, Toast::POSITION::TOP, Toast::LENGTH::LONG);
+    });
 }
 
 std::string StoreFailureNotice::text(StoreFailure kind) {
