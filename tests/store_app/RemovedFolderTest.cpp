@@ -10,6 +10,7 @@
 #include "common/SceneCounts.h"
 #include "players/AutoPlayer.h"
 #include "profile/UserProfileManager.h"
+#include "shell/StoreFailureNotice.h"
 #include "shell/Tips.h"
 #include "table/SavedRound.h"
 
@@ -61,6 +62,39 @@ TEST_F(RemovedFolderTest, TheWholeStoreIsWrittenAgainAtTheNextWriteAndThePlayerI
     ASSERT_TRUE(driver->tap("ResumeRound"));
     EXPECT_TRUE(driver->runUntil([&] { return engine->screens().currentName() == "Scorecard"; },
                                  AutoplaySession::kRoundLimitSeconds));
+}
+
+// Where the folder cannot be made again (a file now stands in its place), writes are refused
+// and the notice stands; once it can, the next write makes the store again from all it held.
+TEST_F(RemovedFolderTest, AFolderThatCannotBeMadeAgainIsToldTillItCanAndNothingIsLost) {
+    start();
+    openMenu();
+    Tips::choose(*store, false);
+    AutoPlayer::enabled = true;
+    ASSERT_TRUE(driver->tap("Play"));
+    ASSERT_TRUE(driver->runUntil([&] { return cardsInStore() >= 4; }, 120.0));
+    const int coins = UserProfileManager::Coins();
+
+    std::filesystem::remove_all(data);
+    writeFile(data, "in the way");
+    const std::string refused = StoreFailureNotice::text(StoreFailure::IoError);
+    ASSERT_TRUE(
+        driver->runUntil([&] { return SceneCounts::labelsShowing(*engine, refused) == 1; }, 30.0));
+    driver->advance(5.0);
+    EXPECT_EQ(SceneCounts::labelsShowing(*engine, refused), 1) << "it stands while writes fail";
+    EXPECT_EQ(UserProfileManager::Coins(), coins);
+
+    std::filesystem::remove(data);
+    const int cards = cardsInStore();
+    ASSERT_TRUE(driver->runUntil([&] { return cardsInStore() > cards; }, 30.0));
+    driver->frame();
+    EXPECT_EQ(SceneCounts::labelsShowing(*engine, refused), 0) << "gone once a write lands";
+    EXPECT_EQ(SceneCounts::labelsShowing(*engine, SqliteSettingsStore::kRemadeNotice), 1);
+    const int cardsKept = cardsInStore();
+    stop();
+    start();
+    EXPECT_EQ(UserProfileManager::Coins(), coins);
+    EXPECT_EQ(cardsInStore(), cardsKept);
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ bool BrowserSettingsStore::save(std::string_view action) {
         return false;
     }
     ++commits_;
+    noteSaved();
     return true;
 }
 

@@ -175,9 +175,12 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(
     // in play at every card) go at NORMAL, which leaves out the flush to the disk; transactions,
     // which carry every coin movement, go at FULL and so also survive a power cut, together
     // with every single write before them.
+    const std::string logLimits =
+        "PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages) +
+        "; PRAGMA journal_size_limit=" + std::to_string(kMaxLogBytes);
     for (const std::string_view sql :
-         {std::string_view("PRAGMA synchronous=NORMAL"), createTable, createLedger,
-          std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
+         {std::string_view("PRAGMA synchronous=NORMAL"), std::string_view(logLimits), createTable,
+          createLedger, std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
         if (const int code = run(db.get(), sql); code != SQLITE_OK) {
             return failure(code, db.get(), "set-up");
         }
@@ -297,14 +300,26 @@ void SqliteSettingsStore::runWrite(SqliteStatement& statement, std::string_view 
     }
     if (statement.step() != SQLITE_DONE) {
         fail("write \"" + std::string(key) + "\"");
+    } else if (!inTransaction()) {
+        noteSaved();
     }
     statement.reset();
 }
 
 void SqliteSettingsStore::fail(std::string_view action) {
     sqlite3* db = db_.get();
-    reportFailure(classify(sqlite3_extended_errcode(db), sqlite3_system_errno(db)),
-                  std::string(action), sqlite3_errmsg(db));
+    const StoreFailure kind = classify(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+    reportFailure(kind, std::string(action), sqlite3_errmsg(db));
+    if (kind == StoreFailure::DiskFull) {
+        giveBackLogSpace();
+    }
+}
+
+void SqliteSettingsStore::giveBackLogSpace() {
+    // Only between transactions; a failed one gives it back once rolled back.
+    if (sqlite3_get_autocommit(db_.get()) != 0) {
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
 }
 
 }  // namespace th

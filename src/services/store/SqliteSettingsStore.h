@@ -23,6 +23,10 @@ class SqliteSettingsStore final : public SettingsStore {
   public:
     static constexpr std::string_view fileName = "settings.sqlite3";
     static constexpr std::chrono::milliseconds defaultBusyTimeout{2000};
+    // The write-ahead log is folded into the file every this many pages, and cut back to this
+    // size after, so that it never grows far past what the store itself takes.
+    static constexpr int kLogCheckpointPages = 200;
+    static constexpr long long kMaxLogBytes = 1024 * 1024;
     // Told when the store's file was found removed and everything was written into a new one.
     static constexpr const char* kRemadeNotice =
         "The data folder was removed: your coins and progress are saved again";
@@ -104,6 +108,8 @@ class SqliteSettingsStore final : public SettingsStore {
     [[nodiscard]] bool findRow(std::string_view key);
     void runWrite(SqliteStatement& statement, std::string_view key);
     void fail(std::string_view action);
+    // On a full disk: the log folded into the file and cut to nothing, to free its space.
+    void giveBackLogSpace();
     bool runControl(std::string_view sql, std::string_view action);
     // Back to unflushed single writes once no transaction is open.
     void relaxFlush();

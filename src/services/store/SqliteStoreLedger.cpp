@@ -99,6 +99,7 @@ bool SqliteSettingsStore::commitBatch() {
     const bool committed = runControl("COMMIT", "commit");
     if (committed) {
         relaxFlush();
+        noteSaved();
     }
     return committed;
 }
@@ -110,6 +111,9 @@ void SqliteSettingsStore::rollbackBatch() {
         runControl("ROLLBACK", "roll back");
     }
     relaxFlush();
+    if (failing() && lastFailure().kind == StoreFailure::DiskFull) {
+        giveBackLogSpace();
+    }
 }
 
 bool SqliteSettingsStore::commitsFlushed() {

@@ -18,7 +18,8 @@ bool SqliteSettingsStore::writable() {
 
 bool SqliteSettingsStore::ensureFile() {
     struct stat status {};
-    if (::stat(file_.c_str(), &status) == 0 || errno != ENOENT) {
+    // Gone: the file, or its folder (now missing, or a file in its place).
+    if (::stat(file_.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR)) {
         return true;
     }
     if (std::string problem = remake(); !problem.empty()) {
