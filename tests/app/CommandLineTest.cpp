@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--renderer", "vulkan"},
                 "there is no renderer named 'vulkan' (renderers: auto, software, opengl, "
                 "opengles2)"},
-        BadLine{{"--renderer"}, "--renderer needs NAME"}));
+        BadLine{{"--renderer"}, "--renderer needs NAME"},
+        BadLine{{"--headless", "--autoplay", "--rounds", "3", "--kill-at-trick-end", "0"},
+                "--kill-at-trick-end needs a whole number of tricks from 1 up, not '0'"},
+        BadLine{{"--kill-at-trick-end", "2"}, "--kill-at-trick-end runs only with --rounds"}));
 
 TEST(CommandLineNow, TakesTheRoundTripTextWithItsZone) {
     const CommandLine::Result r =
