@@ -25,8 +25,8 @@ class SqliteSettingsStore final : public SettingsStore {
     static constexpr std::chrono::milliseconds defaultBusyTimeout{2000};
     // The write-ahead log is folded into the file every this many pages, and cut back to this
     // size after, so that it never grows far past what the store itself takes.
-    static constexpr int kLogCheckpointPages = 200;
-    static constexpr long long kMaxLogBytes = 1024 * 1024;
+    static constexpr int kLogCheckpointPages = 500;
+    static constexpr long long kMaxLogBytes = 2 * 1024 * 1024;
     // Told when the store's file was found removed and everything was written into a new one.
     static constexpr const char* kRemadeNotice =
         "The data folder was removed: your coins and progress are saved again";
