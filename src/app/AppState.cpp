@@ -4,6 +4,7 @@
 #include "app/ScoreCardAutoNext.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
@@ -26,6 +27,9 @@
 namespace th {
 
 void AppState::reset(SettingsStore& store) {
+    // The listeners of an earlier app on this store point into its engine, which may be gone.
+    store.setFailureListener(nullptr);
+    store.setNoticeListener(nullptr);
     GameData::resetClassState();
     ScoreHistory::resetClassState();
     RandomPlayerManager::resetClassState();

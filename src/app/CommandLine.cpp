@@ -38,14 +38,25 @@ std::string parseSeed(Options& o, const std::string& v) {
     return {};
 }
 
+// A whole number from 1 up; false for anything else.
+bool countOf(const std::string& v, int& count) {
+    const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), count);
+    return !v.empty() && err == std::errc{} && end == v.data() + v.size() && count >= 1;
+}
+
 std::string parseRounds(Options& o, const std::string& v) {
-    int rounds = 0;
-    const auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), rounds);
-    if (v.empty() || err != std::errc{} || end != v.data() + v.size() || rounds < 1) {
+    if (!countOf(v, o.rounds)) {
         return "--rounds needs a whole number of rounds from 1 up, not '" + escapedForMessage(v) +
                "'";
     }
-    o.rounds = rounds;
+    return std::string();
+}
+
+std::string parseKillAt(Options& o, const std::string& v) {
+    if (!countOf(v, o.killAtTrickEnd)) {
+        return "--kill-at-trick-end needs a whole number of tricks from 1 up, not '" +
+               escapedForMessage(v) + "'";
+    }
     return {};
 }
 
@@ -202,6 +213,10 @@ const std::vector<OptionRow>& rows() {
         {"--mark-startup", "", "",
          "print when the window is shown and each frame drawn (for scripts/bench-startup)",
          [](Options& o, const std::string&) { return setFlag(&Options::markStartup, o); }},
+        {"--kill-at-trick-end", "", "N",
+         "with --rounds: die at once after the Nth trick is complete, before it is swept "
+         "(for scripts/soak-kill)",
+         parseKillAt},
         {"--now", "", "TIME",
          "the device's local time at start, as 2026-12-24T10:00:00.0000000+01:00", parseNow},
     };
@@ -263,6 +278,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     } else if (result.options.rounds > 0 &&
                (!result.options.headless || !result.options.autoplay)) {
         result.error = "--rounds runs only with --headless --autoplay";
+    } else if (result.options.killAtTrickEnd > 0 && result.options.rounds == 0) {
+        result.error = "--kill-at-trick-end runs only with --rounds";
     }
     return result;
 }

@@ -39,6 +39,9 @@ struct Options {
     // Prints the steady clock and the process's CPU time when the window shows and when its
     // first frame is drawn, for the start-up benchmark.
     bool markStartup = false;
+    // For the kill soak: the process kills itself right after the Nth round record written
+    // while a complete trick waits to be swept (0: never).
+    int killAtTrickEnd = 0;
 };
 
 class CommandLine {

@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <future>
@@ -42,6 +43,7 @@
 #include "services/web/CurlWebClient.h"
 #include "shell/HouseAdClient.h"
 #include "shell/OnScreenNativeToast.h"
+#include "table/RoundSave.h"
 #include "text/Fonts.h"
 
 // SDL's video start reaches the desktop bus, whose library keeps a buffer for the life of the
@@ -70,9 +72,12 @@ int fail(const std::string& message) {
 // Plays the rounds unattended and prints what they came to.
 int playRounds(th::Engine& engine, int rounds) {
     th::HeadlessDriver driver(engine);
-    // From the menu the rounds begin with its Play button, as a player's would.
+    // From the menu the rounds begin as a player's would: with the round left in progress when
+    // it is offered, else with the Play button.
     if (engine.screens().currentName() == th::MenuScreen::kName) {
-        if (const th::DriverResult played = driver.tap("Play"); !played) {
+        driver.frame();
+        const bool offered = driver.isActive("ResumeOffer").value_or(false);
+        if (const th::DriverResult played = driver.tap(offered ? "ResumeRound" : "Play"); !played) {
             return fail("could not start from the menu: " + played.error);
         }
     }
@@ -82,6 +87,15 @@ int playRounds(th::Engine& engine, int rounds) {
     }
     std::cout << th::AutoplaySession::summary(report) << '\n';
     return report.failed ? 1 : 0;
+}
+
+// Dies, as a kill would, right after the nth record kept while a complete trick waits.
+void killAtTrickEnd(int n) {
+    th::RoundSave::written = [n, seen = 0](const th::SavedRound& record) mutable {
+        if (record.trick.size() == 3 && ++seen == n) {
+            std::raise(SIGKILL);
+        }
+    };
 }
 
 int writeAssetSheet(const std::string& file) {
@@ -305,6 +319,9 @@ int main(int argc, char** argv) {
         return stop("there is no screen named '" + options.screen + "'");
     }
     if (options.rounds > 0) {
+        if (options.killAtTrickEnd > 0) {
+            killAtTrickEnd(options.killAtTrickEnd);
+        }
         return playRounds(engine, options.rounds);
     }
     th::Screenshots shots(engine);

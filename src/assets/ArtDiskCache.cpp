@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -179,20 +180,30 @@ bool ArtDiskCache::write(std::string_view key, const Picture& picture) const {
                   static_cast<std::streamsize>(picture.rgba.size()));
         out.close();
         if (!out) {
+            const std::string reason = std::generic_category().message(errno);
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
-            Log::line("Art cache: could not write " + temp.string());
+            logFailure("write " + temp.string(), reason);
             return false;
         }
     }
     std::error_code error;
     std::filesystem::rename(temp, file, error);
     if (error) {
+        const std::string reason = error.message();
         std::filesystem::remove(temp, error);
-        Log::line("Art cache: could not store " + file.string());
+        logFailure("store " + file.string(), reason);
         return false;
     }
     return true;
+}
+
+void ArtDiskCache::logFailure(const std::string& what, const std::string& reason) const {
+    if (!failureLogged_->exchange(true)) {
+        Log::warning("Art cache: could not " + what + " (" + reason +
+                     "); pictures that cannot be kept are drawn again at the next start, and "
+                     "further failures are not logged");
+    }
 }
 
 }  // namespace th

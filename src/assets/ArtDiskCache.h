@@ -17,8 +17,10 @@
 // player's cache holds the rest.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +41,8 @@ class ArtDiskCache {
 
     // The picture stored under `key` at width × height; nothing when it is missing or unusable.
     [[nodiscard]] std::optional<Picture> read(std::string_view key, int width, int height) const;
-    // Stores the picture under `key`; false (and a log line) when it could not be written.
+    // Stores the picture under `key`; false when it could not be written. The first failure is
+    // logged with its reason; a full disk would otherwise log every picture of every start.
     bool write(std::string_view key, const Picture& picture) const;
 
     [[nodiscard]] bool usable() const { return usable_; }
@@ -56,11 +59,14 @@ class ArtDiskCache {
     [[nodiscard]] std::optional<Picture> readFile(const std::filesystem::path& file,
                                                   std::string_view key, int width,
                                                   int height) const;
+    void logFailure(const std::string& what, const std::string& reason) const;
 
     std::filesystem::path folder_;
     std::filesystem::path shipped_;
     std::uint64_t version_ = 0;
     bool usable_ = false;
+    // Shared, so the cache stays copyable; writes may come from several threads.
+    std::shared_ptr<std::atomic<bool>> failureLogged_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace th

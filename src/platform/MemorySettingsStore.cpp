@@ -121,6 +121,7 @@ void MemorySettingsStore::committed(std::string_view key) {
 }
 
 void MemorySettingsStore::landed() {
+    noteSaved();
     std::vector<std::string> keys = std::exchange(batchKeys_, {});
     if (commitListener_) {
         commitListener_(keys);

@@ -60,8 +60,27 @@ void SettingsStore::reportFailure(StoreFailure kind, std::string action, std::st
     }
     Log::warning("settings store: cannot " + action + ": " + detail);
     lastFailure_ = {kind, std::move(action), std::move(detail)};
+    failing_ = true;
     if (listener_) {
         listener_(lastFailure_);
+    }
+}
+
+void SettingsStore::noteSaved() {
+    if (!failing_) {
+        return;
+    }
+    failing_ = false;
+    Log::line("settings store: saving again");
+    if (listener_) {
+        listener_(StoreFailureReport{});
+    }
+}
+
+void SettingsStore::reportNotice(const std::string& text) {
+    Log::line("settings store: " + text);
+    if (noticeListener_) {
+        noticeListener_(text);
     }
 }
 

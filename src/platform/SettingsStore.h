@@ -52,6 +52,7 @@ struct StoredValue {
 class SettingsStore {
   public:
     using FailureListener = std::function<void(const StoreFailureReport&)>;
+    using NoticeListener = std::function<void(const std::string& text)>;
 
     // Opened on a store, it gathers every write until commit(); left without commit() it undoes
     // them. Scopes nest: only the outermost one reaches the file, and an inner scope left
@@ -91,16 +92,25 @@ class SettingsStore {
     // Commits that went to the file (each one flush), for tests and measurements.
     [[nodiscard]] virtual long commitCount() const = 0;
 
-    // Called on every failure as it happens; the shell turns it into a notice for the player.
+    // Called on every failure as it happens, and once with kind None when a write lands again
+    // after one failed; the shell keeps a notice up in between.
     void setFailureListener(FailureListener listener) { listener_ = std::move(listener); }
+    // Called when the store did something of its own the player should know of (it made its
+    // file again after the data folder was removed), with one short line for the player.
+    void setNoticeListener(NoticeListener listener) { noticeListener_ = std::move(listener); }
     // The latest failure of this run; kind None while everything has been saved.
     [[nodiscard]] const StoreFailureReport& lastFailure() const { return lastFailure_; }
+    // True from a failure until a write lands again.
+    [[nodiscard]] bool failing() const { return failing_; }
     [[nodiscard]] bool inTransaction() const { return depth_ > 0; }
     // "disk full", "read-only", "I/O error", ...
     [[nodiscard]] static std::string_view reasonText(StoreFailure kind);
 
   protected:
     void reportFailure(StoreFailure kind, std::string action, std::string detail);
+    void reportNotice(const std::string& text);
+    // A write or a transaction reached the store: a failure before it is over.
+    void noteSaved();
     // Inside a transaction that has already failed, writes are skipped: none of them may land.
     [[nodiscard]] bool writesSpoiled() const { return depth_ > 0 && spoiled_; }
 
@@ -115,7 +125,9 @@ class SettingsStore {
 
     int depth_ = 0;
     bool spoiled_ = false;
+    bool failing_ = false;
     FailureListener listener_;
+    NoticeListener noticeListener_;
     StoreFailureReport lastFailure_;
 };
 

@@ -1,8 +1,9 @@
-// Tells the player, once per kind of failure, that the settings store could not save progress.
+// Tells the player that the settings store cannot save progress: a notice that stands over every
+// screen while writes fail and goes when one lands again, and the store's own notices as toasts.
 #pragma once
 
-#include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/SettingsStore.h"
 
@@ -12,14 +13,17 @@ class Engine;
 
 class StoreFailureNotice {
   public:
-    // Listens on the engine's settings store for the rest of the run; kinds already shown are
-    // forgotten, so a new run tells them again.
+    // The standing notice's object, kept across screen loads.
+    static constexpr std::string_view kBannerName = "StoreFailureBanner";
+
+    // Listens on the engine's settings store for the rest of the run.
     static void attach(Engine& engine);
     // "Progress cannot be saved: disk full".
     [[nodiscard]] static std::string text(StoreFailure kind);
 
   private:
-    inline static std::set<StoreFailure> shown_;
+    static void show(Engine& engine, const std::string& message);
+    static void hide(Engine& engine);
 };
 
 }  // namespace th

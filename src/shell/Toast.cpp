@@ -9,17 +9,23 @@
 namespace th {
 
 void Toast::ShowToast(Engine& engine, const std::string& msg, POSITION position, LENGTH length) {
+    if (GameObject* clone = MakeMessage(engine, msg, position)) {
+        RemoveClone(*clone, length);
+    }
+}
+
+GameObject* Toast::MakeMessage(Engine& engine, const std::string& msg, POSITION position) {
     GameObject* message = engine.resources().load(kTemplateName);
     if (message == nullptr || message->childCount() == 0) {
         Log::line("Exception : no toast template for \"" + msg + "\"");
-        return;
+        return nullptr;
     }
     GameObject& box = message->child(0);
     if (auto* label = box.getComponentInChildren<Label>(true)) {
         label->setText(msg);
     }
     SetPosition(box, position);
-    RemoveClone(engine.instantiate(*message), length);
+    return &engine.instantiate(*message);
 }
 
 void Toast::SetPosition(GameObject& box, POSITION position) {

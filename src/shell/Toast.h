@@ -19,6 +19,8 @@ class Toast {
 
     // Logs and shows nothing when the template is missing or has no box.
     static void ShowToast(Engine& engine, const std::string& msg, POSITION position, LENGTH length);
+    // A message box that stays until its maker destroys it; null when there is no template.
+    static GameObject* MakeMessage(Engine& engine, const std::string& msg, POSITION position);
     // 100 units inside the chosen edge, centred.
     static void SetPosition(GameObject& box, POSITION position);
     static void RemoveClone(GameObject& clone, LENGTH time);

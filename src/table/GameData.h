@@ -81,7 +81,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     // The exchanges of the round from step fromStep on (the earlier ones are over), then play.
     Sequence swapCards(int fromStep = 0);
 
-    // The round as it stands, for the store; written at every card, exchange step and sweep.
+    // The round as it stands, for the store; written at every card and exchange step. A trick
+    // completed by its third card is kept until the next card, and taken up with its sweep.
     [[nodiscard]] SavedRound savedRound(RoundPhase phase) const;
     void saveRound(RoundPhase phase) const;
     // A round taken up from its record: the same hands, trump, counts and turn, played on

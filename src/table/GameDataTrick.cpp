@@ -34,8 +34,6 @@ Sequence GameData::evaluateTrick() {
         endGame();
     } else {
         playerToMove = w;
-        // The trick is in its pile: a round taken up from here goes on with the winner's lead.
-        saveRound(RoundPhase::Play);
         turnHandler();
     }
 }

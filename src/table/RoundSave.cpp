@@ -18,6 +18,9 @@ constexpr std::size_t kStakeSearchRows = 64;
 
 void RoundSave::write(SettingsStore& store, const SavedRound& record) {
     store.setString(SavedRound::kKey, record.toText());
+    if (written) {
+        written(record);
+    }
 }
 
 RoundSave::Found RoundSave::load(SettingsStore& store) {

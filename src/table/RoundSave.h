@@ -2,6 +2,7 @@
 // cleared when the round ends or is left.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class RoundSave {
     };
 
     static void write(SettingsStore& store, const SavedRound& record);
+    // Called after every record written; the kill soak ends the process from it.
+    inline static std::function<void(const SavedRound&)> written;
     [[nodiscard]] static Found load(SettingsStore& store);
     static void clear(SettingsStore& store);
 

@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--autoplay", "expert"}, "--autoplay plays by classic or hint, not 'expert'"},
         BadLine{{"--autoplay=Hint"}, "--autoplay plays by classic or hint, not 'Hint'"},
         BadLine{{"--rounds", "3", "--autoplay", "hint"},
-                "--rounds runs only with --headless --autoplay"}));
+                "--rounds runs only with --headless --autoplay"},
+        BadLine{{"--headless", "--autoplay", "--rounds", "3", "--kill-at-trick-end", "0"},
+                "--kill-at-trick-end needs a whole number of tricks from 1 up, not '0'"},
+        BadLine{{"--kill-at-trick-end", "2"}, "--kill-at-trick-end runs only with --rounds"}));
 
 TEST(CommandLineNow, TakesTheRoundTripTextWithItsZone) {
     const CommandLine::Result r =

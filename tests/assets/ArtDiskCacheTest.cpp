@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/ArtCatalog.h"
+#include "platform/Log.h"
 #include "services/TempFolder.h"
 
 namespace th {
@@ -90,6 +91,27 @@ TEST(ArtDiskCache, AFolderThatCannotBeMadeOnlyTurnsTheCacheOff) {
     EXPECT_FALSE(disk.usable());
     EXPECT_FALSE(disk.write("x", gradient(4, 4)));
     EXPECT_FALSE(disk.read("x", 4, 4).has_value());
+}
+
+// A cache that cannot keep its pictures (here a file took its folder's place; a full disk is
+// the same) says so once, with the system's reason, however many pictures fail after.
+TEST(ArtDiskCache, FailedWritesAreLoggedOnceWithTheReason) {
+    test::TempFolder temp;
+    const ArtDiskCache disk(temp.path() / "art", "v1");
+    ASSERT_TRUE(disk.usable());
+    std::filesystem::remove_all(disk.folder());
+    test::writeFile(disk.folder(), "in the way");
+    Log::startCapture();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(disk.write("backs/" + std::to_string(i), gradient(4, 4)));
+    }
+    Log::stopCapture();
+    int lines = 0;
+    for (const std::string& line : Log::captured()) {
+        lines += line.find("Art cache") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Log::capturedContains("Not a directory"));
 }
 
 // Through the catalog: a damaged file is painted again, the same as a fresh painting, and

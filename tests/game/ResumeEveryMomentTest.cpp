@@ -1,5 +1,6 @@
 // A round killed at any moment its record reaches the store (every card, every exchange step,
-// every trick swept to its pile) is offered on the next start and ends as the uninterrupted round.
+// every trick's end while it waits to be swept) is offered on the next start and ends as the
+// uninterrupted round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ TEST_P(ResumeEveryMomentTest, ARoundKilledWhereverItsRecordIsWrittenResumesToThe
     const Ending whole = ending(coins, matches);
     ASSERT_EQ(whole.review.tricks.size(), 10U);
 
-    // The moments this round has: every seat closes a trick, every trick but the last is swept.
+    // The moments this round has: every seat closes a trick, every trick ends in the store.
     std::set<int> closers;
     int trickEnds = 0;
     int exchangeSteps = 0;
@@ -118,8 +119,6 @@ TEST_P(ResumeEveryMomentTest, ARoundKilledWhereverItsRecordIsWrittenResumesToThe
         }
         if (r->phase == Phase::Play && r->trick.size() == 3) {
             closers.insert(r->trick.back().playerID);
-        }
-        if (r->phase == Phase::Play && r->trick.empty() && !r->history.tricks.empty()) {
             ++trickEnds;
         }
         if (r->phase == Phase::Exchange && r->stepsDone > 0) {
@@ -127,10 +126,10 @@ TEST_P(ResumeEveryMomentTest, ARoundKilledWhereverItsRecordIsWrittenResumesToThe
         }
     }
     EXPECT_EQ(closers, (std::set<int>{1, 2, 3}));
-    EXPECT_EQ(trickEnds, 9);
+    EXPECT_EQ(trickEnds, 10);
     EXPECT_EQ(exchangeSteps > 0, c.withCarries);
-    // The stake, trump, the exchange's start and steps, 30 cards and 9 sweeps.
-    EXPECT_EQ(moments.size(), 42U + static_cast<std::size_t>(exchangeSteps));
+    // The stake, trump, the exchange's start and steps, and 30 cards.
+    EXPECT_EQ(moments.size(), 33U + static_cast<std::size_t>(exchangeSteps));
 
     for (std::size_t i = 0; i < moments.size(); ++i) {
         const std::string where = "moment " + std::to_string(i) + ": " + describe(moments[i].text);

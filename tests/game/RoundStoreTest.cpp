@@ -22,6 +22,18 @@ namespace {
 
 class RoundStoreTest : public TableFixture {
   protected:
+    // The texts of the standing notices of failed writes.
+    [[nodiscard]] std::vector<std::string> notices() const {
+        std::vector<std::string> texts;
+        engine->scene().forEach(
+            [&texts](GameObject& o) {
+                if (o.name() == StoreFailureNotice::kBannerName) {
+                    texts.push_back(o.getComponentInChildren<Label>(true)->text());
+                }
+            },
+            true);
+        return texts;
+    }
     // A table stopped before anything is dealt; the round is then ended by hand as a win.
     void openQuietTable() {
         nextTargets({2, 3, 5});
@@ -77,9 +89,10 @@ TEST_F(RoundStoreTest, CountersAtTheTopOfIntStayThere) {
     EXPECT_EQ(store.getInt("D3round"), INT_MAX);
 }
 
-// A write that fails half-way through the round's end leaves none of the round saved, and the
-// player is told once, however many writes fail after it.
-TEST_F(RoundStoreTest, AFailedWriteSavesNothingOfTheRoundAndIsToldOnce) {
+// A write that fails half-way through the round's end leaves none of the round saved. The
+// player is told by one notice that stands, over the table and the score card, for as long as
+// writes fail, names the latest kind of failure, and goes once a write lands again.
+TEST_F(RoundStoreTest, AFailedWriteSavesNothingOfTheRoundAndTheNoticeStandsTillAWriteLands) {
     openQuietTable();
     const int coins = store.getInt("coins");
     const std::size_t rows = store.ledger(1000).size();
@@ -95,11 +108,32 @@ TEST_F(RoundStoreTest, AFailedWriteSavesNothingOfTheRoundAndIsToldOnce) {
     EXPECT_EQ(store.getInt("winCoin"), 0);
     EXPECT_FALSE(store.hasKey("D3round"));
     EXPECT_EQ(store.ledger(1000).size(), rows);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Progress cannot be saved: disk full"});
+    EXPECT_EQ(notices(), std::vector<std::string>{"Progress cannot be saved: disk full"});
     store.failWrites(StoreFailure::ReadOnly);
     table().endGame();
     driver->frame();
-    EXPECT_EQ(toasts().size(), 2U) << "a new kind of failure is told too";
+    EXPECT_EQ(notices(), std::vector<std::string>{"Progress cannot be saved: read-only"})
+        << "one notice, naming the latest failure";
+
+    ASSERT_EQ(engine->screens().currentName(), "Game");
+
+    // Long after a toast would have gone, on the score card the round's end opened, it is
+    // still up.
+    driver->advance(10.0);
+    ASSERT_EQ(engine->screens().currentName(), "Scorecard");
+    EXPECT_EQ(notices().size(), 1U) << "on the score card";
+
+    // The next round's stake is saved: the notice goes, and a new failure brings it back.
+    store.failWrites(StoreFailure::None);
+    ASSERT_TRUE(driver->tap(AutoplaySession::kNextRoundButton));
+    ASSERT_TRUE(
+        runUntil([&] { return store.ledger(1).back().reason == "stake"; }, 30.0, "the next stake"));
+    driver->frame();
+    EXPECT_TRUE(notices().empty()) << "gone once a write lands";
+    store.failWrites(StoreFailure::IoError);
+    store.setInt("SevensAreHigh", 1);
+    driver->frame();
+    EXPECT_EQ(notices(), std::vector<std::string>{"Progress cannot be saved: I/O error"});
 }
 
 TEST_F(RoundStoreTest, AnUnattendedRunStopsWithTheReasonWhenProgressCannotBeSaved) {

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -184,6 +186,58 @@ TEST_F(SqliteStoreFailureTest, AKilledTransactionNeverLeavesCoinsWithoutTheirLed
     EXPECT_EQ(sum, ledger.back().balance);
     EXPECT_EQ(static_cast<int>(ledger.size()) - 1, store->getInt("match"));
     EXPECT_GE(store->getInt("match"), reported);
+}
+
+std::uintmax_t logSize(const std::filesystem::path& folder) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(
+        folder / (std::string(SqliteSettingsStore::fileName) + "-wal"), missing);
+    return missing ? 0 : size;
+}
+
+// A round record at every card for many rounds, and a coin movement at every round's end.
+TEST_F(SqliteStoreFailureTest, TheWriteAheadLogStaysWithinItsBound) {
+    auto store = openStore();
+    std::string record(3000, 'x');
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        record[static_cast<std::size_t>(i) % record.size()] = static_cast<char>('a' + i % 26);
+        store->setString("RoundInPlay", record);
+        if (i % 40 == 0) {
+            SettingsStore::Transaction end(*store);
+            store->setInt("coins", i);
+            store->appendLedger("payout", 1, i);
+            end.commit();
+        }
+        largest = std::max(largest, logSize(folder_.path()));
+    }
+    EXPECT_GT(largest, 0U);
+    EXPECT_LE(largest, static_cast<std::uintmax_t>(SqliteSettingsStore::kMaxLogBytes));
+    EXPECT_EQ(store->getString("RoundInPlay"), record);
+}
+
+// A store that cannot grow gives back its log's space at the failure, and loses nothing.
+TEST_F(SqliteStoreFailureTest, AFullStoreFoldsItsLogIntoTheFileAndKeepsEverything) {
+    auto store = openStore();
+    for (int i = 0; i < 100; ++i) {
+        store->setString("RoundInPlay", std::string(2000, static_cast<char>('a' + i % 26)));
+    }
+    store->setInt("coins", 9500);
+    ASSERT_GT(logSize(folder_.path()), 0U);
+    ASSERT_TRUE(store->limitPages(1));  // no page more than it has
+    for (int i = 0; i < 200 && !store->failing(); ++i) {
+        store->setString("filler" + std::to_string(i), std::string(3000, 'f'));
+    }
+    ASSERT_TRUE(store->failing());
+    EXPECT_EQ(store->lastFailure().kind, StoreFailure::DiskFull);
+    EXPECT_EQ(logSize(folder_.path()), 0U);
+    EXPECT_EQ(store->getInt("coins"), 9500);
+    EXPECT_EQ(store->getString("RoundInPlay"), std::string(2000, 'v'));
+    ASSERT_TRUE(store->limitPages(100000));
+    store->setInt("coins", 9000);
+    EXPECT_FALSE(store->failing()) << "saving again once there is room";
+    store.reset();
+    EXPECT_EQ(openStore()->getInt("coins"), 9000);
 }
 
 // Values the game never writes read within range through the profile, without a crash.

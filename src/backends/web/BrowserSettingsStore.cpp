@@ -266,6 +266,7 @@ void BrowserSettingsStore::save(std::string_view action) {
     }
     memoryOnly_ = false;
     ++commits_;
+    noteSaved();
 }
 
 void BrowserSettingsStore::keepInMemory(std::string_view action, const std::string& refused) {

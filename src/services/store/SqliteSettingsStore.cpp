@@ -80,15 +80,27 @@ void SqliteSettingsStore::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-SqliteSettingsStore::SqliteSettingsStore(Connection db)
-    : db_(std::move(db)),
-      select_(db_.get(), selectValue),
-      upsert_(db_.get(), upsertValue),
-      erase_(db_.get(), eraseValue),
-      copy_(db_.get(), copyValue),
-      insertLedger_(db_.get(), insertLedgerRow),
-      selectLedger_(db_.get(), selectLedgerRows) {
+SqliteSettingsStore::SqliteSettingsStore(Connection db, std::filesystem::path file,
+                                         std::chrono::milliseconds busyTimeout)
+    : file_(std::move(file)), busyTimeout_(busyTimeout), db_(std::move(db)) {
+    prepareStatements();
+}
+
+void SqliteSettingsStore::prepareStatements() {
+    select_ = SqliteStatement(db_.get(), selectValue);
+    upsert_ = SqliteStatement(db_.get(), upsertValue);
+    erase_ = SqliteStatement(db_.get(), eraseValue);
+    copy_ = SqliteStatement(db_.get(), copyValue);
+    insertLedger_ = SqliteStatement(db_.get(), insertLedgerRow);
+    selectLedger_ = SqliteStatement(db_.get(), selectLedgerRows);
     sqlite3_commit_hook(db_.get(), countCommit, &commits_);
+}
+
+void SqliteSettingsStore::finalizeStatements() {
+    for (SqliteStatement* statement :
+         {&select_, &upsert_, &erase_, &copy_, &insertLedger_, &selectLedger_}) {
+        *statement = SqliteStatement();
+    }
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
@@ -133,10 +145,11 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const std::filesystem:
         return failure(code, db.get(), "open");
     }
     sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout.count()));
-    return prepareConnection(std::move(db));
+    return prepareConnection(std::move(db), file, busyTimeout);
 }
 
-SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(Connection db) {
+SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(
+    Connection db, const std::filesystem::path& file, std::chrono::milliseconds busyTimeout) {
     // Exclusive locking before the first read, so the lock is taken and kept from the start.
     if (const int code = run(db.get(), "PRAGMA locking_mode=EXCLUSIVE"); code != SQLITE_OK) {
         return failure(code, db.get(), "locking");
@@ -162,14 +175,18 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(Connection d
     // in play at every card) go at NORMAL, which leaves out the flush to the disk; transactions,
     // which carry every coin movement, go at FULL and so also survive a power cut, together
     // with every single write before them.
+    const std::string logLimits =
+        "PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages) +
+        "; PRAGMA journal_size_limit=" + std::to_string(kMaxLogBytes);
     for (const std::string_view sql :
-         {std::string_view("PRAGMA synchronous=NORMAL"), createTable, createLedger,
-          std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
+         {std::string_view("PRAGMA synchronous=NORMAL"), std::string_view(logLimits), createTable,
+          createLedger, std::string_view("BEGIN EXCLUSIVE"), std::string_view("COMMIT")}) {
         if (const int code = run(db.get(), sql); code != SQLITE_OK) {
             return failure(code, db.get(), "set-up");
         }
     }
-    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db)));
+    std::unique_ptr<SqliteSettingsStore> store(
+        new SqliteSettingsStore(std::move(db), file, busyTimeout));
     if (!store->statementsReady()) {
         return {Outcome::Failed, nullptr, sqlite3_errmsg(store->db_.get())};
     }
@@ -238,6 +255,9 @@ bool SqliteSettingsStore::hasKey(std::string_view key) {
 }
 
 void SqliteSettingsStore::setInt(std::string_view key, int value) {
+    if (!writable()) {
+        return;
+    }
     upsert_.reset();
     upsert_.bindText(1, key);
     upsert_.bindInt(2, value);
@@ -245,6 +265,9 @@ void SqliteSettingsStore::setInt(std::string_view key, int value) {
 }
 
 void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
+    if (!writable()) {
+        return;
+    }
     upsert_.reset();
     upsert_.bindText(1, key);
     upsert_.bindText(2, value);
@@ -252,12 +275,18 @@ void SqliteSettingsStore::setString(std::string_view key, std::string_view value
 }
 
 void SqliteSettingsStore::deleteKey(std::string_view key) {
+    if (!writable()) {
+        return;
+    }
     erase_.reset();
     erase_.bindText(1, key);
     runWrite(erase_, key);
 }
 
 void SqliteSettingsStore::copyKey(std::string_view from, std::string_view to) {
+    if (!writable()) {
+        return;
+    }
     copy_.reset();
     copy_.bindText(1, from);
     copy_.bindText(2, to);
@@ -271,14 +300,26 @@ void SqliteSettingsStore::runWrite(SqliteStatement& statement, std::string_view 
     }
     if (statement.step() != SQLITE_DONE) {
         fail("write \"" + std::string(key) + "\"");
+    } else if (!inTransaction()) {
+        noteSaved();
     }
     statement.reset();
 }
 
 void SqliteSettingsStore::fail(std::string_view action) {
     sqlite3* db = db_.get();
-    reportFailure(classify(sqlite3_extended_errcode(db), sqlite3_system_errno(db)),
-                  std::string(action), sqlite3_errmsg(db));
+    const StoreFailure kind = classify(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+    reportFailure(kind, std::string(action), sqlite3_errmsg(db));
+    if (kind == StoreFailure::DiskFull) {
+        giveBackLogSpace();
+    }
+}
+
+void SqliteSettingsStore::giveBackLogSpace() {
+    // Only between transactions; a failed one gives it back once rolled back.
+    if (sqlite3_get_autocommit(db_.get()) != 0) {
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
 }
 
 }  // namespace th

@@ -23,6 +23,13 @@ class SqliteSettingsStore final : public SettingsStore {
   public:
     static constexpr std::string_view fileName = "settings.sqlite3";
     static constexpr std::chrono::milliseconds defaultBusyTimeout{2000};
+    // The write-ahead log is folded into the file every this many pages, and cut back to this
+    // size after, so that it never grows far past what the store itself takes.
+    static constexpr int kLogCheckpointPages = 500;
+    static constexpr long long kMaxLogBytes = 2 * 1024 * 1024;
+    // Told when the store's file was found removed and everything was written into a new one.
+    static constexpr const char* kRemadeNotice =
+        "The data folder was removed: your coins and progress are saved again";
 
     // Either a store, or one line for the player saying why there is none.
     struct OpenResult {
@@ -80,20 +87,35 @@ class SqliteSettingsStore final : public SettingsStore {
         std::string detail;
     };
 
-    explicit SqliteSettingsStore(Connection db);
+    SqliteSettingsStore(Connection db, std::filesystem::path file,
+                        std::chrono::milliseconds busyTimeout);
     [[nodiscard]] static Attempt tryOpen(const std::filesystem::path& file,
                                          std::chrono::milliseconds busyTimeout);
-    [[nodiscard]] static Attempt prepareConnection(Connection db);
+    [[nodiscard]] static Attempt prepareConnection(Connection db, const std::filesystem::path& file,
+                                                   std::chrono::milliseconds busyTimeout);
     [[nodiscard]] static Attempt failure(int code, sqlite3* db, std::string_view step);
     [[nodiscard]] bool statementsReady() const;
+    void prepareStatements();
+    void finalizeStatements();
+    // Before a write: when the file has gone (its data folder removed while the game runs),
+    // the whole store is written again into a new file at the same place and the player told.
+    // False when it could not be.
+    bool ensureFile();
+    // Whether a write may go ahead now (its file looked for first, outside a transaction).
+    [[nodiscard]] bool writable();
+    [[nodiscard]] std::string remake();
     // Steps the lookup for key; true when a row is there to read.
     [[nodiscard]] bool findRow(std::string_view key);
     void runWrite(SqliteStatement& statement, std::string_view key);
     void fail(std::string_view action);
+    // On a full disk: the log folded into the file and cut to nothing, to free its space.
+    void giveBackLogSpace();
     bool runControl(std::string_view sql, std::string_view action);
     // Back to unflushed single writes once no transaction is open.
     void relaxFlush();
 
+    std::filesystem::path file_;
+    std::chrono::milliseconds busyTimeout_;
     // Declared first so the statements are finalized before the connection closes.
     Connection db_;
     SqliteStatement select_;

@@ -53,6 +53,9 @@ StoredValue SqliteSettingsStore::getRaw(std::string_view key) {
 }
 
 void SqliteSettingsStore::appendLedger(std::string_view reason, int amount, int balance) {
+    if (!writable()) {
+        return;
+    }
     insertLedger_.reset();
     insertLedger_.bindText(1, reason);
     insertLedger_.bindInt(2, amount);
@@ -88,7 +91,7 @@ bool SqliteSettingsStore::runControl(std::string_view sql, std::string_view acti
 bool SqliteSettingsStore::beginBatch() {
     // The flush level can change only outside a transaction: a transaction's commit is flushed.
     // IMMEDIATE takes the write lock now, so a later write cannot fail on it half-way.
-    return runControl("PRAGMA synchronous=FULL", "flush transactions") &&
+    return ensureFile() && runControl("PRAGMA synchronous=FULL", "flush transactions") &&
            runControl("BEGIN IMMEDIATE", "start a transaction");
 }
 
@@ -96,6 +99,7 @@ bool SqliteSettingsStore::commitBatch() {
     const bool committed = runControl("COMMIT", "commit");
     if (committed) {
         relaxFlush();
+        noteSaved();
     }
     return committed;
 }
@@ -107,6 +111,9 @@ void SqliteSettingsStore::rollbackBatch() {
         runControl("ROLLBACK", "roll back");
     }
     relaxFlush();
+    if (failing() && lastFailure().kind == StoreFailure::DiskFull) {
+        giveBackLogSpace();
+    }
 }
 
 bool SqliteSettingsStore::commitsFlushed() {
