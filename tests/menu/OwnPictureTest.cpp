@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "assets/ArtCatalog.h"
+#include "common/JpegFile.h"
 #include "platform/DataFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -187,6 +188,59 @@ TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndAvatarZeroAndKeepsTheChoic
     }
     EXPECT_GE(logged("No File Found"), 1);
     EXPECT_FALSE(fs::exists(folder_.root() / MediaSelector::kCopyName));
+}
+
+TEST_F(OwnPictureTest, APictureWithBytesAfterItsEndIsTakenAndOneCutShortIsNot) {
+    Picture pixels(160, 120);
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
+        pixels.rgba[i] = static_cast<std::uint8_t>(i % 251);
+        pixels.rgba[i + 1] = 120;
+        pixels.rgba[i + 2] = static_cast<std::uint8_t>(i % 83);
+        pixels.rgba[i + 3] = 255;
+    }
+    const std::string jpegPath = (root_ / "photo.jpg").string();
+    ASSERT_TRUE(writeJpeg(pixels, jpegPath));
+    const std::string pngPath = photo("photo.png", 160, 120);
+    const auto contents = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string jpeg = contents(jpegPath);
+    const std::string png = contents(pngPath);
+    // What a phone's motion photo puts after the picture: a video of its own.
+    const std::string video = std::string(
+                                  "\0\0\0\x18"
+                                  "ftypmp42",
+                                  12) +
+                              std::string(3000, 'v');
+    struct Case {
+        const char* name;
+        std::string content;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"motion.jpg", jpeg + video, true},
+        {"padded.jpg", jpeg + std::string(64, '\0'), true},
+        {"after-iend.png", png + "trailing words", true},
+        {"cut-in-scan.jpg", jpeg.substr(0, jpeg.size() - 40), false},
+        {"cut-in-scan-then-more.jpg", jpeg.substr(0, jpeg.size() / 2) + video, false},
+        {"cut.png", png.substr(0, png.size() - 20), false},
+    };
+    store.setInt("DP", 2);
+    openMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setInt("DP", 2);
+        store.setString("userCustomAvatar", "");
+        toast_.clear();
+        pick(bytes(c.name, c.content));
+        EXPECT_EQ(toast_.shown().empty(), c.taken);
+        EXPECT_EQ(store.getInt("DP"), c.taken ? 4 : 2);
+        if (c.taken) {
+            ASSERT_NE(pictureOf("MainCanvas/Badge/Avatar"), nullptr);
+            EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 160);
+        }
+    }
 }
 
 TEST_F(OwnPictureTest, AStoredPictureThatHasGoneShowsAvatarZeroWithTheToastEachTime) {

@@ -178,6 +178,10 @@ std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxW
                          std::to_string(tallest));
         return std::nullopt;
     }
+    if (!ImageHeader::isWhole(bytes)) {
+        refuse(what, "corrupt image data: the picture ends before its end marker");
+        return std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const char* type = header->format == ImageHeader::Format::Png ? "PNG" : "JPG";
     SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
