@@ -66,17 +66,8 @@ void MediaSelector::MediaPickCallback(const std::string& path) {
     std::optional<Picture> picture = LoadPNG(path, error);
     const std::string copy = picture ? keepCopy(*picture, error) : std::string();
     if (copy.empty()) {
+        // The choice stands as it was, and so does every picture of it.
         loadFailed(error);
-        const PictureRef first =
-            UserDP::instance != nullptr ? UserDP::instance->getSprite(0) : nullptr;
-        if (UserProfileManager::instance != nullptr) {
-            for (Image* shown : {UserProfileManager::instance->myProfile,
-                                 UserProfileManager::instance->MainCanvas_myProfile}) {
-                if (shown != nullptr) {
-                    shown->setPicture(first);
-                }
-            }
-        }
         return;
     }
     UserProfileManager::store().setString(CUSTOM_AVATAR, copy);

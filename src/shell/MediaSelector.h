@@ -38,7 +38,7 @@ class MediaSelector final : public Cloneable<MediaSelector> {
     void OnClickLoadImage();
     // The chooser's answer ("" when cancelled): a picture that reads is copied, checked and
     // scaled, into the data folder and becomes the display picture; one that does not gives the
-    // toast and avatar 0, and the stored choice stays as it was.
+    // toast and changes nothing that is shown or stored.
     void MediaPickCallback(const std::string& path);
     // Shows the stored picture on target, or on the profile panel and the menu's badge when
     // there is no target; an empty stored path leaves every picture as it is.

@@ -150,10 +150,14 @@ TEST_F(OwnPictureTest, AStoredOwnPictureShowsOnTheMenuInsteadOfAvatarZero) {
     EXPECT_EQ(badge->width, 300);
 }
 
-TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndAvatarZeroAndKeepsTheChoice) {
-    // Only the file in the case is bad; the choice before it stays.
-    store.setInt("DP", 1);
+TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndChangesNothingShownOrStored) {
+    // Only the file in the case is bad; the choice before it stays, and so do its pictures.
+    store.setInt("DP", 3);
     openMenu();
+    tap("Badge");
+    const PictureRef three = ArtCatalog::get(ArtCategory::Avatar, 3);
+    ASSERT_EQ(pictureOf("MainCanvas/Badge/Avatar"), three);
+    ASSERT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), three);
     const std::string good = photo("good.png", 64, 64);
     std::string whole;
     {
@@ -174,16 +178,15 @@ TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndAvatarZeroAndKeepsTheChoic
     const std::string truncatedJpeg = bytes("cut.jpg", jpegCut);
     const std::string missing = (root_ / "gone.png").string();
 
-    const PictureRef zero = ArtCatalog::get(ArtCategory::Avatar, 0);
     for (const std::string& path : {missing, huge, tooWide, truncatedPng, truncatedJpeg, text}) {
         SCOPED_TRACE(path);
         toast_.clear();
         pick(path);
         ASSERT_EQ(toast_.shown().size(), 1U);
         EXPECT_EQ(toast_.shown()[0], kToast);
-        EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), zero);
-        EXPECT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), zero);
-        EXPECT_EQ(store.getInt("DP"), 1);
+        EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), three);
+        EXPECT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), three);
+        EXPECT_EQ(store.getInt("DP"), 3);
         EXPECT_EQ(store.getString("userCustomAvatar"), "");
     }
     EXPECT_GE(logged("No File Found"), 1);
