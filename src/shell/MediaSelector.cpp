@@ -95,11 +95,28 @@ std::string MediaSelector::keepCopy(const Picture& picture, std::string& error) 
         error = "the copy could not be written";
         return {};
     }
-    return file->string();
+    // Named inside the data folder, so a start from another folder (or by another path to the
+    // same folder) still finds it.
+    return std::string(kCopyName);
+}
+
+std::string MediaSelector::storedPath() {
+    const std::string stored = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    const std::filesystem::path named(stored);
+    if (stored.empty() || named.is_absolute() || !services().hasDataFolder()) {
+        return stored;  // an absolute path is what earlier versions kept
+    }
+    // A relative path of an earlier version named the same copy from the folder it started in.
+    if (!named.has_parent_path() || named.filename() == kCopyName) {
+        if (const auto file = services().dataFolder().file(named.filename().string())) {
+            return file->string();
+        }
+    }
+    return stored;
 }
 
 void MediaSelector::SetUserProfilePic(Image* target) {
-    const std::string path = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    const std::string path = storedPath();
     if (path.empty()) {
         return;
     }
@@ -116,7 +133,7 @@ void MediaSelector::SetUserProfilePic(Image* target) {
 }
 
 PictureRef MediaSelector::ownPicture() {
-    const std::string path = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    const std::string path = storedPath();
     return path.empty() ? nullptr : LoadPicture(path);
 }
 

@@ -57,8 +57,12 @@ class MediaSelector final : public Cloneable<MediaSelector> {
     void onDestroy() override;
 
   private:
-    // The picture scaled and written to the data folder; its path, or "" with `error` set.
+    // The picture scaled and written to the data folder; the name to store, or "" with `error`
+    // set.
     [[nodiscard]] std::string keepCopy(const Picture& picture, std::string& error);
+    // The file the stored choice names: a name inside the data folder, or an earlier version's
+    // absolute path as it stands.
+    [[nodiscard]] std::string storedPath();
     void loadFailed(const std::string& error);
 };
 

@@ -115,8 +115,8 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     const std::string original = photo("holiday.png", 1200, 800);
     openMenu();
     pick(original);
-    const std::string copy = store.getString("userCustomAvatar");
-    EXPECT_EQ(fs::path(copy).parent_path(), folder_.root());
+    EXPECT_EQ(store.getString("userCustomAvatar"), MediaSelector::kCopyName);
+    EXPECT_TRUE(fs::exists(folder_.root() / MediaSelector::kCopyName));
     EXPECT_EQ(store.getInt("DP"), 4);
     fs::remove(original);  // the copy keeps the picture
     for (const char* shownAt : {"ProfilePanel/Dialog/Avatar", "MainCanvas/Badge/Avatar"}) {
@@ -137,6 +137,49 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     ASSERT_NE(seat, nullptr);
     EXPECT_EQ(seat->width, 512);
     EXPECT_NEAR(seat->pixel(10, 10)[0], 200, 2);
+}
+
+TEST_F(OwnPictureTest, APictureChosenWithARelativeDataFolderShowsFromAnotherFolderToo) {
+    // Back where the run started, whatever the case does to the working folder.
+    struct Back {
+        fs::path was = fs::current_path();
+        ~Back() { fs::current_path(was); }
+    } back;
+    fs::create_directories(root_ / "elsewhere");
+    fs::current_path(root_);
+    DataFolder relative("data");  // as --data-dir data gives it
+    engine.services().setDataFolder(relative);
+    const std::string original = photo("relative.png", 90, 60);
+    openMenu();
+    pick(original);
+    EXPECT_EQ(store.getString("userCustomAvatar"), "userCustomAvatar.png");
+    ASSERT_TRUE(fs::exists(root_ / "data" / "userCustomAvatar.png"));
+
+    // The next start: the same folder reached from another one (--data-dir ../data).
+    fs::current_path(root_ / "elsewhere");
+    DataFolder again("../data");
+    engine.services().setDataFolder(again);
+    struct Stored {
+        const char* value;
+    };
+    const Stored stored[] = {
+        {"userCustomAvatar.png"},
+        {"data/userCustomAvatar.png"},  // kept relative by an earlier version
+    };
+    for (const Stored& s : stored) {
+        SCOPED_TRACE(s.value);
+        store.setString("userCustomAvatar", s.value);
+        toast_.clear();
+        engine.loadScreen(MenuScreen::kName);
+        driver.frame();
+        ASSERT_TRUE(reach(MenuScreen::kName));
+        driver.frame();
+        EXPECT_TRUE(toast_.shown().empty());
+        const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->width, 90);
+    }
+    engine.services().setDataFolder(folder_);
 }
 
 TEST_F(OwnPictureTest, AStoredOwnPictureShowsOnTheMenuInsteadOfAvatarZero) {
