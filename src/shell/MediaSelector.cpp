@@ -39,6 +39,9 @@ void MediaSelector::awake() {
 }
 
 void MediaSelector::onDestroy() {
+    if (pick_ != 0) {
+        services().images().cancelDecode(pick_);
+    }
     if (instance == this) {
         instance = nullptr;
     }
@@ -63,11 +66,34 @@ void MediaSelector::MediaPickCallback(const std::string& path) {
         return;
     }
     std::string error;
-    std::optional<Picture> picture = LoadPNG(path, error);
-    const std::string copy = picture ? keepCopy(*picture, error) : std::string();
+    if (!pickable(path, error)) {
+        loadFailed(error);
+        return;
+    }
+    // Read, checked and scaled on the image service's worker: a large photo never holds a frame.
+    DecodeRequest request;
+    request.path = path;
+    request.maxFileBytes = kMaxFileBytes;
+    request.limits = {kMaxSide, kMaxPixels, kLargestSize, kLargestSize};
+    request.what = path;
+    if (pick_ != 0) {
+        services().images().cancelDecode(pick_);  // the later choice counts
+    }
+    const std::weak_ptr<void> life = lifeToken();
+    pick_ = services().images().decodeLater(std::move(request), [this, life](DecodeResult result) {
+        if (!life.expired()) {
+            pick_ = 0;
+            picked(std::move(result));
+        }
+    });
+}
+
+void MediaSelector::picked(DecodeResult result) {
+    std::string error = std::move(result.error);
+    const std::string copy = result.picture ? keepCopy(fitted(*result.picture), error) : "";
     if (copy.empty()) {
         // The choice stands as it was, and so does every picture of it.
-        loadFailed(error);
+        loadFailed(error.empty() ? "the picture could not be read" : error);
         return;
     }
     UserProfileManager::store().setString(CUSTOM_AVATAR, copy);
@@ -79,6 +105,17 @@ void MediaSelector::MediaPickCallback(const std::string& path) {
         UserProfileManager::store().setInt(UserProfileManager::DP,
                                            UserProfileManager::kGalleryPicture);
     }
+}
+
+bool MediaSelector::pickable(const std::string& path, std::string& error) {
+    std::error_code failed;
+    if (!std::filesystem::exists(path, failed)) {
+        Log::line("No File Found");
+        error = "no file at " + path;
+        return false;
+    }
+    error = PictureFileCheck::refusal(path, kMaxFileBytes);
+    return error.empty();
 }
 
 std::string MediaSelector::keepCopy(const Picture& picture, std::string& error) {
@@ -149,20 +186,14 @@ PictureRef MediaSelector::LoadPicture(const std::string& path) {
 }
 
 std::optional<Picture> MediaSelector::LoadPNG(const std::string& path, std::string& error) {
-    std::error_code failed;
-    if (!std::filesystem::exists(path, failed)) {
-        Log::line("No File Found");
-        error = "no file at " + path;
+    if (!pickable(path, error)) {
         return std::nullopt;
     }
-    error = PictureFileCheck::refusal(path, kMaxFileBytes);
-    if (!error.empty()) {
-        return std::nullopt;
-    }
-    std::optional<Picture> picture = services().images().load(path, kMaxSide, kMaxSide);
+    // The copy the game keeps is never past kLargestSize: a larger file there is not it.
+    std::optional<Picture> picture = services().images().load(path, kLargestSize, kLargestSize);
     if (!picture) {
-        error =
-            "not a PNG or JPEG picture of at most " + std::to_string(kMaxSide) + " pixels a side";
+        error = "not a PNG or JPEG picture of at most " + std::to_string(kLargestSize) +
+                " pixels a side";
         return std::nullopt;
     }
     return fitted(*picture);

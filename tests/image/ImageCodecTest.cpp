@@ -139,6 +139,23 @@ TEST_F(ImageCodecTest, WhatFollowsAPicturesEndIsNotItsAndAPictureCutShortIsRefus
     }
 }
 
+TEST_F(ImageCodecTest, TheDecodersOwnMessagesGoToTheGamesLogNotRawToStandardError) {
+    ASSERT_TRUE(savePng(pattern(40, 40), file("good.png")));
+    std::vector<char> corrupt = bytesOf(file("good.png"));
+    for (std::size_t i = 40; i < corrupt.size() - 12; ++i) {
+        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+    }
+    write(file("corrupt.png"), corrupt);
+    Log::setEnabled(false);  // whatever still reaches standard error is the decoder's own
+    ::testing::internal::CaptureStderr();
+    const bool loaded = loadImage(file("corrupt.png"), 64, 64).has_value();
+    const std::string raw = ::testing::internal::GetCapturedStderr();
+    Log::setEnabled(true);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(raw, "");
+    EXPECT_TRUE(Log::capturedContains("corrupt.png not loaded: corrupt image data: "));
+}
+
 TEST_F(ImageCodecTest, OversizeImagesAreRefusedBeforeDecoding) {
     ASSERT_TRUE(savePng(pattern(300, 200), file("wide.png")));
     EXPECT_FALSE(loadImage(file("wide.png"), 299, 512).has_value());

@@ -2,9 +2,11 @@
 // files, dropped files, and where the picture shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "AppFixture.h"
 #include "assets/ArtCatalog.h"
@@ -75,6 +77,17 @@ class OwnPictureTest : public AppFixture {
     void pick(const std::string& path) {
         ASSERT_NE(MediaSelector::instance, nullptr);
         MediaSelector::instance->MediaPickCallback(path);
+        settle();
+    }
+    // Frames until the picture picked has been read on the worker and its answer delivered; the
+    // worker runs on the wall clock, so each frame gives it a moment.
+    void settle() {
+        for (int frames = 0; files_.busy() && frames < 20000; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            driver.frame();
+        }
+        ASSERT_FALSE(files_.busy()) << "no answer from the decode";
+        driver.frame();
     }
 
     fs::path root_;
@@ -289,6 +302,54 @@ TEST_F(OwnPictureTest, APictureWithBytesAfterItsEndIsTakenAndOneCutShortIsNot) {
     }
 }
 
+TEST_F(OwnPictureTest, APhotoIsReadAwayFromTheFramesAndKeptAtTheSizeShown) {
+    Picture pixels(3000, 2000);
+    std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{180});
+    const std::string path = (root_ / "camera.jpg").string();
+    ASSERT_TRUE(writeJpeg(pixels, path));
+    pixels = Picture();
+    store.setInt("DP", 2);
+    openMenu();
+    MediaSelector::instance->MediaPickCallback(path);
+    // The pick has returned, and so can the frame: the photo is still being read.
+    EXPECT_TRUE(MediaSelector::instance->picking());
+    EXPECT_EQ(store.getInt("DP"), 2);
+    settle();
+    EXPECT_FALSE(MediaSelector::instance->picking());
+    EXPECT_EQ(store.getInt("DP"), 4);
+    const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->width, 512);
+    EXPECT_EQ(badge->height, 341);
+    EXPECT_NEAR(badge->pixel(100, 100)[1], 180, 3);
+}
+
+TEST_F(OwnPictureTest, ASmallFileClaimingAHugePictureIsRefusedOnItsHeaderAlone) {
+    // A real small JPEG whose frame header is made to claim 8192×8192: within the sides, past
+    // the budget of pixels.
+    Picture pixels(16, 16);
+    std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{90});
+    const std::string small = (root_ / "small.jpg").string();
+    ASSERT_TRUE(writeJpeg(pixels, small));
+    std::string jpeg;
+    {
+        std::ifstream in(small, std::ios::binary);
+        jpeg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, std::string("\x20\x00\x20\x00", 4));  // height, width 8192
+    ASSERT_LT(jpeg.size(), 2048U);
+    const std::string claims = bytes("claims.jpg", jpeg);
+    store.setInt("DP", 1);
+    openMenu();
+    pick(claims);
+    ASSERT_EQ(toast_.shown().size(), 1U);
+    EXPECT_EQ(store.getInt("DP"), 1);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), ArtCatalog::get(ArtCategory::Avatar, 1));
+    EXPECT_GE(logged("8192x8192 is more than 50000000 pixels"), 1);
+}
+
 TEST_F(OwnPictureTest, AStoredPictureThatHasGoneShowsAvatarZeroWithTheToastEachTime) {
     store.setInt("DP", 4);
     store.setString("userCustomAvatar", (root_ / "moved.png").string());
@@ -303,6 +364,7 @@ TEST_F(OwnPictureTest, APictureDroppedOntoTheWindowIsPicked) {
     openMenu();
     engine.services().imagePicker().fileDropped(path);
     driver.frame();
+    settle();
     EXPECT_EQ(store.getInt("DP"), 4);
     EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 100);
 }
@@ -321,6 +383,7 @@ TEST_F(OwnPictureTest, WithoutADesktopChooserTheGamesOwnPanelPicksAFile) {
     EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry0/Caption"), "[data]");
     EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry1/Caption"), "beach.png");
     tap("ChooserEntry1");
+    settle();
     EXPECT_FALSE(shown("PictureChooser"));
     EXPECT_EQ(store.getInt("DP"), 4);
     EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 80);
