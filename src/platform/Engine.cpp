@@ -8,6 +8,7 @@
 
 #include "platform/AdClient.h"
 #include "platform/GameObject.h"
+#include "platform/ImageFiles.h"
 #include "platform/ImagePicker.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
@@ -178,6 +179,7 @@ void Engine::step(double unscaledSeconds) {
     services_.web().deliver();
     services_.ads().deliver();
     services_.imagePicker().deliver();
+    services_.images().deliver();
     const int ticks = clock_.takeFixedTicks();
     clock_.setInFixedTick(true);
     for (int i = 0; i < ticks; ++i) {
@@ -331,7 +333,7 @@ bool Engine::wantsFrames() const {
     return lastStepChanged_ || motions_ > 0 || !events_.empty() || !toDestroy_.empty() ||
            screens_.loadPending() || registry_.anyStartPending() ||
            registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
-           services_.web().busy() || services_.ads().busy();
+           services_.web().busy() || services_.ads().busy() || services_.images().busy();
     services_.web().busy() || services_.imagePicker().busy();
 }
 

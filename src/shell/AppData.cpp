@@ -2,7 +2,6 @@
 #include "shell/AppData.h"
 
 #include <memory>
-#include <span>
 #include <system_error>
 
 #include "platform/DataFolder.h"
@@ -75,14 +74,24 @@ Sequence AppData::GetTexture() {
         Log::line(response.error);
         co_return;
     }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-    std::optional<Picture> picture =
-        services().images().decode(std::span(bytes, response.body.size()), kMaxIconSide,
-                                   kMaxIconSide, "the icon of " + quotedForMessage(appname));
-    if (!picture) {
+    // Decoded away from the frames, as every picture from outside.
+    DecodeRequest decode;
+    decode.bytes.assign(response.body.begin(), response.body.end());
+    decode.maxFileBytes = kMaxIconBytes;
+    decode.limits.maxSide = kMaxIconSide;
+    decode.limits.maxPixels = std::int64_t{kMaxIconSide} * kMaxIconSide;
+    decode.what = "the icon of " + quotedForMessage(appname);
+    auto decoded = std::make_shared<std::optional<DecodeResult>>();
+    decode_ = services().images().decodeLater(
+        std::move(decode), [decoded](DecodeResult r) { *decoded = std::move(r); });
+    while (!decoded->has_value()) {
+        co_await nextFrame();
+    }
+    decode_ = 0;
+    if (!(*decoded)->picture) {
         co_return;
     }
-    show(std::make_shared<const Picture>(std::move(*picture)));
+    show(std::make_shared<const Picture>(std::move(*(*decoded)->picture)));
     const std::optional<std::filesystem::path> file = cacheFile();
     std::error_code error;
     if (file && !std::filesystem::exists(*file, error) &&
@@ -107,6 +116,10 @@ void AppData::cancelDownload() {
     if (request_ != 0) {
         services().web().cancel(request_);
         request_ = 0;
+    }
+    if (decode_ != 0) {
+        services().images().cancelDecode(decode_);
+        decode_ = 0;
     }
 }
 

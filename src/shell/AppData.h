@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ImageFiles.h"
 #include "platform/Picture.h"
 #include "platform/Sequence.h"
 #include "platform/WebClient.h"
@@ -49,6 +50,7 @@ class AppData final : public Cloneable<AppData> {
     void cancelDownload();
 
     WebRequestId request_ = 0;
+    DecodeId decode_ = 0;
 };
 
 }  // namespace th

@@ -50,6 +50,14 @@ HouseAdClient::~HouseAdClient() {
     for (const WebRequestId id : requests_) {
         engine_.services().web().cancel(id);
     }
+    cancelDecodes();
+}
+
+void HouseAdClient::cancelDecodes() {
+    for (const auto& [index, id] : decodes_) {
+        engine_.services().images().cancelDecode(id);
+    }
+    decodes_.clear();
 }
 
 void HouseAdClient::initialize(std::string_view appId) {
@@ -111,6 +119,7 @@ void HouseAdClient::feedAnswered(const WebResponse& response) {
     }
     feedDelay_.succeeded();
     feed_ = FeedState::Ready;
+    cancelDecodes();
     creatives_.clear();
     for (AdCreativeEntry& listed : feed->creatives) {
         creatives_.push_back({std::move(listed), nullptr, Creative::State::Fetching});
@@ -129,17 +138,39 @@ void HouseAdClient::pictureAnswered(std::size_t index, const WebResponse& respon
         return;
     }
     Creative& creative = creatives_[index];
-    std::optional<Picture> picture;
-    if (response.ok()) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-        picture = engine_.services().images().decode(std::span(bytes, response.body.size()),
-                                                     kMaxPictureSide, kMaxPictureSide,
-                                                     creative.listed.picture);
-    } else {
+    if (!response.ok()) {
         Log::line("Ad picture " + creative.listed.picture + " not loaded: " + response.error);
+        creative.state = Creative::State::Failed;
+        resolveWaiting();
+        return;
     }
-    if (picture) {
-        creative.picture = std::make_shared<Picture>(std::move(*picture));
+    // Decoded away from the frames and held at the size it is shown at.
+    const bool banner = creative.listed.kind == AdKind::Banner;
+    DecodeRequest request;
+    request.bytes.assign(response.body.begin(), response.body.end());
+    request.maxFileBytes = kMaxPictureBytes;
+    request.limits.maxSide = kMaxPictureSide;
+    request.limits.maxPixels = std::int64_t{kMaxPictureSide} * kMaxPictureSide;
+    request.limits.fitWidth =
+        static_cast<int>(banner ? HouseAdViews::kBannerWidth : HouseAdViews::kFullPictureWidth);
+    request.limits.fitHeight =
+        static_cast<int>(banner ? HouseAdViews::kBannerHeight : HouseAdViews::kFullPictureHeight);
+    request.what = creative.listed.picture;
+    const DecodeId id = engine_.services().images().decodeLater(
+        std::move(request), [this, index](DecodeResult result) {
+            decodes_.erase(index);
+            pictureDecoded(index, std::move(result));
+        });
+    decodes_[index] = id;
+}
+
+void HouseAdClient::pictureDecoded(std::size_t index, DecodeResult result) {
+    if (index >= creatives_.size()) {
+        return;
+    }
+    Creative& creative = creatives_[index];
+    if (result.picture) {
+        creative.picture = std::make_shared<Picture>(std::move(*result.picture));
         creative.state = Creative::State::Ready;
     } else {
         creative.state = Creative::State::Failed;

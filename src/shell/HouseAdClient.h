@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/AdClient.h"
 #include "platform/AdEventQueue.h"
+#include "platform/ImageFiles.h"
 #include "platform/Picture.h"
 #include "platform/WebClient.h"
 #include "shell/AdFeed.h"
@@ -88,6 +90,8 @@ class HouseAdClient final : public AdClient {
     void fetch(WebRequest request, WebClient::Done done);
     void feedAnswered(const WebResponse& response);
     void pictureAnswered(std::size_t index, const WebResponse& response);
+    void pictureDecoded(std::size_t index, DecodeResult result);
+    void cancelDecodes();
     void resolveWaiting();
     void resolve(AdKind kind);
     void serve(AdKind kind, Source source, PictureRef picture, std::string link);
@@ -102,6 +106,7 @@ class HouseAdClient final : public AdClient {
     FeedState feed_ = FeedState::Unknown;
     std::vector<Creative> creatives_;
     std::set<WebRequestId> requests_;
+    std::map<std::size_t, DecodeId> decodes_;  // by creative
     RetryDelay feedDelay_;
     double nextFeedAt_ = 0.0;
     int feedRequests_ = 0;

@@ -14,7 +14,7 @@
 namespace th {
 namespace {
 
-constexpr Vec2 kFullPicture{1600.0F, 900.0F};
+constexpr Vec2 kFullPicture{HouseAdViews::kFullPictureWidth, HouseAdViews::kFullPictureHeight};
 
 PictureRef dimmer() {
     static const PictureRef shared = [] {

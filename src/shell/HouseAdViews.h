@@ -16,6 +16,9 @@ class HouseAdViews {
   public:
     static constexpr float kBannerWidth = 728.0F;
     static constexpr float kBannerHeight = 90.0F;
+    // The picture of a full-screen advert.
+    static constexpr float kFullPictureWidth = 1600.0F;
+    static constexpr float kFullPictureHeight = 900.0F;
     // Over the screens' panels and questions, under the loading screen.
     static constexpr int kBannerOrder = 700;
     // Over the loading screen, under the toasts that tell the player about the advert.

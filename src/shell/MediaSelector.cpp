@@ -39,6 +39,9 @@ void MediaSelector::awake() {
 }
 
 void MediaSelector::onDestroy() {
+    if (pick_ != 0) {
+        services().images().cancelDecode(pick_);
+    }
     if (instance == this) {
         instance = nullptr;
     }
@@ -63,20 +66,34 @@ void MediaSelector::MediaPickCallback(const std::string& path) {
         return;
     }
     std::string error;
-    std::optional<Picture> picture = LoadPNG(path, error);
-    const std::string copy = picture ? keepCopy(*picture, error) : std::string();
-    if (copy.empty()) {
+    if (!pickable(path, error)) {
         loadFailed(error);
-        const PictureRef first =
-            UserDP::instance != nullptr ? UserDP::instance->getSprite(0) : nullptr;
-        if (UserProfileManager::instance != nullptr) {
-            for (Image* shown : {UserProfileManager::instance->myProfile,
-                                 UserProfileManager::instance->MainCanvas_myProfile}) {
-                if (shown != nullptr) {
-                    shown->setPicture(first);
-                }
-            }
+        return;
+    }
+    // Read, checked and scaled on the image service's worker: a large photo never holds a frame.
+    DecodeRequest request;
+    request.path = path;
+    request.maxFileBytes = kMaxFileBytes;
+    request.limits = {kMaxSide, kMaxPixels, kLargestSize, kLargestSize};
+    request.what = path;
+    if (pick_ != 0) {
+        services().images().cancelDecode(pick_);  // the later choice counts
+    }
+    const std::weak_ptr<void> life = lifeToken();
+    pick_ = services().images().decodeLater(std::move(request), [this, life](DecodeResult result) {
+        if (!life.expired()) {
+            pick_ = 0;
+            picked(std::move(result));
         }
+    });
+}
+
+void MediaSelector::picked(DecodeResult result) {
+    std::string error = std::move(result.error);
+    const std::string copy = result.picture ? keepCopy(fitted(*result.picture), error) : "";
+    if (copy.empty()) {
+        // The choice stands as it was, and so does every picture of it.
+        loadFailed(error.empty() ? "the picture could not be read" : error);
         return;
     }
     UserProfileManager::store().setString(CUSTOM_AVATAR, copy);
@@ -88,6 +105,17 @@ void MediaSelector::MediaPickCallback(const std::string& path) {
         UserProfileManager::store().setInt(UserProfileManager::DP,
                                            UserProfileManager::kGalleryPicture);
     }
+}
+
+bool MediaSelector::pickable(const std::string& path, std::string& error) {
+    std::error_code failed;
+    if (!std::filesystem::exists(path, failed)) {
+        Log::line("No File Found");
+        error = "no file at " + path;
+        return false;
+    }
+    error = PictureFileCheck::refusal(path, kMaxFileBytes);
+    return error.empty();
 }
 
 std::string MediaSelector::keepCopy(const Picture& picture, std::string& error) {
@@ -104,11 +132,28 @@ std::string MediaSelector::keepCopy(const Picture& picture, std::string& error) 
         error = "the copy could not be written";
         return {};
     }
-    return file->string();
+    // Named inside the data folder, so a start from another folder (or by another path to the
+    // same folder) still finds it.
+    return std::string(kCopyName);
+}
+
+std::string MediaSelector::storedPath() {
+    const std::string stored = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    const std::filesystem::path named(stored);
+    if (stored.empty() || named.is_absolute() || !services().hasDataFolder()) {
+        return stored;  // an absolute path is what earlier versions kept
+    }
+    // A relative path of an earlier version named the same copy from the folder it started in.
+    if (!named.has_parent_path() || named.filename() == kCopyName) {
+        if (const auto file = services().dataFolder().file(named.filename().string())) {
+            return file->string();
+        }
+    }
+    return stored;
 }
 
 void MediaSelector::SetUserProfilePic(Image* target) {
-    const std::string path = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    const std::string path = storedPath();
     if (path.empty()) {
         return;
     }
@@ -125,7 +170,7 @@ void MediaSelector::SetUserProfilePic(Image* target) {
 }
 
 PictureRef MediaSelector::ownPicture() {
-    const std::string path = UserProfileManager::store().getString(CUSTOM_AVATAR);
+    const std::string path = storedPath();
     return path.empty() ? nullptr : LoadPicture(path);
 }
 
@@ -141,20 +186,14 @@ PictureRef MediaSelector::LoadPicture(const std::string& path) {
 }
 
 std::optional<Picture> MediaSelector::LoadPNG(const std::string& path, std::string& error) {
-    std::error_code failed;
-    if (!std::filesystem::exists(path, failed)) {
-        Log::line("No File Found");
-        error = "no file at " + path;
+    if (!pickable(path, error)) {
         return std::nullopt;
     }
-    error = PictureFileCheck::refusal(path, kMaxFileBytes);
-    if (!error.empty()) {
-        return std::nullopt;
-    }
-    std::optional<Picture> picture = services().images().load(path, kMaxSide, kMaxSide);
+    // The copy the game keeps is never past kLargestSize: a larger file there is not it.
+    std::optional<Picture> picture = services().images().load(path, kLargestSize, kLargestSize);
     if (!picture) {
-        error =
-            "not a PNG or JPEG picture of at most " + std::to_string(kMaxSide) + " pixels a side";
+        error = "not a PNG or JPEG picture of at most " + std::to_string(kLargestSize) +
+                " pixels a side";
         return std::nullopt;
     }
     return fitted(*picture);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/ImageFiles.h"
 #include "platform/Picture.h"
 
 namespace th {
@@ -26,6 +27,8 @@ class MediaSelector final : public Cloneable<MediaSelector> {
     // Files past these are refused before decoding: no photo needs more.
     static constexpr std::uintmax_t kMaxFileBytes = 24U * 1024U * 1024U;
     static constexpr int kMaxSide = 8192;
+    // And at most this many pixels, whatever the sides: a small file can claim a huge picture.
+    static constexpr std::int64_t kMaxPixels = std::int64_t{50} * 1000 * 1000;
     // The copy in the data folder that "userCustomAvatar" names.
     static constexpr std::string_view kCopyName = "userCustomAvatar.png";
     static constexpr std::string_view kLoadFailed =
@@ -38,14 +41,18 @@ class MediaSelector final : public Cloneable<MediaSelector> {
     void OnClickLoadImage();
     // The chooser's answer ("" when cancelled): a picture that reads is copied, checked and
     // scaled, into the data folder and becomes the display picture; one that does not gives the
-    // toast and avatar 0, and the stored choice stays as it was.
+    // toast and changes nothing that is shown or stored. The file is read and decoded away from
+    // the frames; the answer comes a frame or more later.
     void MediaPickCallback(const std::string& path);
+    // A picked file is being read.
+    [[nodiscard]] bool picking() const { return pick_ != 0; }
     // Shows the stored picture on target, or on the profile panel and the menu's badge when
     // there is no target; an empty stored path leaves every picture as it is.
     void SetUserProfilePic(Image* target);
     // The picture of a file, or, with the toast and a log line, avatar 0.
     [[nodiscard]] PictureRef LoadPicture(const std::string& path);
-    // The decoded file, no larger than 512 a side; nothing for a missing or unreadable file.
+    // The kept copy decoded, no larger than 512 a side (a larger file is refused on its header);
+    // nothing for a missing or unreadable file.
     [[nodiscard]] std::optional<Picture> LoadPNG(const std::string& path, std::string& error);
     // The stored picture, or nothing when no path is stored.
     [[nodiscard]] PictureRef ownPicture();
@@ -57,9 +64,18 @@ class MediaSelector final : public Cloneable<MediaSelector> {
     void onDestroy() override;
 
   private:
-    // The picture scaled and written to the data folder; its path, or "" with `error` set.
+    // A file that may be read: there, a regular file, not too large.
+    [[nodiscard]] static bool pickable(const std::string& path, std::string& error);
+    void picked(DecodeResult result);
+    // The picture scaled and written to the data folder; the name to store, or "" with `error`
+    // set.
     [[nodiscard]] std::string keepCopy(const Picture& picture, std::string& error);
+    // The file the stored choice names: a name inside the data folder, or an earlier version's
+    // absolute path as it stands.
+    [[nodiscard]] std::string storedPath();
     void loadFailed(const std::string& error);
+
+    DecodeId pick_ = 0;
 };
 
 }  // namespace th

@@ -1,5 +1,5 @@
-// Checks on a picture file before it is decoded: that it is a regular file, not too large, and
-// whole.
+// Checks on a picture file before it is read: that it is a regular file and not too large.
+// Whether it holds a whole picture is the decoder's to tell.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,6 @@ class PictureFileCheck {
   public:
     // Why the file is refused, or "" when it may be decoded.
     [[nodiscard]] static std::string refusal(const std::string& path, std::uintmax_t maxBytes);
-    // Whether the last bytes end the way a whole PNG (its IEND chunk) or JPEG (the end-of-image
-    // marker, perhaps padded) does; a decoder fills a cut-off JPEG with grey rather than fail.
-    [[nodiscard]] static bool endsWhole(const std::string& tail);
 };
 
 }  // namespace th

@@ -159,11 +159,10 @@ TEST_F(StreakTest, TheDailyQuestOfWinsInARowCountsOnlyWinsInARow) {
         char what;
         int progress;
     };
+    // After the fourth step today's streak was made, so that loss takes nothing away.
     const Step steps[] = {
-        {'W', 1}, {'W', 2}, {'W', 3}, {'L', 3},  // today's streak was made: a loss takes nothing
-                                                 // away
-        {'N', 0}, {'W', 1}, {'L', 0}, {'W', 1}, {'W', 2}, {'L', 0},
-        {'W', 1}, {'L', 0}, {'W', 1}, {'W', 2}, {'W', 3},
+        {'W', 1}, {'W', 2}, {'W', 3}, {'L', 3}, {'N', 0}, {'W', 1}, {'L', 0}, {'W', 1},
+        {'W', 2}, {'L', 0}, {'W', 1}, {'L', 0}, {'W', 1}, {'W', 2}, {'W', 3},
     };
     int n = 0;
     for (const Step& step : steps) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/JpegFile.h"
 #include "platform/Log.h"
 
 namespace th {
@@ -94,6 +95,65 @@ TEST_F(ImageCodecTest, BadFilesAreRefusedWithAReason) {
         EXPECT_TRUE(Log::capturedContains(c.reason)) << c.name;
         EXPECT_TRUE(Log::capturedContains(c.name)) << c.name;
     }
+}
+
+TEST_F(ImageCodecTest, WhatFollowsAPicturesEndIsNotItsAndAPictureCutShortIsRefused) {
+    ASSERT_TRUE(savePng(pattern(48, 32), file("whole.png")));
+    ASSERT_TRUE(test::writeJpeg(pattern(48, 32), file("whole.jpg")));
+    const std::vector<char> png = bytesOf(file("whole.png"));
+    const std::vector<char> jpeg = bytesOf(file("whole.jpg"));
+    const auto joined = [](std::vector<char> a, std::string_view b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto cut = [](const std::vector<char>& a, std::size_t keep) {
+        return std::vector<char>(a.begin(), a.begin() + static_cast<long>(keep));
+    };
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        bool taken;
+    };
+    const std::string marker("\xFF\xD9", 2);
+    const Case cases[] = {
+        {"a.png", png, true},
+        {"b.png", joined(png, "IEND and then some"), true},
+        {"c.png", cut(png, png.size() - 1), false},  // the last byte of IEND's check sum
+        {"d.png", joined(cut(png, png.size() - 12), "0123456789ab"), false},  // no IEND at all
+        {"a.jpg", jpeg, true},
+        {"b.jpg", joined(jpeg, std::string(5000, 'm')), true},
+        {"c.jpg", joined(jpeg, marker), true},
+        {"d.jpg", cut(jpeg, jpeg.size() - 2), false},  // the end marker gone
+        {"e.jpg", joined(cut(jpeg, jpeg.size() / 2), marker + "after"), false},
+    };
+    for (const Case& c : cases) {
+        Log::startCapture();
+        write(file(c.name), c.bytes);
+        const auto loaded = loadImage(file(c.name), 64, 64);
+        EXPECT_EQ(loaded.has_value(), c.taken) << c.name;
+        if (loaded) {
+            EXPECT_EQ(loaded->width, 48) << c.name;
+        } else {
+            EXPECT_TRUE(Log::capturedContains("ends before its end marker")) << c.name;
+        }
+    }
+}
+
+TEST_F(ImageCodecTest, TheDecodersOwnMessagesGoToTheGamesLogNotRawToStandardError) {
+    ASSERT_TRUE(savePng(pattern(40, 40), file("good.png")));
+    std::vector<char> corrupt = bytesOf(file("good.png"));
+    for (std::size_t i = 40; i < corrupt.size() - 12; ++i) {
+        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+    }
+    write(file("corrupt.png"), corrupt);
+    Log::setEnabled(false);  // whatever still reaches standard error is the decoder's own
+    ::testing::internal::CaptureStderr();
+    const bool loaded = loadImage(file("corrupt.png"), 64, 64).has_value();
+    const std::string raw = ::testing::internal::GetCapturedStderr();
+    Log::setEnabled(true);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(raw, "");
+    EXPECT_TRUE(Log::capturedContains("corrupt.png not loaded: corrupt image data: "));
 }
 
 TEST_F(ImageCodecTest, OversizeImagesAreRefusedBeforeDecoding) {

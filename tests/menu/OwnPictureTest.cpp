@@ -2,12 +2,15 @@
 // files, dropped files, and where the picture shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "AppFixture.h"
 #include "assets/ArtCatalog.h"
+#include "common/JpegFile.h"
 #include "platform/DataFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -74,6 +77,17 @@ class OwnPictureTest : public AppFixture {
     void pick(const std::string& path) {
         ASSERT_NE(MediaSelector::instance, nullptr);
         MediaSelector::instance->MediaPickCallback(path);
+        settle();
+    }
+    // Frames until the picture picked has been read on the worker and its answer delivered; the
+    // worker runs on the wall clock, so each frame gives it a moment.
+    void settle() {
+        for (int frames = 0; files_.busy() && frames < 20000; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            driver.frame();
+        }
+        ASSERT_FALSE(files_.busy()) << "no answer from the decode";
+        driver.frame();
     }
 
     fs::path root_;
@@ -114,8 +128,8 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     const std::string original = photo("holiday.png", 1200, 800);
     openMenu();
     pick(original);
-    const std::string copy = store.getString("userCustomAvatar");
-    EXPECT_EQ(fs::path(copy).parent_path(), folder_.root());
+    EXPECT_EQ(store.getString("userCustomAvatar"), MediaSelector::kCopyName);
+    EXPECT_TRUE(fs::exists(folder_.root() / MediaSelector::kCopyName));
     EXPECT_EQ(store.getInt("DP"), 4);
     fs::remove(original);  // the copy keeps the picture
     for (const char* shownAt : {"ProfilePanel/Dialog/Avatar", "MainCanvas/Badge/Avatar"}) {
@@ -138,6 +152,49 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     EXPECT_NEAR(seat->pixel(10, 10)[0], 200, 2);
 }
 
+TEST_F(OwnPictureTest, APictureChosenWithARelativeDataFolderShowsFromAnotherFolderToo) {
+    // Back where the run started, whatever the case does to the working folder.
+    struct Back {
+        fs::path was = fs::current_path();
+        ~Back() { fs::current_path(was); }
+    } back;
+    fs::create_directories(root_ / "elsewhere");
+    fs::current_path(root_);
+    DataFolder relative("data");  // as --data-dir data gives it
+    engine.services().setDataFolder(relative);
+    const std::string original = photo("relative.png", 90, 60);
+    openMenu();
+    pick(original);
+    EXPECT_EQ(store.getString("userCustomAvatar"), "userCustomAvatar.png");
+    ASSERT_TRUE(fs::exists(root_ / "data" / "userCustomAvatar.png"));
+
+    // The next start: the same folder reached from another one (--data-dir ../data).
+    fs::current_path(root_ / "elsewhere");
+    DataFolder again("../data");
+    engine.services().setDataFolder(again);
+    struct Stored {
+        const char* value;
+    };
+    const Stored stored[] = {
+        {"userCustomAvatar.png"},
+        {"data/userCustomAvatar.png"},  // kept relative by an earlier version
+    };
+    for (const Stored& s : stored) {
+        SCOPED_TRACE(s.value);
+        store.setString("userCustomAvatar", s.value);
+        toast_.clear();
+        engine.loadScreen(MenuScreen::kName);
+        driver.frame();
+        ASSERT_TRUE(reach(MenuScreen::kName));
+        driver.frame();
+        EXPECT_TRUE(toast_.shown().empty());
+        const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->width, 90);
+    }
+    engine.services().setDataFolder(folder_);
+}
+
 TEST_F(OwnPictureTest, AStoredOwnPictureShowsOnTheMenuInsteadOfAvatarZero) {
     const std::string path = photo("kept.png", 300, 300);
     store.setInt("DP", 4);
@@ -149,10 +206,14 @@ TEST_F(OwnPictureTest, AStoredOwnPictureShowsOnTheMenuInsteadOfAvatarZero) {
     EXPECT_EQ(badge->width, 300);
 }
 
-TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndAvatarZeroAndKeepsTheChoice) {
-    // Only the file in the case is bad; the choice before it stays.
-    store.setInt("DP", 1);
+TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndChangesNothingShownOrStored) {
+    // Only the file in the case is bad; the choice before it stays, and so do its pictures.
+    store.setInt("DP", 3);
     openMenu();
+    tap("Badge");
+    const PictureRef three = ArtCatalog::get(ArtCategory::Avatar, 3);
+    ASSERT_EQ(pictureOf("MainCanvas/Badge/Avatar"), three);
+    ASSERT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), three);
     const std::string good = photo("good.png", 64, 64);
     std::string whole;
     {
@@ -173,20 +234,120 @@ TEST_F(OwnPictureTest, ABadPictureFileGivesTheToastAndAvatarZeroAndKeepsTheChoic
     const std::string truncatedJpeg = bytes("cut.jpg", jpegCut);
     const std::string missing = (root_ / "gone.png").string();
 
-    const PictureRef zero = ArtCatalog::get(ArtCategory::Avatar, 0);
     for (const std::string& path : {missing, huge, tooWide, truncatedPng, truncatedJpeg, text}) {
         SCOPED_TRACE(path);
         toast_.clear();
         pick(path);
         ASSERT_EQ(toast_.shown().size(), 1U);
         EXPECT_EQ(toast_.shown()[0], kToast);
-        EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), zero);
-        EXPECT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), zero);
-        EXPECT_EQ(store.getInt("DP"), 1);
+        EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), three);
+        EXPECT_EQ(pictureOf("ProfilePanel/Dialog/Avatar"), three);
+        EXPECT_EQ(store.getInt("DP"), 3);
         EXPECT_EQ(store.getString("userCustomAvatar"), "");
     }
     EXPECT_GE(logged("No File Found"), 1);
     EXPECT_FALSE(fs::exists(folder_.root() / MediaSelector::kCopyName));
+}
+
+TEST_F(OwnPictureTest, APictureWithBytesAfterItsEndIsTakenAndOneCutShortIsNot) {
+    Picture pixels(160, 120);
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
+        pixels.rgba[i] = static_cast<std::uint8_t>(i % 251);
+        pixels.rgba[i + 1] = 120;
+        pixels.rgba[i + 2] = static_cast<std::uint8_t>(i % 83);
+        pixels.rgba[i + 3] = 255;
+    }
+    const std::string jpegPath = (root_ / "photo.jpg").string();
+    ASSERT_TRUE(writeJpeg(pixels, jpegPath));
+    const std::string pngPath = photo("photo.png", 160, 120);
+    const auto contents = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string jpeg = contents(jpegPath);
+    const std::string png = contents(pngPath);
+    // What a phone's motion photo puts after the picture: a video of its own.
+    const std::string video = std::string(
+                                  "\0\0\0\x18"
+                                  "ftypmp42",
+                                  12) +
+                              std::string(3000, 'v');
+    struct Case {
+        const char* name;
+        std::string content;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"motion.jpg", jpeg + video, true},
+        {"padded.jpg", jpeg + std::string(64, '\0'), true},
+        {"after-iend.png", png + "trailing words", true},
+        {"cut-in-scan.jpg", jpeg.substr(0, jpeg.size() - 40), false},
+        {"cut-in-scan-then-more.jpg", jpeg.substr(0, jpeg.size() / 2) + video, false},
+        {"cut.png", png.substr(0, png.size() - 20), false},
+    };
+    store.setInt("DP", 2);
+    openMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setInt("DP", 2);
+        store.setString("userCustomAvatar", "");
+        toast_.clear();
+        pick(bytes(c.name, c.content));
+        EXPECT_EQ(toast_.shown().empty(), c.taken);
+        EXPECT_EQ(store.getInt("DP"), c.taken ? 4 : 2);
+        if (c.taken) {
+            ASSERT_NE(pictureOf("MainCanvas/Badge/Avatar"), nullptr);
+            EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 160);
+        }
+    }
+}
+
+TEST_F(OwnPictureTest, APhotoIsReadAwayFromTheFramesAndKeptAtTheSizeShown) {
+    Picture pixels(3000, 2000);
+    std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{180});
+    const std::string path = (root_ / "camera.jpg").string();
+    ASSERT_TRUE(writeJpeg(pixels, path));
+    pixels = Picture();
+    store.setInt("DP", 2);
+    openMenu();
+    MediaSelector::instance->MediaPickCallback(path);
+    // The pick has returned, and so can the frame: the photo is still being read.
+    EXPECT_TRUE(MediaSelector::instance->picking());
+    EXPECT_EQ(store.getInt("DP"), 2);
+    settle();
+    EXPECT_FALSE(MediaSelector::instance->picking());
+    EXPECT_EQ(store.getInt("DP"), 4);
+    const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->width, 512);
+    EXPECT_EQ(badge->height, 341);
+    EXPECT_NEAR(badge->pixel(100, 100)[1], 180, 3);
+}
+
+TEST_F(OwnPictureTest, ASmallFileClaimingAHugePictureIsRefusedOnItsHeaderAlone) {
+    // A real small JPEG whose frame header is made to claim 8192×8192: within the sides, past
+    // the budget of pixels.
+    Picture pixels(16, 16);
+    std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{90});
+    const std::string small = (root_ / "small.jpg").string();
+    ASSERT_TRUE(writeJpeg(pixels, small));
+    std::string jpeg;
+    {
+        std::ifstream in(small, std::ios::binary);
+        jpeg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, std::string("\x20\x00\x20\x00", 4));  // height, width 8192
+    ASSERT_LT(jpeg.size(), 2048U);
+    const std::string claims = bytes("claims.jpg", jpeg);
+    store.setInt("DP", 1);
+    openMenu();
+    pick(claims);
+    ASSERT_EQ(toast_.shown().size(), 1U);
+    EXPECT_EQ(store.getInt("DP"), 1);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar"), ArtCatalog::get(ArtCategory::Avatar, 1));
+    EXPECT_GE(logged("8192x8192 is more than 50000000 pixels"), 1);
 }
 
 TEST_F(OwnPictureTest, AStoredPictureThatHasGoneShowsAvatarZeroWithTheToastEachTime) {
@@ -203,6 +364,7 @@ TEST_F(OwnPictureTest, APictureDroppedOntoTheWindowIsPicked) {
     openMenu();
     engine.services().imagePicker().fileDropped(path);
     driver.frame();
+    settle();
     EXPECT_EQ(store.getInt("DP"), 4);
     EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 100);
 }
@@ -221,6 +383,7 @@ TEST_F(OwnPictureTest, WithoutADesktopChooserTheGamesOwnPanelPicksAFile) {
     EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry0/Caption"), "[data]");
     EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry1/Caption"), "beach.png");
     tap("ChooserEntry1");
+    settle();
     EXPECT_FALSE(shown("PictureChooser"));
     EXPECT_EQ(store.getInt("DP"), 4);
     EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 80);

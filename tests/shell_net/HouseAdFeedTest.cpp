@@ -1,6 +1,7 @@
 // The house adverts over the real web client and a local server: the feed's creatives shown with
 // their pictures, drawn ones while the server is down, and the feed asked less often until it
 // answers again.
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,52 @@ TEST_F(HouseAdFeedTest, TheFeedLoadsOverHttpAndItsCreativesShowWithTheirPictures
     EXPECT_EQ(server.hits(kFeedPath), 1) << "one feed for every kind";
     EXPECT_EQ(server.hits("/ads/banner.png"), 1);
     EXPECT_EQ(server.hits("/ads/gone.png"), 1);
+}
+
+TEST_F(HouseAdFeedTest, LargeFeedPicturesAreDecodedAwayFromTheFramesAndHeldAtTheSizeShown) {
+    server.answer(kFeedPath, R"([
+        {"kind": "banner", "picture": ")" +
+                                 server.url("/ads/wide.png") + R"("},
+        {"kind": "video", "picture": ")" +
+                                 server.url("/ads/square.png") + R"("},
+        {"kind": "interstitial", "picture": ")" +
+                                 server.url("/ads/tall.png") + R"("}])");
+    server.answer("/ads/wide.png", pngBytes(2048, 512));
+    server.answer("/ads/square.png", pngBytes(2048, 2048));
+    server.answer("/ads/tall.png", pngBytes(1024, 2048));
+    start(server.url(kFeedPath));
+    for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}) {
+        client->load(kind, "unit");
+    }
+    // The pictures arrive; the frame that lets them in hands them to the decoder and goes on.
+    ASSERT_TRUE(framesUntil([this] { return !web.busy(); }));
+    ASSERT_TRUE(framesUntil([this] {
+        return loaded(AdKind::Banner) && loaded(AdKind::Interstitial) &&
+               loaded(AdKind::RewardedVideo);
+    }));
+    struct Shown {
+        AdKind kind;
+        const char* path;
+        int width;
+        int height;
+    };
+    const Shown cases[] = {
+        {AdKind::Banner, "AdBanner", 360, 90},                   // 728×90 at most
+        {AdKind::RewardedVideo, "AdVideo/AdPicture", 900, 900},  // 1600×900 at most
+        {AdKind::Interstitial, "AdInterstitial/AdPicture", 450, 900},
+    };
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(client->source(c.kind), Source::Feed);
+        client->show(c.kind);
+        engine.step(kFrame);
+        ASSERT_NE(engine.find(c.path), nullptr);
+        EXPECT_EQ(shownPicture(c.path).width, c.width);
+        EXPECT_EQ(shownPicture(c.path).height, c.height);
+        EXPECT_EQ(shownPicture(c.path).rgba[0], 200) << "the colour survives the scaling";
+    }
+    std::cout << "longest frame while three large pictures were decoded: " << longestFrameMs
+              << " ms over " << framesStepped << " frames\n";
 }
 
 TEST_F(HouseAdFeedTest, WhileTheServerIsDownTheAdvertsAreDrawnAndTheFeedIsAskedLessOften) {

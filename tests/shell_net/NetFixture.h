@@ -64,9 +64,9 @@ class NetFixture : public ::testing::Test {
         }
         return true;
     }
-    // Frames until the web client is idle again.
+    // Frames until the web client is idle again and the pictures it brought are decoded.
     bool settle() {
-        return framesUntil([this] { return !web.busy(); });
+        return framesUntil([this] { return !web.busy() && !images.busy(); });
     }
 
     [[nodiscard]] int shown(std::string_view text) const {

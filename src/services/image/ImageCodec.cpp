@@ -14,6 +14,7 @@
 #include "platform/QuotedText.h"
 #include "services/image/ImageHeader.h"
 #include "services/image/OutputFile.h"
+#include "services/image/PixelDecoder.h"
 
 namespace th {
 
@@ -58,54 +59,32 @@ void refuse(const std::string& path, const std::string& reason) {
     Log::warning("Image " + path + " not loaded: " + reason);
 }
 
-std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) {
+// The whole file, or nothing with `why` set; it logs nothing, so a worker may read.
+std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::uintmax_t limit,
+                                                 std::string& why) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        refuse(path, "no such file");
+        why = "no such file";
         return std::nullopt;
     }
     const auto size = fs::file_size(path, error);
     if (error || size == 0) {
-        refuse(path, "empty or unreadable file");
+        why = "empty or unreadable file";
         return std::nullopt;
     }
-    if (size > maxImageFileBytes) {
-        refuse(path, "file of " + std::to_string(size) + " bytes is over the limit of " +
-                         std::to_string(maxImageFileBytes));
+    if (size > limit) {
+        why = "file of " + std::to_string(size) + " bytes is over the limit of " +
+              std::to_string(limit);
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::ifstream in(path, std::ios::binary);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (static_cast<std::uintmax_t>(in.gcount()) != size) {
-        refuse(path, "could not read the whole file");
+        why = "could not read the whole file";
         return std::nullopt;
     }
     return bytes;
-}
-
-std::optional<Picture> toPicture(SDL_Surface* decoded, const std::string& path) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) {
-        refuse(path, std::string("cannot convert pixels: ") + SDL_GetError());
-        return std::nullopt;
-    }
-    Picture picture(rgba->w, rgba->h, fs::path(path).filename().string());
-    if (picture.empty() || rgba->pitch < rgba->w * 4) {
-        SDL_FreeSurface(rgba);
-        refuse(path, "decoded pixels do not fit a picture");
-        return std::nullopt;
-    }
-    SDL_LockSurface(rgba);
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&picture.rgba[rowBytes * static_cast<std::size_t>(y)],
-                    source + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return picture;
 }
 
 }  // namespace
@@ -150,8 +129,10 @@ bool savePng(const Picture& picture, const std::string& path) {
 }
 
 std::optional<Picture> loadImage(const std::string& path, int maxWidth, int maxHeight) {
-    const auto bytes = readAll(path);
+    std::string why;
+    const auto bytes = readAll(path, maxImageFileBytes, why);
     if (!bytes) {
+        refuse(path, why);
         return std::nullopt;
     }
     return decodeImage(*bytes, maxWidth, maxHeight, path);
@@ -178,21 +159,37 @@ std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxW
                          std::to_string(tallest));
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const char* type = header->format == ImageHeader::Format::Png ? "PNG" : "JPG";
-    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, type);
-    if (decoded == nullptr) {
-        refuse(what, std::string("corrupt image data: ") + IMG_GetError());
+    DecodeLimits limits;
+    limits.maxPixels = static_cast<std::int64_t>(widest) * tallest;
+    DecodeResult result = PixelDecoder::decode(bytes, limits, what);
+    if (!result.note.empty()) {
+        Log::line(result.note);
+    }
+    if (!result.picture) {
+        refuse(what, result.error);
         return std::nullopt;
     }
-    std::optional<Picture> picture;
-    if (decoded->w != header->width || decoded->h != header->height) {
-        refuse(what, "decoded size differs from the header");
-    } else {
-        picture = toPicture(decoded, what);
+    result.picture->name = fs::path(what).filename().string();
+    return std::move(result.picture);
+}
+
+DecodeResult decodeRequest(const DecodeRequest& request) {
+    DecodeResult result;
+    std::optional<std::vector<std::uint8_t>> read;
+    std::span<const std::uint8_t> bytes = request.bytes;
+    const std::string& what = request.bytes.empty() ? request.path : request.what;
+    if (request.bytes.empty()) {
+        read =
+            readAll(request.path, std::min(request.maxFileBytes, maxImageFileBytes), result.error);
+        if (!read) {
+            return result;
+        }
+        bytes = *read;
+    } else if (bytes.size() > std::min(request.maxFileBytes, maxImageFileBytes)) {
+        result.error = std::to_string(bytes.size()) + " bytes is over the limit";
+        return result;
     }
-    SDL_FreeSurface(decoded);
-    return picture;
+    return PixelDecoder::decode(bytes, request.limits, what);
 }
 
 }  // namespace th

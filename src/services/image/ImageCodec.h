@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageFiles.h"
 #include "platform/Picture.h"
 
 namespace th {
@@ -34,5 +35,10 @@ inline constexpr std::uintmax_t maxImageFileBytes = 32U * 1024U * 1024U;
 // the log line.
 [[nodiscard]] std::optional<Picture> decodeImage(std::span<const std::uint8_t> bytes, int maxWidth,
                                                  int maxHeight, const std::string& what);
+
+// A decode as the image service is asked for it: the bytes, or the file read first (no more than
+// its cap), checked against the limits and scaled to fit while decoding. A refusal is logged.
+// Safe on any thread.
+[[nodiscard]] DecodeResult decodeRequest(const DecodeRequest& request);
 
 }  // namespace th

@@ -75,7 +75,86 @@ std::optional<ImageHeader> readJpeg(std::span<const std::uint8_t> b) {
     return std::nullopt;
 }
 
+bool pngIsWhole(std::span<const std::uint8_t> b) {
+    std::size_t at = pngSignature.size();
+    while (at + 12 <= b.size()) {
+        const std::uint32_t length = bigEndian32(b, at);
+        if (length > 0x7FFFFFFFU) {
+            return false;
+        }
+        const bool end =
+            b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D';
+        const std::size_t next = at + 12 + length;
+        if (next > b.size()) {
+            return false;
+        }
+        if (end) {
+            return true;
+        }
+        at = next;
+    }
+    return false;
+}
+
+// The entropy-coded data of a scan runs to the first 0xFF that is neither stuffed (0xFF00) nor
+// a restart marker; the place of that marker.
+std::size_t afterScanData(std::span<const std::uint8_t> b, std::size_t at) {
+    while (at + 1 < b.size()) {
+        if (b[at] == 0xFF) {
+            const std::uint8_t next = b[at + 1];
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) {
+                return at;
+            }
+            at += next == 0xFF ? 1 : 2;
+            continue;
+        }
+        ++at;
+    }
+    return b.size();
+}
+
+bool jpegIsWhole(std::span<const std::uint8_t> b) {
+    std::size_t at = 2;
+    while (at + 2 <= b.size()) {
+        if (b[at] != 0xFF) {
+            return false;
+        }
+        const std::uint8_t marker = b[at + 1];
+        if (marker == 0xFF) {
+            ++at;  // fill byte
+            continue;
+        }
+        if (marker == 0xD9) {
+            return true;
+        }
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        if (at + 4 > b.size()) {
+            return false;
+        }
+        const int length = bigEndian16(b, at + 2);
+        if (length < 2 || at + 2 + static_cast<std::size_t>(length) > b.size()) {
+            return false;
+        }
+        at += 2 + static_cast<std::size_t>(length);
+        if (marker == 0xDA) {
+            at = afterScanData(b, at);
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool ImageHeader::isWhole(std::span<const std::uint8_t> bytes) {
+    const auto header = read(bytes);
+    if (!header) {
+        return false;
+    }
+    return header->format == Format::Png ? pngIsWhole(bytes) : jpegIsWhole(bytes);
+}
 
 std::optional<ImageHeader> ImageHeader::read(std::span<const std::uint8_t> bytes) {
     if (bytes.size() >= pngSignature.size() &&

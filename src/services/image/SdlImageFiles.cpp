@@ -1,6 +1,7 @@
-// Forwards the image service to the codec functions.
+// Forwards the image service to the codec functions and the decode thread.
 #include "services/image/SdlImageFiles.h"
 
+#include "platform/Log.h"
 #include "services/image/ImageCodec.h"
 
 namespace th {
@@ -16,6 +17,24 @@ std::optional<Picture> SdlImageFiles::load(const std::string& path, int maxWidth
 
 bool SdlImageFiles::savePng(const Picture& picture, const std::string& path) {
     return th::savePng(picture, path);
+}
+
+void SdlImageFiles::start(DecodeId id, DecodeRequest request) {
+    worker_.add(id, std::move(request));
+}
+
+ImageFiles::Finished SdlImageFiles::collect() {
+    Finished finished = worker_.take();
+    // The log is the main thread's: the worker's lines are written here.
+    for (const auto& [id, result] : finished) {
+        if (!result.note.empty()) {
+            Log::line(result.note);
+        }
+        if (!result.picture) {
+            Log::warning("Image not loaded: " + result.error);
+        }
+    }
+    return finished;
 }
 
 }  // namespace th

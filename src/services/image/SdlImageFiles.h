@@ -1,7 +1,8 @@
-// The image service over SDL2_image: the game's decoder and PNG writer behind ImageFiles.
+// The desktop's image service: decodes on a worker thread, PNGs written through SDL2_image.
 #pragma once
 
 #include "platform/ImageFiles.h"
+#include "services/image/DecodeWorker.h"
 
 namespace th {
 
@@ -11,6 +12,13 @@ class SdlImageFiles final : public ImageFiles {
                                   const std::string& what) override;
     std::optional<Picture> load(const std::string& path, int maxWidth, int maxHeight) override;
     bool savePng(const Picture& picture, const std::string& path) override;
+
+  protected:
+    void start(DecodeId id, DecodeRequest request) override;
+    Finished collect() override;
+
+  private:
+    DecodeWorker worker_;
 };
 
 }  // namespace th

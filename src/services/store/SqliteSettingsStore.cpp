@@ -64,11 +64,60 @@ std::string readOnlyReason(const std::filesystem::path& folder, const std::files
     if (denied(file)) {
         return "the settings store " + file.string() + " is read-only; the game needs to write it";
     }
+    // Even for root: a file marked immutable (chattr +i) refuses every write.
+    if (::access(file.c_str(), W_OK) != 0 && errno == EPERM) {
+        return "the settings store " + file.string() +
+               " is not writable (it is marked immutable); the game needs to write it";
+    }
     if (denied(folder)) {
         return "the data folder " + folder.string() + " is read-only; the settings store " +
                file.string() + " needs it writable";
     }
     return {};
+}
+
+// The store's name must lead to a file: SQLite calls a folder "unable to open" and a device a
+// disk I/O error. What the name is instead, or "".
+std::string notAFileReason(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::file_status named = fs::symlink_status(file, code);
+    const fs::file_status target = fs::status(file, code);
+    if (named.type() == fs::file_type::not_found || target.type() == fs::file_type::not_found ||
+        target.type() == fs::file_type::regular) {
+        return {};  // nothing there yet (or a link to nothing): a fresh store is made
+    }
+    std::string kind = "not a regular file";
+    switch (target.type()) {
+        case fs::file_type::directory:
+            kind = "a folder";
+            break;
+        case fs::file_type::block:
+        case fs::file_type::character:
+            kind = "a device";
+            break;
+        case fs::file_type::fifo:
+            kind = "a pipe";
+            break;
+        case fs::file_type::socket:
+            kind = "a socket";
+            break;
+        default:
+            break;
+    }
+    if (named.type() == fs::file_type::symlink) {
+        const fs::path to = fs::read_symlink(file, code);
+        return "the settings store " + file.string() + " is a link to " + kind + " (" +
+               to.string() + "), not a file; move it away and the game makes a new store";
+    }
+    return "the settings store " + file.string() + " is " + kind +
+           ", not a file; move it away and the game makes a new store";
+}
+
+bool isEmptyFile(const std::filesystem::path& file) {
+    std::error_code code;
+    return std::filesystem::is_regular_file(file, code) &&
+           std::filesystem::file_size(file, code) == 0 && !code;
 }
 
 int run(sqlite3* db, std::string_view sql) {
@@ -108,8 +157,15 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::filesystem::path& folder,
                                                           std::chrono::milliseconds busyTimeout) {
     const std::filesystem::path file = folder / fileName;
+    if (std::string notAFile = notAFileReason(file); !notAFile.empty()) {
+        return {nullptr, std::move(notAFile)};
+    }
     if (std::string readOnly = readOnlyReason(folder, file); !readOnly.empty()) {
         return {nullptr, std::move(readOnly)};
+    }
+    if (isEmptyFile(file)) {
+        Log::warning("settings store " + file.string() +
+                     " was empty (0 bytes); a new profile starts in it");
     }
     Attempt attempt = tryOpen(file, busyTimeout);
     if (attempt.outcome == Outcome::Broken) {
