@@ -34,14 +34,16 @@ class PictureTextureCache {
         return found->second.texture.empty() ? nullptr : &found->second.texture;
     }
 
-    // After a draw: lets go of textures whose pictures are gone, and of those not drawn for a
-    // long while once the budget is passed.
+    // After a draw: lets go of textures whose pictures are gone, of those not drawn for a long
+    // while, and, once the budget is passed, of every one this draw did not show (a closed
+    // panel's pictures are uploaded again from their pixels when it opens).
     void endDraw() {
         const bool overBudget = bytes_ > budgetBytes_;
         for (auto it = entries_.begin(); it != entries_.end();) {
             const Entry& e = it->second;
             const bool idle = e.lastDraw + kIdleDraws < draw_;
-            if (e.picture.expired() || (overBudget && idle)) {
+            const bool unseen = e.lastDraw < draw_;
+            if (e.picture.expired() || idle || (overBudget && unseen)) {
                 bytes_ -= e.texture.bytes();
                 it = entries_.erase(it);
             } else {

@@ -96,7 +96,7 @@ int SdlWindowBackend::run(Engine& engine) {
     if (!openWindow(engine)) {
         return 1;
     }
-    sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_);
+    sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_, clipMaker_);
     engine.services().setSound(*sound_);
     ImagePicker& before = engine.services().imagePicker();
     engine.services().setImagePicker(chooser_);
