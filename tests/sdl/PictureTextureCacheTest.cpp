@@ -83,5 +83,16 @@ TEST_F(PictureTextureCacheTest, ATextureGoesWithItsPicture) {
     EXPECT_EQ(cache.bytes(), 0U);
 }
 
+TEST_F(PictureTextureCacheTest, ANewScreensTexturesAreNotMadeBesideTheOldScreens) {
+    PictureRef old = square(64);
+    frame({old});
+    old.reset();  // the screen closed
+    cache.dropGone();
+    EXPECT_EQ(cache.bytes(), 0U) << "gone before the next screen's first upload";
+    const PictureRef next = square(64);
+    frame({next});
+    EXPECT_EQ(cache.bytes(), 64U * 64U * 4U);
+}
+
 }  // namespace
 }  // namespace th

@@ -2,6 +2,7 @@
 // Shared by the window back ends; each brings its texture type and the maker that uploads one.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,18 @@ class PictureTextureCache {
         }
         found->second.lastDraw = draw_;
         return found->second.texture.empty() ? nullptr : &found->second.texture;
+    }
+
+    // Before a draw: the textures of pictures that are gone (a closed screen's) go first, so
+    // a new screen's textures are never made beside the old screen's.
+    void dropGone() {
+        std::erase_if(entries_, [this](const auto& entry) {
+            if (!entry.second.picture.expired()) {
+                return false;
+            }
+            bytes_ -= entry.second.texture.bytes();
+            return true;
+        });
     }
 
     // After a draw: lets go of textures whose pictures are gone, of those not drawn for a long
