@@ -187,6 +187,7 @@ void SceneRenderer::collect(const Scene& scene, const Letterbox& box) {
     canvasArea_ = box.canvasArea();
     items_.clear();
     pictures_.dropGone();
+    labels_.dropGone();
     SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
         return collectObject(object, state);
     });
