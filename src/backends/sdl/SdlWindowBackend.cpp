@@ -167,6 +167,7 @@ SDL_Renderer* SdlWindowBackend::createRenderer() {
     if (rendererName_ == "software") {
         return createSoftwareRenderer();
     }
+    RendererChoice::drawSoftwareOpenGlOnOneThread();
     if (rendererName_ != "auto") {
         if (SDL_Renderer* named = createNamedRenderer(rendererName_)) {
             return named;
