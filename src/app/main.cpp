@@ -5,7 +5,6 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -113,12 +112,9 @@ int screenshotDone(const std::string& error) {
     return error.empty() ? 0 : fail(error);
 }
 
-std::vector<std::vector<std::int16_t>> soundClips() {
-    std::vector<std::vector<std::int16_t>> clips;
-    for (int cue = 0; cue < th::SoundCues::count; ++cue) {
-        clips.push_back(th::SoundCues::clip(cue).samples);
-    }
-    return clips;
+// Each sound is made the first time it plays (a few milliseconds), and held by the mixer only.
+std::vector<std::int16_t> soundClip(int cue) {
+    return th::SoundCues::synthesize(static_cast<th::SoundCue>(cue)).samples;
 }
 
 // Art painted once is read back by later starts. A different --font letters some pictures
@@ -200,11 +196,6 @@ int main(int argc, char** argv) {
     if (!offscreen && !th::DisplayCheck::availableForWindow()) {
         std::cerr << th::DisplayCheck::kNoDisplay << '\n';
         return 1;
-    }
-    // The sounds are made beside the start, not before the window: nothing plays that early.
-    std::future<std::vector<std::vector<std::int16_t>>> clips;
-    if (!offscreen) {
-        clips = std::async(std::launch::async, soundClips);
     }
     // From here on a window run also tells a player who started it from the desktop.
     const auto stop = [offscreen](const std::string& message) {
@@ -337,6 +328,6 @@ int main(int argc, char** argv) {
                    ? status
                    : screenshotDone(shots.writeAt(options.screenshot, at));
     }
-    window->setSoundClips(clips.get());
+    window->setSoundMaker(th::SoundCues::count, soundClip);
     return window->run(engine);
 }

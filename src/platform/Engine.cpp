@@ -333,8 +333,8 @@ bool Engine::wantsFrames() const {
     return lastStepChanged_ || motions_ > 0 || !events_.empty() || !toDestroy_.empty() ||
            screens_.loadPending() || registry_.anyStartPending() ||
            registry_.anyWantsEveryFrame() || sequences_.anyWaitsForFrames() ||
-           services_.web().busy() || services_.ads().busy() || services_.images().busy();
-    services_.web().busy() || services_.imagePicker().busy();
+           services_.web().busy() || services_.ads().busy() || services_.images().busy() ||
+           services_.imagePicker().busy();
 }
 
 double Engine::secondsUntilNextEvent() const {

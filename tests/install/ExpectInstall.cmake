@@ -56,6 +56,28 @@ if(metainfo MATCHES "@[A-Z_]+@")
   message(FATAL_ERROR "the AppStream entry was not filled in: ${CMAKE_MATCH_0}")
 endif()
 
+# The art of a first start is installed, and the installed game reads it: the same first start
+# the build played draws nothing into the player's cache.
+file(GLOB shipped ${share}/threehands/art/*/*.art)
+list(LENGTH shipped shippedCount)
+if(shippedCount LESS 20)
+  message(FATAL_ERROR "only ${shippedCount} pictures in ${share}/threehands/art")
+endif()
+if(EXISTS ${share}/threehands/art/.drawn)
+  message(FATAL_ERROR "the build's stamp is installed with the art")
+endif()
+execute_process(
+  COMMAND ${PREFIX}/bin/threehands --headless --seed 5 --now 2026-12-24T10:00:00.0000000+00:00
+          --data-dir ${PREFIX}/first-start --script ${SCRIPT}
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed game's first start failed: ${err}")
+endif()
+file(GLOB drawn ${PREFIX}/first-start/cache/art/*/*.art)
+if(drawn)
+  message(FATAL_ERROR "a first start of the installed game drew what was shipped: ${drawn}")
+endif()
+
 foreach(bin threehands threehands-sim threehands-rules)
   execute_process(COMMAND ${PREFIX}/bin/${bin} --version RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)

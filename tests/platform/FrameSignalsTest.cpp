@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "EngineFixture.h"
+#include "platform/ImagePicker.h"
 #include "platform/Sequence.h"
 
 namespace th::test {
@@ -69,6 +71,22 @@ TEST_F(FrameSignalsTest, PendingInputOrLoadWantsAFrame) {
     frames(1);
     EXPECT_TRUE(engine.input().backReleasedThisFrame());
     EXPECT_FALSE(engine.input().backHeld());
+}
+
+// A file dropped on the window, or a desktop chooser's answer on its way, is taken in by the
+// next frames however still the screen is.
+TEST_F(FrameSignalsTest, AFileDroppedOnTheWindowWantsAFrame) {
+    openWithHost();
+    frames(2);
+    ASSERT_FALSE(engine.wantsFrames());
+    std::string got;
+    engine.services().imagePicker().onFileDropped.add(
+        [&got](const std::string& path) { got = path; });
+    engine.services().imagePicker().fileDropped("/pictures/me.png");
+    EXPECT_TRUE(engine.wantsFrames());
+    frames(1);
+    EXPECT_EQ(got, "/pictures/me.png");
+    EXPECT_FALSE(engine.wantsFrames());
 }
 
 }  // namespace

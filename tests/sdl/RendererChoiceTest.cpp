@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace th::test {
 namespace {
 
@@ -24,6 +26,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GlCase{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
                       GlCase{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
                       GlCase{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, GlCase{"", false}));
+
+TEST(RendererChoiceTest, MesasProcessorDriverDrawsOnOneThreadUnlessThePlayerSaidOtherwise) {
+    unsetenv(RendererChoice::kMesaThreads);
+    RendererChoice::drawSoftwareOpenGlOnOneThread();
+    ASSERT_NE(getenv(RendererChoice::kMesaThreads), nullptr);
+    EXPECT_STREQ(getenv(RendererChoice::kMesaThreads), "0");
+    setenv(RendererChoice::kMesaThreads, "4", 1);
+    RendererChoice::drawSoftwareOpenGlOnOneThread();
+    EXPECT_STREQ(getenv(RendererChoice::kMesaThreads), "4");
+    unsetenv(RendererChoice::kMesaThreads);
+}
 
 TEST(RendererChoiceTest, TakesTheListedNamesInAnyCaseAndNothingElse) {
     EXPECT_EQ(RendererChoice::parse("SOFTWARE"), "software");

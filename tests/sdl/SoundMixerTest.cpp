@@ -35,6 +35,20 @@ TEST(SoundMixerTest, OverlappingClipsAddAndEachEndsOnItsOwn) {
     EXPECT_EQ(mixer.samplesLeft(), 0U);
 }
 
+TEST(SoundMixerTest, AClipPutInPlaceLatePlaysAndCuesOutsideTheListStayIgnored) {
+    SoundMixer mixer({{}, {}});
+    EXPECT_FALSE(mixer.has(1));
+    mixer.play(1);
+    EXPECT_EQ(mixer.playing(), 0) << "a cue not yet made is silent, not a crash";
+    mixer.setClip(1, constant(4, 50));
+    mixer.setClip(7, constant(4, 50));
+    EXPECT_TRUE(mixer.has(1));
+    EXPECT_FALSE(mixer.has(7));
+    EXPECT_FALSE(mixer.has(-1));
+    mixer.play(1);
+    EXPECT_EQ(mixed(mixer, 4), constant(4, 50));
+}
+
 TEST(SoundMixerTest, SameCueTwiceOverlapsItself) {
     SoundMixer mixer({std::vector<std::int16_t>{10, 20, 30, 40}});
     mixer.play(0);

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/LocalHttpServer.h"
 
@@ -28,6 +31,26 @@ bool mapped(const std::string& name) {
         }
     }
     return false;
+}
+
+std::vector<std::string> threadIds() {
+    std::vector<std::string> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        ids.push_back(task.path().filename().string());
+    }
+    return ids;
+}
+
+// How many times the thread has gone to sleep of its own accord (and so woken again).
+long sleepsOf(const std::string& thread) {
+    std::ifstream status("/proc/self/task/" + thread + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+            return std::stol(line.substr(24));
+        }
+    }
+    return -1;
 }
 
 int threadCount() {
@@ -98,6 +121,26 @@ TEST_F(CurlWebClientTest, NeitherLibcurlNorTheWorkerExistBeforeTheFirstRequest) 
     EXPECT_TRUE(answer->ok()) << answer->error;
     EXPECT_TRUE(mapped("libcurl"));
     EXPECT_EQ(threadCount(), threads + 1);
+}
+
+TEST_F(CurlWebClientTest, AWorkerWithNothingToDoSleepsUntilTheNextRequest) {
+    const std::vector<std::string> before = threadIds();
+    server.answer("/feed", "[]");
+    ASSERT_TRUE(get("/feed"));
+    std::string worker;
+    for (const std::string& id : threadIds()) {
+        if (std::find(before.begin(), before.end(), id) == before.end()) {
+            worker = id;
+        }
+    }
+    ASSERT_FALSE(worker.empty());
+    const long sleeps = sleepsOf(worker);
+    // Longer than any polling period the worker could have: it does not wake at all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(sleepsOf(worker), sleeps);
+    const auto again = get("/feed");
+    ASSERT_TRUE(again) << "a request wakes it";
+    EXPECT_TRUE(again->ok());
 }
 
 TEST_F(CurlWebClientTest, NothingListeningIsRefusedAndSilenceTimesOut) {

@@ -2,6 +2,7 @@
 // the window back ends; each brings its texture type and the maker that uploads one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -44,6 +45,12 @@ class LabelTextureCache {
         const float w = static_cast<float>(entry.texture.width()) / pixelsPerUnit;
         const float h = static_cast<float>(entry.texture.height()) / pixelsPerUnit;
         return {&entry.texture, placeLabelText(label, box, w, h)};
+    }
+
+    // Before a draw: the text of labels that are gone (a closed screen's) goes first, so it
+    // never stands beside the next screen's.
+    void dropGone() {
+        std::erase_if(entries_, [](const auto& entry) { return entry.second.life.expired(); });
     }
 
     // After a draw: frees the text of labels that are gone (their screen closed) at once, and of

@@ -2,6 +2,7 @@
 // Shared by the window back ends; each brings its texture type and the maker that uploads one.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,14 +35,28 @@ class PictureTextureCache {
         return found->second.texture.empty() ? nullptr : &found->second.texture;
     }
 
-    // After a draw: lets go of textures whose pictures are gone, and of those not drawn for a
-    // long while once the budget is passed.
+    // Before a draw: the textures of pictures that are gone (a closed screen's) go first, so
+    // a new screen's textures are never made beside the old screen's.
+    void dropGone() {
+        std::erase_if(entries_, [this](const auto& entry) {
+            if (!entry.second.picture.expired()) {
+                return false;
+            }
+            bytes_ -= entry.second.texture.bytes();
+            return true;
+        });
+    }
+
+    // After a draw: lets go of textures whose pictures are gone, of those not drawn for a long
+    // while, and, once the budget is passed, of every one this draw did not show (a closed
+    // panel's pictures are uploaded again from their pixels when it opens).
     void endDraw() {
         const bool overBudget = bytes_ > budgetBytes_;
         for (auto it = entries_.begin(); it != entries_.end();) {
             const Entry& e = it->second;
             const bool idle = e.lastDraw + kIdleDraws < draw_;
-            if (e.picture.expired() || (overBudget && idle)) {
+            const bool unseen = e.lastDraw < draw_;
+            if (e.picture.expired() || idle || (overBudget && unseen)) {
                 bytes_ -= e.texture.bytes();
                 it = entries_.erase(it);
             } else {

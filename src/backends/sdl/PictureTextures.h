@@ -10,8 +10,9 @@ namespace th {
 
 class PictureTextures final : public PictureTextureCache<SdlTexture, SdlTextureMaker> {
   public:
-    // Beyond this many bytes, textures not drawn in the last kIdleDraws draws are freed.
-    static constexpr std::size_t kBudgetBytes = 256U * 1024U * 1024U;
+    // Beyond this many bytes, textures not drawn in the last draw are freed: the menu with an
+    // open panel, or the table, shows less than this.
+    static constexpr std::size_t kBudgetBytes = 24U * 1024U * 1024U;
 
     explicit PictureTextures(SDL_Renderer* renderer)
         : PictureTextureCache(SdlTextureMaker(renderer), kBudgetBytes) {}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -52,6 +53,10 @@ bool RendererChoice::isSoftwareOpenGl(std::string_view glRenderer) {
 bool RendererChoice::hasGraphicsDevice() {
     // Mesa's GPU drivers open a render node; NVIDIA's own driver its /dev/nvidia devices.
     return anyEntryStartsWith("/dev/dri", "renderD") || anyEntryStartsWith("/dev", "nvidia");
+}
+
+void RendererChoice::drawSoftwareOpenGlOnOneThread() {
+    setenv(kMesaThreads, "0", 0);
 }
 
 }  // namespace th

@@ -24,6 +24,13 @@ class RendererChoice {
     // Whether this machine has a device node a GPU driver draws through; without one every
     // OpenGL there is draws on the processor, and starting one just to ask costs a lot.
     [[nodiscard]] static bool hasGraphicsDevice();
+
+    // Before an OpenGL renderer starts: Mesa's processor driver (llvmpipe) otherwise starts a
+    // drawing thread for every core, which the game's frames only keep waking; drawn on the
+    // game's own thread they cost less. A value the player set is left alone; GPU drivers
+    // ignore it.
+    static void drawSoftwareOpenGlOnOneThread();
+    static constexpr const char* kMesaThreads = "LP_NUM_THREADS";
 };
 
 }  // namespace th

@@ -186,6 +186,8 @@ void SceneRenderer::collect(const Scene& scene, const Letterbox& box) {
     box_ = box;
     canvasArea_ = box.canvasArea();
     items_.clear();
+    pictures_.dropGone();
+    labels_.dropGone();
     SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
         return collectObject(object, state);
     });

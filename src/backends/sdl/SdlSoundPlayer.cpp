@@ -11,8 +11,11 @@
 
 namespace th {
 
-SdlSoundPlayer::SdlSoundPlayer(std::vector<std::vector<std::int16_t>> clips, int sampleRate)
-    : mixer_(std::move(clips)), sampleRate_(sampleRate > 0 ? sampleRate : 44100) {
+SdlSoundPlayer::SdlSoundPlayer(std::vector<std::vector<std::int16_t>> clips, int sampleRate,
+                               ClipMaker maker)
+    : mixer_(std::move(clips)),
+      maker_(std::move(maker)),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::line(std::string("Sound off: no audio (") + SDL_GetError() + ")");
         return;
@@ -70,7 +73,17 @@ void SdlSoundPlayer::play(int cue) {
         audible_ = false;
         return;
     }
+    // Made outside the audio lock: the mixer goes on meanwhile. No voice plays a cue not made.
+    std::vector<std::int16_t> made;
+    const bool late =
+        maker_ && !mixer_.has(cue) && cue >= 0 && static_cast<std::size_t>(cue) < mixer_.cueCount();
+    if (late) {
+        made = maker_(cue);
+    }
     SDL_LockAudioDevice(device_);
+    if (late) {
+        mixer_.setClip(cue, std::move(made));
+    }
     mixer_.play(cue);
     SDL_UnlockAudioDevice(device_);
     lastSound_ = Clock::now();

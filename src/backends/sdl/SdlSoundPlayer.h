@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "backends/sdl/SoundMixer.h"
@@ -12,8 +13,13 @@ namespace th {
 
 class SdlSoundPlayer final : public SoundPlayer {
   public:
-    // Mono 16-bit clips by cue number, all at `sampleRate`.
-    SdlSoundPlayer(std::vector<std::vector<std::int16_t>> clips, int sampleRate);
+    // Makes a cue's clip the first time it is played.
+    using ClipMaker = std::function<std::vector<std::int16_t>(int cue)>;
+
+    // Mono 16-bit clips by cue number, all at `sampleRate`; an empty clip is made by `maker`
+    // (when given) the first time its cue plays.
+    SdlSoundPlayer(std::vector<std::vector<std::int16_t>> clips, int sampleRate,
+                   ClipMaker maker = {});
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -36,6 +42,7 @@ class SdlSoundPlayer final : public SoundPlayer {
     static void fill(void* self, std::uint8_t* stream, int bytes);
 
     SoundMixer mixer_;
+    ClipMaker maker_;
     int sampleRate_;
     std::uint32_t device_ = 0;
     bool audible_ = false;

@@ -96,7 +96,7 @@ int SdlWindowBackend::run(Engine& engine) {
     if (!openWindow(engine)) {
         return 1;
     }
-    sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_);
+    sound_ = std::make_unique<SdlSoundPlayer>(std::move(clips_), sampleRate_, clipMaker_);
     engine.services().setSound(*sound_);
     ImagePicker& before = engine.services().imagePicker();
     engine.services().setImagePicker(chooser_);
@@ -167,6 +167,7 @@ SDL_Renderer* SdlWindowBackend::createRenderer() {
     if (rendererName_ == "software") {
         return createSoftwareRenderer();
     }
+    RendererChoice::drawSoftwareOpenGlOnOneThread();
     if (rendererName_ != "auto") {
         if (SDL_Renderer* named = createNamedRenderer(rendererName_)) {
             return named;

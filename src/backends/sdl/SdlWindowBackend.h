@@ -1,6 +1,7 @@
 // The window a player plays in: draws the scene letterboxed, feeds it input, plays its sounds.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,11 @@ class SdlWindowBackend final : public Backend {
     [[nodiscard]] bool openWindow(Engine& engine);
     // The sound cues, when they were not ready for the constructor; before run().
     void setSoundClips(std::vector<std::vector<std::int16_t>> clips) { clips_ = std::move(clips); }
+    // Or `count` cues made each the first time it plays; before run().
+    void setSoundMaker(int count, std::function<std::vector<std::int16_t>(int cue)> maker) {
+        clips_.assign(static_cast<std::size_t>(std::max(0, count)), {});
+        clipMaker_ = std::move(maker);
+    }
     // Called once, right after the first frame is on screen.
     void setFirstFrameHook(std::function<void()> hook) { firstFrame_ = std::move(hook); }
     // Called after every frame put on screen (a frame with nothing changed is not presented).
@@ -83,6 +89,7 @@ class SdlWindowBackend final : public Backend {
     void followSleepTimeout(const Engine& engine);
 
     std::vector<std::vector<std::int16_t>> clips_;
+    std::function<std::vector<std::int16_t>(int cue)> clipMaker_;
     int sampleRate_;
     std::string rendererName_ = "auto";
     Picture icon_;

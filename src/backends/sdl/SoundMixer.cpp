@@ -8,6 +8,12 @@ namespace th {
 
 SoundMixer::SoundMixer(std::vector<std::vector<std::int16_t>> clips) : clips_(std::move(clips)) {}
 
+void SoundMixer::setClip(int cue, std::vector<std::int16_t> samples) {
+    if (cue >= 0 && static_cast<std::size_t>(cue) < clips_.size()) {
+        clips_[cue] = std::move(samples);
+    }
+}
+
 void SoundMixer::play(int cue) {
     if (cue < 0 || static_cast<std::size_t>(cue) >= clips_.size() || clips_[cue].empty()) {
         return;

@@ -25,6 +25,13 @@ class SoundMixer {
     // Samples until the last playing voice ends; 0 when all is quiet.
     [[nodiscard]] std::size_t samplesLeft() const;
     [[nodiscard]] std::size_t cueCount() const { return clips_.size(); }
+    // Whether the cue's clip is here yet; a cue outside the list never is.
+    [[nodiscard]] bool has(int cue) const {
+        return cue >= 0 && static_cast<std::size_t>(cue) < clips_.size() && !clips_[cue].empty();
+    }
+    // Puts a clip made late in its place; a cue outside the list is ignored. Not while a
+    // voice plays that cue.
+    void setClip(int cue, std::vector<std::int16_t> samples);
 
     static constexpr std::size_t kVoices = 16;
 

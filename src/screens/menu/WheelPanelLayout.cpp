@@ -77,7 +77,9 @@ FortuneWheelManager& WheelPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
 
 void WheelPanelLayout::buildWheel(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog) {
     Image& face =
-        kit.picture(kFace, &dialog, {kFaceX, kFaceY, 0.0F}, {kFaceSize, kFaceSize}, facePicture());
+        kit.picture(kFace, &dialog, {kFaceX, kFaceY, 0.0F}, {kFaceSize, kFaceSize}, nullptr);
+    // Read or painted when the wheel is first shown, not with the menu.
+    face.setPictureSource(facePicture);
     face.setRaycastTarget(false);
     wheel.Circle = &face.gameObject();
     // The tip reaches just inside the rim, over the sector that pays.
