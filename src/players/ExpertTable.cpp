@@ -1,12 +1,15 @@
 // The table's record for the Expert and the opponents' decisions it makes.
 #include "players/ExpertTable.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Services.h"
 #include "players/Bot.h"
 #include "players/TrumpSelection.h"
 #include "shell/OpponentLevel.h"
 #include "table/GameData.h"
+#include "table/RoundHistory.h"
 
 namespace th {
 namespace {
@@ -68,6 +71,29 @@ void ExpertTable::noteExchange(const ExchangeFact& fact) {
     if (instance != nullptr) {
         instance->facts_.push_back(fact);
     }
+}
+
+void ExpertTable::noteResumedRound(const RoundRecord& round, std::span<const Move> trick) {
+    if (instance == nullptr) {
+        return;
+    }
+    instance->plays_.clear();
+    instance->facts_.clear();
+    instance->deferred_ = round.naming != RoundRecord::Naming::Named;
+    for (const RoundRecord::Exchange& e : round.exchanges) {
+        for (std::size_t i = 0; i < std::min(e.pulled.size(), e.given.size()); ++i) {
+            instance->facts_.push_back({e.puller, e.giver, e.pulled[i], e.given[i]});
+        }
+    }
+    for (const RoundRecord::Trick& t : round.tricks) {
+        // Each trick's cards in the order they fell, from its leader on.
+        int seat = t.leader;
+        for (std::size_t k = 0; k < t.cards.size() && seat >= 1 && seat <= 3; ++k) {
+            instance->plays_.emplace_back(t.cards[static_cast<std::size_t>(seat - 1)], seat);
+            seat = TableState::nextPlayer(seat);
+        }
+    }
+    instance->plays_.insert(instance->plays_.end(), trick.begin(), trick.end());
 }
 
 SeatView ExpertTable::viewOf(const TableState& table, int seat, std::span<const CardValue> hand,

@@ -20,6 +20,7 @@
 namespace th {
 
 class Bot;
+struct RoundRecord;
 class GameData;
 class TableState;
 class TrumpSelection;
@@ -69,6 +70,8 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     static void notePlay(CardValue card, int seat);
     static void noteDeferred();
     static void noteExchange(const ExchangeFact& fact);
+    // A round taken up again: what the seats had seen, from its record and the trick on the table.
+    static void noteResumedRound(const RoundRecord& round, std::span<const Move> trick);
 
     // The seat's record now. Before the first trick the counts still hold the carries, which the
     // exchange settles, so the record starts the round at no tricks.

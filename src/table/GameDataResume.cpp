@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "players/Bot.h"
 #include "players/CardSwap.h"
+#include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -112,6 +113,7 @@ Sequence GameData::resumeRound(SavedRound record) {
 void GameData::restoreTable(const SavedRound& record) {
     RoundSave::applyGame(record);
     RoundHistory::resume(record.history);
+    ExpertTable::noteResumedRound(record.history, record.trick);
     restoreOpponents(record);
     sevensAreHigh = record.sevensHigh;
     trumpSuit = record.trump;

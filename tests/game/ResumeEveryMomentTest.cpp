@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "profile/UserProfileManager.h"
 #include "shell/GameSpeed.h"
+#include "shell/OpponentLevel.h"
 #include "shell/ResumeOffer.h"
 #include "table/SavedRound.h"
 
@@ -31,6 +32,10 @@ struct RoundCase {
     const char* name;
     std::uint64_t seed;
     bool withCarries;  // a second round of the game, so that the exchange has steps
+    // Expert opponents choose from what they have seen, so a resumed round must give them back
+    // the whole of it; their rounds are slower, so every few moments are tried.
+    bool expertOpponents = false;
+    std::size_t everyNth = 1;
 };
 
 std::string caseName(const ::testing::TestParamInfo<RoundCase>& info) {
@@ -102,6 +107,9 @@ class ResumeEveryMomentTest : public ResumeRoundFixture,
 TEST_P(ResumeEveryMomentTest, ARoundKilledWhereverItsRecordIsWrittenResumesToTheSameEnd) {
     const RoundCase& c = GetParam();
     restart(c.seed);
+    if (c.expertOpponents) {
+        OpponentLevel::store(store, OpponentLevel::Level::Expert);
+    }
     const int coins = UserProfileManager::Coins();
     const int matches = UserProfileManager::TotalMatches();
     const std::vector<Moment> moments = playNoting(c);
@@ -131,7 +139,7 @@ TEST_P(ResumeEveryMomentTest, ARoundKilledWhereverItsRecordIsWrittenResumesToThe
     // The stake, trump, the exchange's start and steps, and 30 cards.
     EXPECT_EQ(moments.size(), 33U + static_cast<std::size_t>(exchangeSteps));
 
-    for (std::size_t i = 0; i < moments.size(); ++i) {
+    for (std::size_t i = 0; i < moments.size(); i += c.everyNth) {
         const std::string where = "moment " + std::to_string(i) + ": " + describe(moments[i].text);
         startAfterKill(moments[i], c.seed + 1000 + i);
         Log::startCapture();
@@ -150,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Rounds, ResumeEveryMomentTest,
                          ::testing::Values(RoundCase{"FirstRoundA", 33, false},
                                            RoundCase{"FirstRoundB", 35, false},
                                            RoundCase{"SecondRoundA", 34, true},
-                                           RoundCase{"SecondRoundB", 38, true}),
+                                           RoundCase{"SecondRoundB", 38, true},
+                                           RoundCase{"ExpertOpponents", 34, true, true, 5}),
                          caseName);
 
 }  // namespace
