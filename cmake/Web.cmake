@@ -58,6 +58,18 @@ target_link_options(threehands PRIVATE
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_status,_th_page_control
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
-  -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile
+  -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile,instantiateWasm
   -lGL
+  $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)
+
+# The icon painter for node, run by scripts/build-web to draw the page's icons at every size.
+add_executable(threehands-icons src/app/WebIcons.cpp)
+target_link_libraries(threehands-icons PRIVATE threehands_assets threehands_warnings)
+set_target_properties(threehands-icons PROPERTIES SUFFIX ".js")
+target_link_options(threehands-icons PRIVATE
+  -sENVIRONMENT=node
+  -sMODULARIZE=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=0
+  -sEXPORTED_FUNCTIONS=_main,_th_icon_paint
   $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)

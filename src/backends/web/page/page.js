@@ -20,6 +20,74 @@
     return args;
   }
 
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.classList.remove("hidden");
+  }
+
+  // The loading bar: the wasm's bytes as they arrive, then the game's start-up, then gone with
+  // the menu's first frame. Every step is kept for the page's tests.
+  const wasmBytes = Number("@WASM_BYTES@") || 0;
+  const loading = document.getElementById("loading");
+  const bar = document.getElementById("bar");
+  const fill = document.getElementById("fill");
+  const stage = document.getElementById("stage");
+  const progress = {
+    fraction: 0,
+    steps: [],
+    // Downloading is most of the wait on a phone's network; starting is the rest.
+    share: { download: 0.8, faces: 0.8, compiled: 0.85, started: 0.9, menu: 1 },
+    step: function (what, done) {
+      const base = what === "download" ? 0 : this.share[what];
+      const next = what === "download" ? this.share.download * done : base;
+      this.fraction = Math.max(this.fraction, Math.min(1, next));
+      this.steps.push({ what: what, fraction: this.fraction });
+      fill.style.width = (this.fraction * 100).toFixed(1) + "%";
+      bar.setAttribute("aria-valuenow", String(Math.round(this.fraction * 100)));
+      stage.textContent = this.fraction < this.share.download ? "Loading…" : "Starting…";
+    },
+  };
+
+  // The wasm, fetched as soon as the page runs and counted as it comes.
+  function fetchWasm() {
+    return fetch("threehands.wasm").then(function (response) {
+      if (!response.ok) {
+        throw new Error("the server answered " + response.status);
+      }
+      if (!response.body || !response.body.getReader || wasmBytes <= 0) {
+        return response.arrayBuffer();
+      }
+      const reader = response.body.getReader();
+      const parts = [];
+      let got = 0;
+      function more() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) {
+            const bytes = new Uint8Array(got);
+            let at = 0;
+            for (const part of parts) {
+              bytes.set(part, at);
+              at += part.length;
+            }
+            return bytes.buffer;
+          }
+          parts.push(chunk.value);
+          got += chunk.value.length;
+          progress.step("download", Math.min(1, got / wasmBytes));
+          return more();
+        });
+      }
+      return more();
+    });
+  }
+  const wasmReady = fetchWasm();
+  function downloadFailed(error) {
+    showNotice("The game could not be downloaded (" + (error && error.message || error) +
+               "): check the connection and reload the page");
+    page.errors.push("download: " + String(error));
+  }
+  wasmReady.catch(downloadFailed);
+
   // The faces the canvas letters with, measured once they are loaded.
   const faces = [null, null];
   function makeFace(bold) {
@@ -38,14 +106,34 @@
       ascentShare: line > 0 ? m.fontBoundingBoxAscent / line : 0.8,
     };
   }
-  const fontsReady = Promise.all([
-    document.fonts.load("16px " + family),
-    document.fonts.load("bold 16px " + family),
-  ]).catch(function () {
-    notice.textContent = "The game's font did not load; the text may look different";
+  // The small faces always; a whole face too when what the player has saved (their name) holds a
+  // letter outside the small ones, so that the canvas never letters it with a stand-in.
+  function savedText() {
+    try {
+      let text = "";
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key && key.startsWith("threehands")) {
+          text += localStorage.getItem(key) || "";
+        }
+      }
+      return text;
+    } catch (e) {
+      return "";
+    }
+  }
+  function loadFaces(text) {
+    return Promise.all([
+      document.fonts.load("16px " + family, text),
+      document.fonts.load("bold 16px " + family, text),
+    ]);
+  }
+  const fontsReady = loadFaces(" " + savedText()).catch(function () {
+    showNotice("The game's font did not load; the text may look different");
   }).then(function () {
     faces[0] = makeFace(false);
     faces[1] = makeFace(true);
+    progress.step("faces", 0);
   });
 
   // The drawing buffer: the screen's own pixels, but never finer than the game's 1920×1080.
@@ -161,6 +249,24 @@
     ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Home: 5, End: 6, Delete: 7,
     " ": 8, Tab: 9, l: 10, L: 10,
   };
+  let typing = Promise.resolve();
+  function sendKey(key) {
+    const send = function (kind, text, code) {
+      Module.ccall("th_page_key", null, ["number", "string", "number"], [kind, text, code]);
+    };
+    if (key === "Enter") {
+      send(1, "", 0);
+    } else if (key === "Backspace") {
+      send(2, "", 0);
+    } else {
+      if ([...key].length === 1) {
+        send(0, key, 0);
+      }
+      if (keyCodes[key]) {
+        send(3, "", keyCodes[key]);
+      }
+    }
+  }
   function onKey(event) {
     if (!Module.calledRun || event.ctrlKey || event.metaKey || event.altKey) {
       return;
@@ -175,19 +281,18 @@
     if (event.type !== "keydown") {
       return;
     }
-    if (event.key === "Enter") {
-      Module.ccall("th_page_key", null, ["number", "string", "number"], [1, "", 0]);
-    } else if (event.key === "Backspace") {
-      Module.ccall("th_page_key", null, ["number", "string", "number"], [2, "", 0]);
-    } else {
-      if (event.key.length === 1) {
-        Module.ccall("th_page_key", null, ["number", "string", "number"], [0, event.key, 0]);
+    const key = event.key;
+    // Keys reach the game in the order typed, each letter once its face is there.
+    typing = typing.then(function () {
+      if (key.length === 1 || key.length === 2) {
+        if (!document.fonts.check("16px " + family, key)) {
+          return loadFaces(key).catch(function () {});
+        }
       }
-      if (keyCodes[event.key]) {
-        Module.ccall("th_page_key", null, ["number", "string", "number"],
-                     [3, "", keyCodes[event.key]]);
-      }
-    }
+      return null;
+    }).then(function () {
+      sendKey(key);
+    });
     event.preventDefault();
   }
 
@@ -214,6 +319,7 @@
   const page = {
     errors: [],
     firstMenuMs: null,
+    progress: progress,
     status: function () {
       if (!Module.calledRun) {
         return { started: false };
@@ -241,10 +347,23 @@
     const s = page.status();
     if (s.started && s.draws > 0 && s.screen === "Menu") {
       page.firstMenuMs = performance.now();
-      notice.classList.add("hidden");
+      progress.step("menu", 1);
+      loading.classList.add("hidden");
+      keepOffline();
       return;
     }
     requestAnimationFrame(watchFirstMenu);
+  }
+
+  // Once the game shows, its files are kept for the next start without a connection. A service
+  // worker needs a secure page (https, or this machine's own address).
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) {
+      return;
+    }
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("The game cannot be kept for offline play: " + error.message);
+    });
   }
 
   window.Module = {
@@ -266,13 +385,27 @@
         Module.removeRunDependency("faces");
       });
     }],
+    instantiateWasm: function (imports, receive) {
+      wasmReady.then(function (bytes) {
+        return WebAssembly.instantiate(bytes, imports);
+      }).then(function (made) {
+        progress.step("compiled", 0);
+        receive(made.instance, made.module);
+      }).catch(function (error) {
+        if (!page.errors.some(function (e) { return e.startsWith("download: "); })) {
+          showNotice("The game could not start: " + error.message);
+          page.errors.push(String(error));
+        }
+      });
+      return {};
+    },
     onRuntimeInitialized: function () {
+      progress.step("started", 0);
       fitCanvas();
       requestAnimationFrame(watchFirstMenu);
     },
     onAbort: function (what) {
-      notice.classList.remove("hidden");
-      notice.textContent = "The game stopped: " + what;
+      showNotice("The game stopped: " + what);
       page.errors.push(String(what));
     },
   };
