@@ -56,7 +56,7 @@ target_link_options(threehands PRIVATE
   -sINITIAL_MEMORY=64MB
   -sMAX_WEBGL_VERSION=1
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_status,_th_page_control
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_status,_th_page_control,_th_page_targets
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
   -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile,instantiateWasm
   -lGL

@@ -4,7 +4,7 @@
 (function () {
   const canvas = document.getElementById("game");
   const notice = document.getElementById("notice");
-  const family = '"DejaVu Sans"';
+  const family = '"DejaVu Sans", "DejaVu Sans Full"';
 
   // Options from the address, each checked here; nothing else reaches the game's command line.
   function gameArguments() {
@@ -35,8 +35,9 @@
   const progress = {
     fraction: 0,
     steps: [],
-    // Downloading is most of the wait on a phone's network; starting is the rest.
-    share: { download: 0.8, faces: 0.8, compiled: 0.85, started: 0.9, menu: 1 },
+    // Downloading is most of the wait on a phone's network, starting the rest; the faces come
+    // alongside the wasm and move nothing on their own.
+    share: { download: 0.8, faces: 0, compiled: 0.85, started: 0.9, menu: 1 },
     step: function (what, done) {
       const base = what === "download" ? 0 : this.share[what];
       const next = what === "download" ? this.share.download * done : base;
@@ -122,11 +123,43 @@
       return "";
     }
   }
+  // The small faces' characters, as page.css gives them to the browser.
+  function smallRanges() {
+    const ranges = [];
+    document.fonts.forEach(function (face) {
+      if (face.family.replace(/"/g, "") === "DejaVu Sans" && ranges.length === 0) {
+        for (const part of face.unicodeRange.split(",")) {
+          const found = /U\+([0-9A-F]+)(?:-([0-9A-F]+))?/i.exec(part.trim());
+          if (found) {
+            ranges.push([parseInt(found[1], 16), parseInt(found[2] || found[1], 16)]);
+          }
+        }
+      }
+    });
+    return ranges;
+  }
+  function beyondSmall(text) {
+    const ranges = smallRanges();
+    for (const ch of text) {
+      const code = ch.codePointAt(0);
+      if (code >= 0x20 && !ranges.some(function (r) { return code >= r[0] && code <= r[1]; })) {
+        return true;
+      }
+    }
+    return false;
+  }
+  const wholeFaces = { loaded: false };
   function loadFaces(text) {
-    return Promise.all([
-      document.fonts.load("16px " + family, text),
-      document.fonts.load("bold 16px " + family, text),
-    ]);
+    const loads = [
+      document.fonts.load('16px "DejaVu Sans"'),
+      document.fonts.load('bold 16px "DejaVu Sans"'),
+    ];
+    if (!wholeFaces.loaded && beyondSmall(text)) {
+      loads.push(document.fonts.load('16px "DejaVu Sans Full"'),
+                 document.fonts.load('bold 16px "DejaVu Sans Full"'));
+      wholeFaces.loaded = true;
+    }
+    return Promise.all(loads);
   }
   const fontsReady = loadFaces(" " + savedText()).catch(function () {
     showNotice("The game's font did not load; the text may look different");
@@ -151,7 +184,7 @@
       canvas.height = height;
     }
     if (Module.calledRun) {
-      Module._th_page_resize(width, height);
+      Module._th_page_resize(width, height, width / Math.max(1, canvas.clientWidth));
     }
   }
 
@@ -229,7 +262,7 @@
       down = event.pointerId;
       canvas.setPointerCapture(event.pointerId);
       audio.unlock();
-      Module._th_page_pointer(0, x, y);
+      Module._th_page_pointer(event.pointerType === "mouse" ? 0 : 4, x, y);
     } else if (event.type === "pointermove") {
       if (down === event.pointerId) {
         Module._th_page_pointer(2, x, y);
@@ -284,12 +317,7 @@
     const key = event.key;
     // Keys reach the game in the order typed, each letter once its face is there.
     typing = typing.then(function () {
-      if (key.length === 1 || key.length === 2) {
-        if (!document.fonts.check("16px " + family, key)) {
-          return loadFaces(key).catch(function () {});
-        }
-      }
-      return null;
+      return [...key].length === 1 ? loadFaces(key).catch(function () {}) : null;
     }).then(function () {
       sendKey(key);
     });
@@ -315,6 +343,23 @@
     }
   }
 
+  function toCss(found) {
+    const box = canvas.getBoundingClientRect();
+    const across = box.width / canvas.width;
+    const down = box.height / canvas.height;
+    found.cssX = box.left + found.x * across;
+    found.cssY = box.top + found.y * down;
+    if (found.w !== undefined) {
+      found.cssWidth = found.w * across;
+      found.cssHeight = found.h * down;
+    }
+    if (found.drawnW !== undefined) {
+      found.cssDrawnWidth = found.drawnW * across;
+      found.cssDrawnHeight = found.drawnH * down;
+    }
+    return found;
+  }
+
   // What the page and its tests can ask: the game's status and where a control is on screen.
   const page = {
     errors: [],
@@ -331,12 +376,14 @@
         return { found: false };
       }
       const found = JSON.parse(Module.ccall("th_page_control", "string", ["string"], [name]));
-      if (found.found) {
-        const box = canvas.getBoundingClientRect();
-        found.cssX = box.left + found.x * box.width / canvas.width;
-        found.cssY = box.top + found.y * box.height / canvas.height;
+      return found.found ? toCss(found) : found;
+    },
+    // Every control a tap would work now, with the CSS size of the part a finger reaches.
+    targets: function () {
+      if (!Module.calledRun) {
+        return [];
       }
-      return found;
+      return JSON.parse(Module.UTF8ToString(Module._th_page_targets())).map(toCss);
     },
   };
   window.threehands = page;

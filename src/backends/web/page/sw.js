@@ -5,15 +5,19 @@
 
 const build = "@BUILD@";
 const cacheName = "threehands-" + build;
-// What a start needs. The whole faces and the manifest's icons join the cache when first fetched.
+// What a start needs, and the icons the browser shows for the app. The whole faces and the
+// other sizes join the cache when first fetched.
 const startFiles = [
-  "./", "page.js", "page.css", "threehands.js", "threehands.wasm", "manifest.webmanifest",
-  "DejaVuSans.woff2", "DejaVuSans-Bold.woff2", "favicon-32.png", "apple-touch-icon-180.png",
+  "index.html", "page.js", "page.css", "threehands.js", "threehands.wasm", "manifest.webmanifest",
+  "DejaVuSans.woff2", "DejaVuSans-Bold.woff2", "favicon-32.png", "favicon-16.png",
+  "apple-touch-icon-180.png", "icon-144.png", "icon-192.png",
 ];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(startFiles.map((f) => new Request(f, { cache: "no-cache" }))))
+    // Past the browser's own cache: a file that changed within the second of the last build
+    // would otherwise be kept in its old form.
+    .then((cache) => cache.addAll(startFiles.map((f) => new Request(f, { cache: "reload" }))))
     .then(() => self.skipWaiting()));
 });
 
@@ -28,7 +32,9 @@ self.addEventListener("activate", (event) => {
 // The cache first; the network for the rest, kept when it answers whole.
 async function answer(request) {
   const cache = await caches.open(cacheName);
-  const kept = await cache.match(request, { ignoreSearch: request.mode === "navigate" });
+  // Every page of the game is the one page, whatever its address asks of the game.
+  const kept = request.mode === "navigate" ? await cache.match("index.html")
+                                           : await cache.match(request);
   if (kept) {
     return kept;
   }
