@@ -53,7 +53,7 @@ set_target_properties(threehands PROPERTIES SUFFIX ".js")
 target_link_options(threehands PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=64MB
+  -sINITIAL_MEMORY=32MB
   -sMAX_WEBGL_VERSION=1
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_status,_th_page_control,_th_page_targets

@@ -146,9 +146,38 @@ bool GlSceneRenderer::drawObject(GameObject& object, const DrawState& state) {
     if (state.alpha <= 0.0F || !applyClip(state.clip)) {
         return false;
     }
-    drawImage(object, state);
-    drawLabel(object, state);
+    // What lies wholly outside the clip (a panel parked beside the screen) is not drawn, so its
+    // picture and text are not painted until it slides in. Its children may lie elsewhere.
+    if (showsWithin(state, object.localRect(), 0.0F)) {
+        drawImage(object, state);
+    }
+    // A label's text may run past its rectangle: half as much again on every side.
+    if (showsWithin(state, object.localRect(), 0.5F)) {
+        drawLabel(object, state);
+    }
     return true;
+}
+
+bool GlSceneRenderer::showsWithin(const DrawState& state, const Rect& localRect,
+                                  float margin) const {
+    const float dx = localRect.width() * margin;
+    const float dy = localRect.height() * margin;
+    const Rect grown{localRect.left - dx, localRect.bottom - dy, localRect.right + dx,
+                     localRect.top + dy};
+    const QuadPlacement q = QuadPlacement::of(state.world, grown, box_);
+    float left = q.corners[0].x;
+    float right = left;
+    float top = q.corners[0].y;
+    float bottom = top;
+    for (const Vec2& c : q.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const PixelRect& clip = currentClip_;
+    return right >= static_cast<float>(clip.x) && left <= static_cast<float>(clip.x + clip.w) &&
+           bottom >= static_cast<float>(clip.y) && top <= static_cast<float>(clip.y + clip.h);
 }
 
 bool GlSceneRenderer::applyClip(const std::optional<Rect>& clip) {

@@ -40,6 +40,9 @@ class GlSceneRenderer {
     void drawQuad(const GlTexture& texture, const DrawState& state, const Rect& localRect,
                   Color tint);
     bool applyClip(const std::optional<Rect>& clip);
+    // Whether the rectangle, grown by `margin` of its size on each side, meets the clip.
+    [[nodiscard]] bool showsWithin(const DrawState& state, const Rect& localRect,
+                                   float margin) const;
 
     unsigned program_ = 0;
     unsigned buffer_ = 0;
