@@ -290,6 +290,66 @@ async function main() {
         await context.close();
       });
 
+      await step("frames draw only what changed, and the screen is the same as when drawn whole", async () => {
+        const context = await browser.newContext(phone);
+        const page = await context.newPage();
+        await page.goto(`${url}?seed=${seed}`);
+        await firstMenu(page);
+        await dismissUntilReady(page, "Play");
+        await tapControl(page, "Play");
+        await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs, "the table opening");
+        // The deal: frames with parts of the screen redrawn.
+        const partial = [];
+        for (let i = 0; i < 40 && partial.length < 10; ++i) {
+          await page.waitForTimeout(100);
+          const s = await status(page);
+          if (s.damagedShare > 0 && s.damagedShare < 1) {
+            partial.push(s.damagedShare);
+          }
+        }
+        check(partial.length > 0, "no frame drew less than the whole screen");
+        // The player's turn: the table waits for a card, still.
+        await page.waitForFunction(() => window.threehands.control("HintButton").ready === true, null,
+                                   { timeout: stepLimitMs, polling: 250 });
+        // The picture as the frames left it, then drawn whole: the same pixels. Taken while
+        // nothing else draws between them (a light may still blink, so a few tries).
+        let same = null;
+        for (let attempt = 0; attempt < 20 && same === null; ++attempt) {
+          const before = (await status(page)).draws;
+          const kept = await page.screenshot();
+          await page.evaluate(() => {
+            const c = document.getElementById("game");
+            Module._th_page_resize(c.width, c.height, c.width / c.clientWidth);
+          });
+          await page.waitForFunction((b) => window.threehands.status().draws > b, before, { timeout: stepLimitMs });
+          const whole = await page.screenshot();
+          if ((await status(page)).draws !== before + 1) {
+            continue;
+          }
+          same = await page.evaluate(async ([a, b]) => {
+            const decode = async (base64) => {
+              const bytes = Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0));
+              const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+              const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+              const context2d = canvas.getContext("2d");
+              context2d.drawImage(bitmap, 0, 0);
+              return context2d.getImageData(0, 0, bitmap.width, bitmap.height).data;
+            };
+            const [x, y] = [await decode(a), await decode(b)];
+            let differ = 0;
+            for (let i = 0; i < x.length; i += 4) {
+              if (x[i] !== y[i] || x[i + 1] !== y[i + 1] || x[i + 2] !== y[i + 2]) {
+                ++differ;
+              }
+            }
+            return differ;
+          }, [kept.toString("base64"), whole.toString("base64")]);
+        }
+        check(same !== null, "the table never held still between two frames");
+        check(same === 0, `${same} pixels differ between the kept frames and the screen drawn whole`);
+        await context.close();
+      });
+
       await step("at 844 × 390 every control a finger taps is at least 40 CSS px, each card 32", async () => {
         const context = await browser.newContext(phone);
         const page = await context.newPage();

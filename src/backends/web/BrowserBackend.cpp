@@ -69,6 +69,8 @@ int BrowserBackend::run(Engine& engine) {
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
+    // The buffer is kept between frames: a frame draws only what changed in it.
+    attributes.preserveDrawingBuffer = EM_TRUE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context("#game", &attributes);
     if (context <= 0 ||
@@ -117,11 +119,17 @@ void BrowserBackend::frame(double nowMs) {
     }
     if (dirty_ || engine.needsRedraw()) {
         const double started = emscripten_get_now();
-        renderer_->draw(engine.scene(), box_);
+        const bool drew = renderer_->draw(engine.scene(), box_);
         engine.markDrawn();
         drawMs_ = emscripten_get_now() - started;
         dirty_ = false;
-        ++draws_;
+        if (drew) {
+            ++draws_;
+            const PixelRect& area = renderer_->damaged();
+            damagedShare_ =
+                static_cast<double>(area.w) * area.h /
+                std::max(1.0, static_cast<double>(box_.targetWidth()) * box_.targetHeight());
+        }
     }
 }
 
@@ -181,6 +189,9 @@ void BrowserBackend::resize(int widthPx, int heightPx, double pixelsPerCss) {
     box_ = Letterbox::fit(widthPx, heightPx);
     pixelsPerCss_ = pixelsPerCss > 0.0 ? pixelsPerCss : 1.0;
     dirty_ = true;
+    if (renderer_) {
+        renderer_->invalidate();
+    }
 }
 
 void BrowserBackend::setHidden(bool hidden) {
@@ -192,6 +203,9 @@ void BrowserBackend::setHidden(bool hidden) {
     lastMs_ = -1.0;
     idleSeconds_ = 0.0;
     dirty_ = true;
+    if (renderer_) {
+        renderer_->invalidate();
+    }
 }
 
 std::string BrowserBackend::status() const {
@@ -208,6 +222,7 @@ std::string BrowserBackend::status() const {
     out += ",\"stepMs\":" + std::to_string(stepMs_);
     out += ",\"drawMs\":" + std::to_string(drawMs_);
     out += ",\"quads\":" + std::to_string(renderer_ ? renderer_->lastQuads() : 0);
+    out += ",\"damagedShare\":" + std::to_string(damagedShare_);
     out += ",\"textureBytes\":" + std::to_string(renderer_ ? renderer_->textureBytes() : 0);
     return out + "}";
 }

@@ -72,6 +72,8 @@ class BrowserBackend final : public Backend {
     double stepMs_ = 0.0;
     double drawMs_ = 0.0;
     std::uint64_t draws_ = 0;
+    // The share of the buffer the last drawing frame drew again.
+    double damagedShare_ = 0.0;
     static BrowserBackend* current_;
 };
 

@@ -77,7 +77,7 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
                  {&shop.CardFaces, &shop.CardBack, &shop.Background, &shop.Tables}) {
                 ShopArticles::paint(*articles);
             }
-            shop.Rebuild();
+            shop.RefreshPictures();
         }
         root.setActive(true);
     });
