@@ -9,7 +9,7 @@ const path = require("path");
 const { spawn } = require("child_process");
 const { chromium } = require("playwright-core");
 const {
-  phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
+  phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl,
 } = require("./phone");
 
 const url = process.env.THREEHANDS_URL;
@@ -101,6 +101,35 @@ async function pictureSize(page, href) {
     const bitmap = await createImageBitmap(await response.blob());
     return { type, width: bitmap.width, height: bitmap.height };
   }, href);
+}
+
+// Clears whatever stands over the menu (the daily reward comes a moment after the menu, to be
+// claimed; adverts and notices are closed) until Play can be tapped.
+async function clearToPlay(page) {
+  const closers = ["ClaimDailyReward", "AdClose", "CloseDailyRewardNotice", "CloseDailyReward", "NoticeYes"];
+  const until = Date.now() + stepLimitMs;
+  while (Date.now() < until) {
+    if ((await page.evaluate(() => window.threehands.control("Play"))).ready === true) {
+      return;
+    }
+    for (const closer of closers) {
+      const c = await page.evaluate((n) => window.threehands.control(n), closer);
+      if (c.ready === true) {
+        await page.touchscreen.tap(c.cssX, c.cssY);
+        break;
+      }
+    }
+    await page.waitForTimeout(250);
+  }
+  await page.screenshot({ path: path.join(outDir, "covered.png") });
+  const shown = await page.evaluate(() => window.threehands.targets().map((t) => t.name));
+  throw new Error(`"Play" stayed covered; the controls a finger can work: ${shown.join(", ")}`);
+}
+
+// A first visit's menu: the daily reward comes a moment after it, and is claimed.
+async function claimThenClear(page) {
+  await tapControl(page, "ClaimDailyReward");
+  await clearToPlay(page);
 }
 
 async function checkTargets(page, screen, expected) {
@@ -197,7 +226,7 @@ async function main() {
         await firstMenu(page);
         const offline = await status(page);
         check(offline.screen === "Menu", `offline the page shows ${offline.screen}`);
-        await dismissUntilReady(page, "Play");
+        await claimThenClear(page);
         await tapControl(page, "Play");
         await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs,
                             "the table opening offline");
@@ -295,7 +324,7 @@ async function main() {
         const page = await context.newPage();
         await page.goto(`${url}?seed=${seed}`);
         await firstMenu(page);
-        await dismissUntilReady(page, "Play");
+        await claimThenClear(page);
         await tapControl(page, "Play");
         await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs, "the table opening");
         // The deal: frames with parts of the screen redrawn.
@@ -357,7 +386,12 @@ async function main() {
         watchErrors(page, errors);
         await page.goto(`${url}?seed=${seed}`);
         await firstMenu(page);
-        await dismissUntilReady(page, "Play");
+        // A first visit's daily reward, with its dialog's controls measured too.
+        await page.waitForFunction(() => window.threehands.control("ClaimDailyReward").ready === true, null,
+                                   { timeout: stepLimitMs });
+        await page.waitForTimeout(600);
+        await checkTargets(page, "daily reward", ["ClaimDailyReward"]);
+        await claimThenClear(page);
         await checkTargets(page, "menu", ["Play", "PrivateTable", "HowToPlay", "SettingsButton", "ShopButton"]);
 
         // A finger just below the settings button, off its picture, still opens the settings;
@@ -375,7 +409,8 @@ async function main() {
         await checkTargets(page, "settings", ["CloseSettings", "SpeedButton", "SevensToggle"]);
         await page.screenshot({ path: path.join(outDir, "settings.png") });
         await tapControl(page, "CloseSettings");
-        await dismissUntilReady(page, "Play");
+        await page.waitForFunction((f) => !eval(f)(), settingsShown.toString(), { timeout: stepLimitMs });
+        await clearToPlay(page);
 
         await tapControl(page, "Play");
         await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs, "the table opening");
