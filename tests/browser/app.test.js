@@ -204,7 +204,7 @@ async function main() {
       }
     });
 
-    await step("with the server gone a reload plays from the kept files, and a new build's worker replaces them", async () => {
+    await step("with the server gone a reload plays from the kept files, and a new build replaces them", async () => {
       const copy = path.join(scratch, "site");
       fs.cpSync(buildDir, copy, { recursive: true });
       let handle = await startServer(copy);
@@ -248,8 +248,20 @@ async function main() {
         handle = await startServer(copy, handle.port);
         await page.goto(site);
         await firstMenu(page);
-        await page.waitForFunction((f) => caches.keys().then((k) => k.length === 1 && k[0] === "threehands-" + f),
-                                   fresh, { timeout: stepLimitMs, polling: 200 });
+        const until = Date.now() + stepLimitMs;
+        let kept = [];
+        while (Date.now() < until) {
+          kept = await page.evaluate(() => caches.keys());
+          if (kept.length === 1 && kept[0] === "threehands-" + fresh) {
+            break;
+          }
+          await page.waitForTimeout(200);
+        }
+        check(kept.length === 1 && kept[0] === "threehands-" + fresh, `the caches after the new build: ${kept}`);
+        await page.reload();
+        await firstMenu(page);
+        const served = await page.evaluate(() => new XMLSerializer().serializeToString(document));
+        check(served.includes(`Build ${fresh}`), "a start after the new build took over still shows the old page");
       } finally {
         await context.close();
         await stopServer(handle);
@@ -409,7 +421,8 @@ async function main() {
         await checkTargets(page, "settings", ["CloseSettings", "SpeedButton", "SevensToggle"]);
         await page.screenshot({ path: path.join(outDir, "settings.png") });
         await tapControl(page, "CloseSettings");
-        await page.waitForFunction((f) => !eval(f)(), settingsShown.toString(), { timeout: stepLimitMs });
+        await page.waitForFunction(() => !window.threehands.targets().some((t) => t.name === "CloseSettings"),
+                                   null, { timeout: stepLimitMs });
         await clearToPlay(page);
 
         await tapControl(page, "Play");

@@ -408,7 +408,10 @@
     if (!("serviceWorker" in navigator) || !window.isSecureContext) {
       return;
     }
-    navigator.serviceWorker.register("sw.js").catch(function (error) {
+    navigator.serviceWorker.register("sw.js").then(function (registration) {
+      // A start asks whether a new build is served; its worker then takes over for the next.
+      return registration.active ? registration.update() : null;
+    }).catch(function (error) {
       console.warn("The game cannot be kept for offline play: " + error.message);
     });
   }
