@@ -201,6 +201,23 @@ async function main() {
     figures.deal.mainThreadBusyShare = Math.round(((after.task - before.task) / seconds) * 1000) / 1000;
     figures.deal.scriptShare = Math.round(((after.script - before.script) / seconds) * 1000) / 1000;
     figures.deal.screen = (await status(page)).screen;
+    // How much of the screen the table's frames draw again, each new draw counted once.
+    figures.deal.redrawnShare = await page.evaluate(async () => {
+      const shares = [];
+      let last = window.threehands.status().draws;
+      const until = performance.now() + 3000;
+      while (performance.now() < until) {
+        await new Promise((r) => requestAnimationFrame(r));
+        const s = window.threehands.status();
+        if (s.draws !== last) {
+          last = s.draws;
+          shares.push(s.damagedShare);
+        }
+      }
+      shares.sort((a, b) => a - b);
+      const at = (q) => (shares.length ? shares[Math.min(shares.length - 1, Math.floor(q * shares.length))] : null);
+      return { draws: shares.length, median: at(0.5), p95: at(0.95) };
+    });
     console.log(`deal: ${JSON.stringify(figures.deal)}`);
     figures.tableMemory = await tabMemory(context, page);
     await cdp.detach();
