@@ -67,12 +67,12 @@ set_target_properties(threehands PROPERTIES SUFFIX ".js")
 target_link_options(threehands PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=64MB
+  -sINITIAL_MEMORY=32MB
   -sMAX_WEBGL_VERSION=1
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_upright,_th_page_status,_th_page_control,_th_web_done
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_upright,_th_page_status,_th_page_control,_th_page_targets,_th_web_done
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
-  -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile
+  -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile,instantiateWasm
   -lGL
   $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)
 
@@ -81,3 +81,15 @@ option(THREEHANDS_WEB_TESTS "Build the damage tables for node with the browser's
 if(THREEHANDS_WEB_TESTS)
   add_subdirectory(tests/browser/wasm)
 endif()
+
+# The icon painter for node, run by scripts/build-web to draw the page's icons at every size.
+add_executable(threehands-icons src/app/WebIcons.cpp)
+target_link_libraries(threehands-icons PRIVATE threehands_assets threehands_warnings)
+set_target_properties(threehands-icons PROPERTIES SUFFIX ".js")
+target_link_options(threehands-icons PRIVATE
+  -sENVIRONMENT=node
+  -sMODULARIZE=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=0
+  -sEXPORTED_FUNCTIONS=_main,_th_icon_paint
+  $<$<CONFIG:Release>:${THREEHANDS_WEB_OPTIMISE}>)

@@ -99,6 +99,30 @@ void ThemeManager::Rebuild() {
     UpdateUI();
 }
 
+void ThemeManager::RefreshPictures() {
+    for (const auto ti : {Enums::ThemeItem::CardFace, Enums::ThemeItem::CardBack,
+                          Enums::ThemeItem::Background, Enums::ThemeItem::Table}) {
+        GameObject* grid = content(ti);
+        const std::vector<Themes>* list = articles(ti);
+        if (grid == nullptr || list == nullptr) {
+            continue;
+        }
+        std::size_t index = 0;
+        for (GameObject* tile : tiles(grid)) {
+            ThemeItem* item = tile->getComponent<ThemeItem>();
+            if (item != nullptr && index < list->size()) {
+                item->sprite = (*list)[index].sprite;
+                if (item->ItemImage != nullptr) {
+                    item->ItemImage->setPicture(item->sprite);
+                }
+                item->fitToSprite();
+                place(*tile, *grid, index);
+            }
+            ++index;
+        }
+    }
+}
+
 void ThemeManager::SetUp(Enums::ThemeItem ti) {
     GameObject* grid = content(ti);
     GameObject* templ = ti == Enums::ThemeItem::Table ? TableThemeTemplate : ThemeItemTemplate;

@@ -50,6 +50,9 @@ class ThemeManager final : public Cloneable<ThemeManager> {
     void UpdateUI();
     // Rebuilds all four grids from the store and redraws the highlights.
     void Rebuild();
+    // Gives the tiles the articles' pictures painted since the grids were built, and sizes and
+    // places them anew; the highlights stay.
+    void RefreshPictures();
 
     [[nodiscard]] const std::vector<Themes>* articles(Enums::ThemeItem ti) const;
     [[nodiscard]] GameObject* content(Enums::ThemeItem ti) const;

@@ -11,6 +11,7 @@ const {
 } = require("./phone");
 
 const url = process.env.THREEHANDS_URL;
+const minimalUrl = process.env.THREEHANDS_MINIMAL_URL;
 const outFile = process.env.THREEHANDS_MEASURES ||
   path.join(__dirname, "..", "..", "build", "web-test", "measure-web.json");
 const chromiumPath = process.env.THREEHANDS_CHROMIUM || "/usr/lib/chromium/chromium";
@@ -145,6 +146,27 @@ async function main() {
       await context.close();
     }
     figures.firstMenuMedianMs = median(figures.loads.map((l) => l.firstMenuMs));
+    figures.wasmHeapBytes = figures.menuMemory.wasmMemoryBytes;
+    console.log(`wasm heap at the menu: ${(figures.wasmHeapBytes / 1048576).toFixed(1)} MB (goal <= 48 MB)`);
+
+    // The least WebGL page, loaded the same way: the game's first menu is held to twice its time.
+    if (minimalUrl) {
+      const minimal = [];
+      for (let i = 0; i < loads; ++i) {
+        const context = await browser.newContext(phone);
+        const page = await context.newPage();
+        await page.goto(minimalUrl);
+        await page.waitForFunction(() => window.firstFrameMs !== null, null, { timeout: stepLimitMs });
+        minimal.push(Math.round(await page.evaluate(() => window.firstFrameMs)));
+        await context.close();
+      }
+      figures.minimalFirstFrameMs = minimal;
+      figures.minimalFirstFrameMedianMs = median(minimal);
+      figures.firstMenuOverMinimal =
+        Math.round((figures.firstMenuMedianMs / figures.minimalFirstFrameMedianMs) * 100) / 100;
+      console.log(`first menu frame ${figures.firstMenuMedianMs} ms, the least WebGL page ` +
+                  `${figures.minimalFirstFrameMedianMs} ms: ${figures.firstMenuOverMinimal}× (goal <= 2×)`);
+    }
 
     // A deal: the table's first seconds after Play, every game frame's step and draw, and the
     // main thread's busy time over the same span.
@@ -179,6 +201,23 @@ async function main() {
     figures.deal.mainThreadBusyShare = Math.round(((after.task - before.task) / seconds) * 1000) / 1000;
     figures.deal.scriptShare = Math.round(((after.script - before.script) / seconds) * 1000) / 1000;
     figures.deal.screen = (await status(page)).screen;
+    // How much of the screen the table's frames draw again, each new draw counted once.
+    figures.deal.redrawnShare = await page.evaluate(async () => {
+      const shares = [];
+      let last = window.threehands.status().draws;
+      const until = performance.now() + 3000;
+      while (performance.now() < until) {
+        await new Promise((r) => requestAnimationFrame(r));
+        const s = window.threehands.status();
+        if (s.draws !== last) {
+          last = s.draws;
+          shares.push(s.damagedShare);
+        }
+      }
+      shares.sort((a, b) => a - b);
+      const at = (q) => (shares.length ? shares[Math.min(shares.length - 1, Math.floor(q * shares.length))] : null);
+      return { draws: shares.length, median: at(0.5), p95: at(0.95) };
+    });
     console.log(`deal: ${JSON.stringify(figures.deal)}`);
     figures.tableMemory = await tabMemory(context, page);
     await cdp.detach();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "AppFixture.h"
 #include "assets/ArtCatalog.h"
@@ -50,6 +51,35 @@ TEST_F(ShopFlowTest, TheFirstLaunchHighlightsTheThirteenthBackground) {
     }
     EXPECT_FALSE(badgeShown("BackgroundTile12"));
     EXPECT_TRUE(badgeShown("BackgroundTile13"));
+}
+
+// The tiles' art is painted when the shop first opens, not with the menu: once open, every
+// tile of every tab shows its own article, sized to it.
+TEST_F(ShopFlowTest, OnceOpenEveryTileShowsItsArticle) {
+    openMenu();
+    const ThemeManager& shop = *ThemeManager::instance;
+    ASSERT_NE(ThemeManager::instance, nullptr);
+    EXPECT_EQ(shop.CardFaces.front().sprite, nullptr) << "painted before the shop opened";
+    tap("ShopButton");
+    const std::pair<Enums::ThemeItem, const char*> tabs[] = {
+        {Enums::ThemeItem::CardFace, "ShopTabFaces"},
+        {Enums::ThemeItem::CardBack, "ShopTabBacks"},
+        {Enums::ThemeItem::Background, "ShopTabBackgrounds"},
+        {Enums::ThemeItem::Table, "ShopTabTables"}};
+    for (const auto& [ti, tab] : tabs) {
+        tap(tab);
+        const auto& articles = *shop.articles(ti);
+        ASSERT_FALSE(articles.empty()) << tab;
+        for (const Themes& article : articles) {
+            const std::string name = ThemeManager::tileName(ti, article.id);
+            const GameObject* tile = engine.findIncludingInactive(name);
+            ASSERT_NE(tile, nullptr) << name;
+            const Image* item = tile->findChild("Item")->getComponent<Image>();
+            ASSERT_NE(article.sprite, nullptr) << name;
+            EXPECT_EQ(item->picture(), article.sprite) << name;
+            EXPECT_GT(tile->size().x, static_cast<float>(article.sprite->width)) << name;
+        }
+    }
 }
 
 TEST_F(ShopFlowTest, AFreeArticleShowsNoBadgeAndSelectsOnTheFirstPress) {

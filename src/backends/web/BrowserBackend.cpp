@@ -11,11 +11,14 @@
 #include "backends/sdl/FramePacer.h"
 #include "backends/web/GlSceneRenderer.h"
 #include "backends/web/PageNotice.h"
+#include "backends/web/TapTargets.h"
+#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitTest.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 namespace th {
 
@@ -40,6 +43,10 @@ EM_JS(void, th_watch_upright, (), {
 
 namespace {
 
+// How far beside a control a fingertip still works it, in CSS pixels: half of the 40 a finger
+// wants less the smallest button's half.
+constexpr double kFingerReachCss = 20.0;
+
 std::string jsonText(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -53,15 +60,6 @@ std::string jsonText(std::string_view text) {
         }
     }
     return out + '"';
-}
-
-Control* controlOf(const GameObject& o) {
-    for (const auto& c : o.components()) {
-        if (auto* control = dynamic_cast<Control*>(c.get())) {
-            return control;
-        }
-    }
-    return nullptr;
 }
 
 bool within(const GameObject* inner, const GameObject& outer) {
@@ -89,6 +87,8 @@ int BrowserBackend::run(Engine& engine) {
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
+    // The buffer is kept between frames: a frame draws only what changed in it.
+    attributes.preserveDrawingBuffer = EM_TRUE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context("#game", &attributes);
     if (context <= 0 ||
@@ -107,7 +107,10 @@ int BrowserBackend::run(Engine& engine) {
     int width = 0;
     int height = 0;
     emscripten_get_canvas_element_size("#game", &width, &height);
-    resize(width, height);
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size("#game", &cssWidth, &cssHeight);
+    resize(width, height, cssWidth > 0.0 ? width / cssWidth : 1.0);
     th_watch_upright();
     emscripten_request_animation_frame_loop(&BrowserBackend::frameCallback, this);
     return 0;
@@ -139,11 +142,17 @@ void BrowserBackend::frame(double nowMs) {
     }
     if (dirty_ || engine.needsRedraw()) {
         const double started = emscripten_get_now();
-        renderer_->draw(engine.scene(), box_);
+        const bool drew = renderer_->draw(engine.scene(), box_);
         engine.markDrawn();
         drawMs_ = emscripten_get_now() - started;
         dirty_ = false;
-        ++draws_;
+        if (drew) {
+            ++draws_;
+            const PixelRect& area = renderer_->damaged();
+            damagedShare_ =
+                static_cast<double>(area.w) * area.h /
+                std::max(1.0, static_cast<double>(box_.targetWidth()) * box_.targetHeight());
+        }
     }
 }
 
@@ -156,8 +165,21 @@ void BrowserBackend::step(double seconds) {
     } while (remaining > 1e-9);
 }
 
-void BrowserBackend::pointer(InputEvent::Type type, double x, double y) {
-    const Vec2 at = box_.toCanvas(Vec2{static_cast<float>(x), static_cast<float>(y)});
+TapTargets BrowserBackend::targets() const {
+    const float reach = static_cast<float>(kFingerReachCss * pixelsPerCss_ / box_.scale());
+    const Rect screen{-Canvas::kWidth / 2, -Canvas::kHeight / 2, Canvas::kWidth / 2,
+                      Canvas::kHeight / 2};
+    return TapTargets(engine_->scene(), reach, screen);
+}
+
+void BrowserBackend::pointer(InputEvent::Type type, double x, double y, bool finger) {
+    Vec2 at = box_.toCanvas(Vec2{static_cast<float>(x), static_cast<float>(y)});
+    if (type == InputEvent::Type::PointerDown) {
+        aimShift_ = finger && engine_ != nullptr ? targets().aim(at) - at : Vec2{};
+    }
+    if (type != InputEvent::Type::PointerHover) {
+        at = at + aimShift_;
+    }
     InputEvent event;
     switch (type) {
         case InputEvent::Type::PointerDown:
@@ -174,6 +196,9 @@ void BrowserBackend::pointer(InputEvent::Type type, double x, double y) {
             break;
     }
     post(std::move(event));
+    if (type == InputEvent::Type::PointerUp) {
+        aimShift_ = {};
+    }
 }
 
 void BrowserBackend::post(InputEvent event) {
@@ -183,9 +208,13 @@ void BrowserBackend::post(InputEvent event) {
     }
 }
 
-void BrowserBackend::resize(int widthPx, int heightPx) {
+void BrowserBackend::resize(int widthPx, int heightPx, double pixelsPerCss) {
     box_ = Letterbox::fit(widthPx, heightPx);
+    pixelsPerCss_ = pixelsPerCss > 0.0 ? pixelsPerCss : 1.0;
     dirty_ = true;
+    if (renderer_) {
+        renderer_->invalidate();
+    }
 }
 
 void BrowserBackend::setHidden(bool hidden) {
@@ -208,6 +237,9 @@ void BrowserBackend::applyBackground() {
     lastMs_ = -1.0;
     idleSeconds_ = 0.0;
     dirty_ = true;
+    if (renderer_) {
+        renderer_->invalidate();
+    }
 }
 
 std::string BrowserBackend::status() const {
@@ -225,6 +257,7 @@ std::string BrowserBackend::status() const {
     out += ",\"stepMs\":" + std::to_string(stepMs_);
     out += ",\"drawMs\":" + std::to_string(drawMs_);
     out += ",\"quads\":" + std::to_string(renderer_ ? renderer_->lastQuads() : 0);
+    out += ",\"damagedShare\":" + std::to_string(damagedShare_);
     out += ",\"textureBytes\":" + std::to_string(renderer_ ? renderer_->textureBytes() : 0);
     return out + "}";
 }
@@ -234,15 +267,44 @@ std::string BrowserBackend::controlAt(std::string_view name) const {
     if (object == nullptr || !object->activeInHierarchy()) {
         return "{\"found\":false}";
     }
-    const Control* control = controlOf(*object);
+    const Control* control = TapTargets::controlOf(*object);
     const Vec2 centre = HitTest::centreOf(*object);
     const Hit hit = HitTest::at(engine_->scene(), centre);
     const bool ready = control != nullptr && control->isActiveAndEnabled() &&
                        control->interactable() && !object->localRect().empty() &&
                        hit.control == control && within(hit.object, *object);
     const Vec2 pixel = box_.toPixels(centre);
-    return "{\"found\":true,\"ready\":" + std::string(ready ? "true" : "false") +
-           ",\"x\":" + std::to_string(pixel.x) + ",\"y\":" + std::to_string(pixel.y) + "}";
+    std::string out = "{\"found\":true,\"ready\":" + std::string(ready ? "true" : "false") +
+                      ",\"x\":" + std::to_string(pixel.x) + ",\"y\":" + std::to_string(pixel.y);
+    const Mat34 world = object->worldMatrix();
+    const Rect drawn = object->localRect();
+    out += ",\"drawnW\":" +
+           std::to_string(drawn.width() * std::hypot(world.xAxis2D().x, world.xAxis2D().y) *
+                          box_.scale()) +
+           ",\"drawnH\":" +
+           std::to_string(drawn.height() * std::hypot(world.yAxis2D().x, world.yAxis2D().y) *
+                          box_.scale());
+    if (const auto target = control == nullptr ? std::nullopt : targets().of(*object, *control)) {
+        out += ",\"w\":" + std::to_string(target->width * box_.scale()) +
+               ",\"h\":" + std::to_string(target->height * box_.scale());
+    }
+    return out + "}";
+}
+
+std::string BrowserBackend::tapTargets() const {
+    if (engine_ == nullptr) {
+        return "[]";
+    }
+    std::string out = "[";
+    for (const TapTarget& t : targets().onScreen()) {
+        const Vec2 pixel = box_.toPixels(t.centre);
+        out += (out.size() > 1 ? "," : "") + std::string("{\"name\":") +
+               jsonText(t.object->name()) + ",\"x\":" + std::to_string(pixel.x) +
+               ",\"y\":" + std::to_string(pixel.y) +
+               ",\"w\":" + std::to_string(t.width * box_.scale()) +
+               ",\"h\":" + std::to_string(t.height * box_.scale()) + "}";
+    }
+    return out + "]";
 }
 
 }  // namespace th

@@ -18,6 +18,7 @@ namespace th {
 
 class Engine;
 class GlSceneRenderer;
+class TapTargets;
 
 class BrowserBackend final : public Backend {
   public:
@@ -33,10 +34,12 @@ class BrowserBackend final : public Backend {
     // Starts the frames and returns at once: the page keeps running after main() ends.
     int run(Engine& engine) override;
 
-    // From the page, in drawing-buffer pixels (top-left origin).
-    void pointer(InputEvent::Type type, double x, double y);
+    // From the page, in drawing-buffer pixels (top-left origin). A press by a finger takes the
+    // fingertip's reach; its moves and release follow where the press was aimed.
+    void pointer(InputEvent::Type type, double x, double y, bool finger = false);
     void post(InputEvent event);
-    void resize(int widthPx, int heightPx);
+    // The buffer's size, and how many of its pixels one CSS pixel spans.
+    void resize(int widthPx, int heightPx, double pixelsPerCss = 1.0);
     void setHidden(bool hidden);
     // A phone held upright shows the page's turn-your-phone hint: the game waits behind it as it
     // does behind a hidden page.
@@ -45,12 +48,15 @@ class BrowserBackend final : public Backend {
     [[nodiscard]] std::string status() const;
     // Where a control is and whether a tap there would work it, as JSON (buffer pixels).
     [[nodiscard]] std::string controlAt(std::string_view name) const;
+    // Every control a tap would work now, with the size of the part a finger reaches (JSON).
+    [[nodiscard]] std::string tapTargets() const;
 
     // The one back end of the page, for the page's calls.
     [[nodiscard]] static BrowserBackend* current() { return current_; }
 
   private:
     static EM_BOOL frameCallback(double nowMs, void* self);
+    [[nodiscard]] TapTargets targets() const;
     void frame(double nowMs);
     void step(double seconds);
     void applyBackground();
@@ -59,6 +65,9 @@ class BrowserBackend final : public Backend {
     Engine* engine_ = nullptr;
     std::unique_ptr<GlSceneRenderer> renderer_;
     Letterbox box_;
+    double pixelsPerCss_ = 1.0;
+    // From where a finger pressed to where its press was aimed, for the rest of that press.
+    Vec2 aimShift_{};
     double lastMs_ = -1.0;
     double idleSeconds_ = 0.0;
     bool hadInput_ = false;
@@ -69,6 +78,8 @@ class BrowserBackend final : public Backend {
     double stepMs_ = 0.0;
     double drawMs_ = 0.0;
     std::uint64_t draws_ = 0;
+    // The share of the buffer the last drawing frame drew again.
+    double damagedShare_ = 0.0;
     static BrowserBackend* current_;
 };
 

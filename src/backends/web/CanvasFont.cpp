@@ -14,7 +14,11 @@
 EM_JS(void, th_font_measure, (int code, double sizePx, int bold, int* out), {
     const face = Module.thFace(bold);
     const ctx = face.context;
-    ctx.font = (bold ? "bold " : "") + (sizePx * face.emPerLine) + "px " + face.family;
+    const font = (bold ? "bold " : "") + (sizePx * face.emPerLine) + "px " + face.family;
+    if (face.font !== font) {
+        ctx.font = font;
+        face.font = font;
+    }
     const m = ctx.measureText(String.fromCodePoint(code));
     const left = Math.floor(-m.actualBoundingBoxLeft);
     const right = Math.ceil(m.actualBoundingBoxRight);
@@ -32,13 +36,19 @@ EM_JS(void, th_font_draw, (int code, double sizePx, int bold, int left, int top,
                            int height, unsigned char* out), {
     const face = Module.thFace(bold);
     const canvas = face.canvas;
+    const ctx = face.context;
     if (canvas.width < width || canvas.height < height) {
+        // A resized canvas forgets its font.
         canvas.width = Math.max(canvas.width, width);
         canvas.height = Math.max(canvas.height, height);
+        face.font = null;
     }
-    const ctx = face.context;
     ctx.clearRect(0, 0, width, height);
-    ctx.font = (bold ? "bold " : "") + (sizePx * face.emPerLine) + "px " + face.family;
+    const font = (bold ? "bold " : "") + (sizePx * face.emPerLine) + "px " + face.family;
+    if (face.font !== font) {
+        ctx.font = font;
+        face.font = font;
+    }
     ctx.fillStyle = "#fff";
     ctx.fillText(String.fromCodePoint(code), -left, -top);
     const pixels = ctx.getImageData(0, 0, width, height).data;

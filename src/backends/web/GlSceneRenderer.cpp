@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/common/DrawGeometry.h"
+#include "backends/common/FrameDamage.h"
 #include "backends/common/SceneParts.h"
 #include "backends/sdl/QuadPlacement.h"
 #include "platform/GameObject.h"
@@ -118,27 +119,68 @@ GlSceneRenderer::~GlSceneRenderer() {
     }
 }
 
-void GlSceneRenderer::draw(const Scene& scene, const Letterbox& box) {
+bool GlSceneRenderer::draw(const Scene& scene, const Letterbox& box) {
+    const bool resized = box.targetWidth() != box_.targetWidth() ||
+                         box.targetHeight() != box_.targetHeight() || box.scale() != box_.scale();
     box_ = box;
     canvasArea_ = box.canvasArea();
     currentClip_ = {-1, -1, -1, -1};
-    quads_ = 0;
-    glViewport(0, 0, box.targetWidth(), box.targetHeight());
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
-    glClear(GL_COLOR_BUFFER_BIT);
     if (program_ == 0) {
-        return;
+        return false;
     }
-    glUniform2f(sizeUniform_, static_cast<float>(box.targetWidth()),
-                static_cast<float>(box.targetHeight()));
-    glEnable(GL_SCISSOR_TEST);
+    // The frame's quads first; then only the part of the kept buffer where they differ from the
+    // last frame's is drawn again, and nothing at all when none do.
+    frame_.clear();
+    frameTextures_.clear();
     SceneWalk::visit(scene, [this](GameObject& object, const DrawState& state) {
         return drawObject(object, state);
     });
-    glDisable(GL_SCISSOR_TEST);
+    const PixelRect whole{0, 0, box.targetWidth(), box.targetHeight()};
+    const bool full = resized || !drawnOnce_;
+    const std::optional<PixelRect> damage =
+        full ? std::optional<PixelRect>(whole) : FrameDamage::between(last_, frame_);
+    if (damage) {
+        replay(FrameDamage::intersect(*damage, whole));
+    }
+    drawnOnce_ = true;
+    std::swap(last_, frame_);
     pictures_.endDraw();
     labels_.endDraw();
+    return damage.has_value();
+}
+
+void GlSceneRenderer::replay(const PixelRect& area) {
+    glViewport(0, 0, box_.targetWidth(), box_.targetHeight());
+    glUniform2f(sizeUniform_, static_cast<float>(box_.targetWidth()),
+                static_cast<float>(box_.targetHeight()));
+    glEnable(GL_SCISSOR_TEST);
+    PixelRect scissor = area;
+    const auto setScissor = [this, &scissor](const PixelRect& r) {
+        // The scissor counts rows from the bottom of the drawing buffer.
+        glScissor(r.x, box_.targetHeight() - r.y - r.h, r.w, r.h);
+        scissor = r;
+    };
+    setScissor(area);
+    glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    quads_ = 0;
+    damaged_ = area;
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        const DrawnQuad& q = frame_[i];
+        if (FrameDamage::empty(FrameDamage::intersect(q.bounds(), area))) {
+            continue;
+        }
+        const PixelRect clip = FrameDamage::intersect(q.clip, area);
+        if (clip != scissor) {
+            setScissor(clip);
+        }
+        glBindTexture(GL_TEXTURE_2D, frameTextures_[i]);
+        glUniform4f(tintUniform_, q.tint[0], q.tint[1], q.tint[2], q.tint[3]);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof q.vertices, q.vertices.data());
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+        ++quads_;
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool GlSceneRenderer::drawObject(GameObject& object, const DrawState& state) {
@@ -146,9 +188,38 @@ bool GlSceneRenderer::drawObject(GameObject& object, const DrawState& state) {
     if (state.alpha <= 0.0F || !applyClip(state.clip)) {
         return false;
     }
-    drawImage(object, state);
-    drawLabel(object, state);
+    // What lies wholly outside the clip (a panel parked beside the screen) is not drawn, so its
+    // picture and text are not painted until it slides in. Its children may lie elsewhere.
+    if (showsWithin(state, object.localRect(), 0.0F)) {
+        drawImage(object, state);
+    }
+    // A label's text may run past its rectangle: half as much again on every side.
+    if (showsWithin(state, object.localRect(), 0.5F)) {
+        drawLabel(object, state);
+    }
     return true;
+}
+
+bool GlSceneRenderer::showsWithin(const DrawState& state, const Rect& localRect,
+                                  float margin) const {
+    const float dx = localRect.width() * margin;
+    const float dy = localRect.height() * margin;
+    const Rect grown{localRect.left - dx, localRect.bottom - dy, localRect.right + dx,
+                     localRect.top + dy};
+    const QuadPlacement q = QuadPlacement::of(state.world, grown, box_);
+    float left = q.corners[0].x;
+    float right = left;
+    float top = q.corners[0].y;
+    float bottom = top;
+    for (const Vec2& c : q.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const PixelRect& clip = currentClip_;
+    return right >= static_cast<float>(clip.x) && left <= static_cast<float>(clip.x + clip.w) &&
+           bottom >= static_cast<float>(clip.y) && top <= static_cast<float>(clip.y + clip.h);
 }
 
 bool GlSceneRenderer::applyClip(const std::optional<Rect>& clip) {
@@ -157,11 +228,7 @@ bool GlSceneRenderer::applyClip(const std::optional<Rect>& clip) {
     if (area.w <= 0 || area.h <= 0) {
         return false;
     }
-    if (area != currentClip_) {
-        // The scissor counts rows from the bottom of the drawing buffer.
-        glScissor(area.x, box_.targetHeight() - area.y - area.h, area.w, area.h);
-        currentClip_ = area;
-    }
+    currentClip_ = area;
     return true;
 }
 
@@ -201,18 +268,18 @@ void GlSceneRenderer::drawQuad(const GlTexture& texture, const DrawState& state,
     // The corners run as the picture's rows do, so mirrored and turned quads need nothing more.
     constexpr std::array<float, 4> kU = {0.0F, 1.0F, 1.0F, 0.0F};
     constexpr std::array<float, 4> kV = {0.0F, 0.0F, 1.0F, 1.0F};
-    std::array<float, 16> vertices{};
+    DrawnQuad quad;
     for (std::size_t i = 0; i < 4; ++i) {
-        vertices[i * 4 + 0] = q.corners[i].x;
-        vertices[i * 4 + 1] = q.corners[i].y;
-        vertices[i * 4 + 2] = kU[i];
-        vertices[i * 4 + 3] = kV[i];
+        quad.vertices[i * 4 + 0] = q.corners[i].x;
+        quad.vertices[i * 4 + 1] = q.corners[i].y;
+        quad.vertices[i * 4 + 2] = kU[i];
+        quad.vertices[i * 4 + 3] = kV[i];
     }
-    glBindTexture(GL_TEXTURE_2D, texture.id());
-    glUniform4f(tintUniform_, tint.r, tint.g, tint.b, alpha);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof vertices, vertices.data());
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    ++quads_;
+    quad.texture = texture.serial();
+    quad.tint = {tint.r, tint.g, tint.b, alpha};
+    quad.clip = currentClip_;
+    frame_.push_back(quad);
+    frameTextures_.push_back(texture.id());
 }
 
 }  // namespace th

@@ -24,7 +24,9 @@ GlTexture GlTexture::fromPicture(const Picture& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, picture.rgba.data());
+    static std::uint64_t uploads = 0;
     texture.id_ = id;
+    texture.serial_ = ++uploads;
     texture.width_ = picture.width;
     texture.height_ = picture.height;
     return texture;
@@ -38,12 +40,16 @@ GlTexture::~GlTexture() {
 }
 
 GlTexture::GlTexture(GlTexture&& other) noexcept
-    : id_(std::exchange(other.id_, 0U)), width_(other.width_), height_(other.height_) {}
+    : id_(std::exchange(other.id_, 0U)),
+      serial_(std::exchange(other.serial_, 0U)),
+      width_(other.width_),
+      height_(other.height_) {}
 
 GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
     if (this != &other) {
         GlTexture gone(std::move(*this));
         id_ = std::exchange(other.id_, 0U);
+        serial_ = std::exchange(other.serial_, 0U);
         width_ = other.width_;
         height_ = other.height_;
     }

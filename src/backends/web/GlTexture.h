@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/Picture.h"
 
@@ -20,6 +21,9 @@ class GlTexture {
 
     [[nodiscard]] bool empty() const { return id_ == 0; }
     [[nodiscard]] unsigned id() const { return id_; }
+    // Unique to each upload for the life of the page: a new picture in an old texture's place
+    // (a label's new text) is told apart even when the driver hands out the same name again.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] std::size_t bytes() const {
@@ -28,6 +32,7 @@ class GlTexture {
 
   private:
     unsigned id_ = 0;
+    std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

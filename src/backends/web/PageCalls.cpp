@@ -43,13 +43,14 @@ th::Key keyOf(int code) {
 
 extern "C" {
 
-// kind: 0 down, 1 up, 2 move while down, 3 hover.
+// kind: 0 down, 1 up, 2 move while down, 3 hover, 4 down by a finger.
 EMSCRIPTEN_KEEPALIVE void th_page_pointer(int kind, double x, double y) {
     static constexpr th::InputEvent::Type kTypes[] = {
         th::InputEvent::Type::PointerDown, th::InputEvent::Type::PointerUp,
-        th::InputEvent::Type::PointerMove, th::InputEvent::Type::PointerHover};
-    if (backend() != nullptr && kind >= 0 && kind < 4) {
-        backend()->pointer(kTypes[kind], x, y);
+        th::InputEvent::Type::PointerMove, th::InputEvent::Type::PointerHover,
+        th::InputEvent::Type::PointerDown};
+    if (backend() != nullptr && kind >= 0 && kind < 5) {
+        backend()->pointer(kTypes[kind], x, y, kind == 4);
     }
 }
 
@@ -83,9 +84,9 @@ EMSCRIPTEN_KEEPALIVE void th_page_key(int kind, const char* text, int code) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void th_page_resize(int width, int height) {
+EMSCRIPTEN_KEEPALIVE void th_page_resize(int width, int height, double pixelsPerCss) {
     if (backend() != nullptr) {
-        backend()->resize(width, height);
+        backend()->resize(width, height, pixelsPerCss);
     }
 }
 
@@ -112,6 +113,12 @@ EMSCRIPTEN_KEEPALIVE const char* th_page_control(const char* name) {
     static std::string text;
     text = backend() != nullptr && name != nullptr ? backend()->controlAt(name)
                                                    : std::string("{\"found\":false}");
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* th_page_targets() {
+    static std::string text;
+    text = backend() != nullptr ? backend()->tapTargets() : std::string("[]");
     return text.c_str();
 }
 }

@@ -69,14 +69,28 @@ int ShopArticles::price(Enums::ThemeItem category, int id) {
                : 0;
 }
 
-std::vector<Themes> ShopArticles::list(Enums::ThemeItem category) {
+std::vector<Themes> ShopArticles::unpainted(Enums::ThemeItem category) {
     std::vector<Themes> articles;
     // Only art that exists is offered, and every piece of it has a price entry.
     const int count = std::min(artCount(category), static_cast<int>(prices(category).size()));
     for (int id = 0; id < count; ++id) {
         const int cost = price(category, id);
-        articles.push_back({id, category, cost > 0, cost, tilePicture(category, id)});
+        articles.push_back({id, category, cost > 0, cost, nullptr});
     }
+    return articles;
+}
+
+void ShopArticles::paint(std::vector<Themes>& articles) {
+    for (Themes& article : articles) {
+        if (article.sprite == nullptr) {
+            article.sprite = tilePicture(article.themeItem, article.id);
+        }
+    }
+}
+
+std::vector<Themes> ShopArticles::list(Enums::ThemeItem category) {
+    std::vector<Themes> articles = unpainted(category);
+    paint(articles);
     return articles;
 }
 

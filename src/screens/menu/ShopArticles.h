@@ -12,6 +12,10 @@ namespace th {
 class ShopArticles {
   public:
     [[nodiscard]] static std::vector<Themes> list(Enums::ThemeItem category);
+    // The same articles with no tile pictures yet: the menu opens without painting the shop.
+    [[nodiscard]] static std::vector<Themes> unpainted(Enums::ThemeItem category);
+    // Paints the tile picture of every article that has none.
+    static void paint(std::vector<Themes>& articles);
     // The price of article id of a category; 0 for a free article.
     [[nodiscard]] static int price(Enums::ThemeItem category, int id);
 };

@@ -36,16 +36,28 @@ std::function<void()> coinVideo() {
         }
     };
 }
+bool painted(const ThemeManager& shop) {
+    for (const auto* articles : {&shop.CardFaces, &shop.CardBack, &shop.Background, &shop.Tables}) {
+        for (const Themes& article : *articles) {
+            if (article.sprite == nullptr) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 }  // namespace
 
 ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& root = kit.overlay("ShopPanel", kSortingOrder);
     GameObject& dialog = kit.dialog("Dialog", &root, kDialog, "Theme Shop");
     auto& shop = refs.manager->addComponent<ThemeManager>();
-    shop.CardFaces = ShopArticles::list(Enums::ThemeItem::CardFace);
-    shop.CardBack = ShopArticles::list(Enums::ThemeItem::CardBack);
-    shop.Background = ShopArticles::list(Enums::ThemeItem::Background);
-    shop.Tables = ShopArticles::list(Enums::ThemeItem::Table);
+    // The tiles' pictures are some thirty pieces of art drawn whole and shrunk: painted when the
+    // shop first opens rather than before the menu's first frame.
+    shop.CardFaces = ShopArticles::unpainted(Enums::ThemeItem::CardFace);
+    shop.CardBack = ShopArticles::unpainted(Enums::ThemeItem::CardBack);
+    shop.Background = ShopArticles::unpainted(Enums::ThemeItem::Background);
+    shop.Tables = ShopArticles::unpainted(Enums::ThemeItem::Table);
     GameObject& templates = kit.node("Templates", &dialog, {});
     templates.setActive(false);
     shop.ThemeItemTemplate = &buildTemplate(kit, templates, "ThemeItemTemplate");
@@ -59,7 +71,16 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     refs.shopPanel = &root;
     Button& open = kit.iconButton("ShopButton", refs.mainCanvas, {850.0F, 200.0F, 0.0F}, 112.0F,
                                   ArtCatalog::icon(MenuIcon::Shop));
-    open.onPress.add([&root] { root.setActive(true); });
+    open.onPress.add([&root, &shop] {
+        if (!painted(shop)) {
+            for (auto* articles :
+                 {&shop.CardFaces, &shop.CardBack, &shop.Background, &shop.Tables}) {
+                ShopArticles::paint(*articles);
+            }
+            shop.RefreshPictures();
+        }
+        root.setActive(true);
+    });
     kit.label("ShopCaption", refs.mainCanvas, {850.0F, 124.0F, 0.0F}, {200.0F, 40.0F}, "Shop",
               28.0F, MenuKit::kCream);
     return shop;

@@ -4,7 +4,7 @@
 (function () {
   const canvas = document.getElementById("game");
   const notice = document.getElementById("notice");
-  const family = '"DejaVu Sans"';
+  const family = '"DejaVu Sans", "DejaVu Sans Full"';
 
   // Options from the address, each checked here; nothing else reaches the game's command line.
   function gameArguments() {
@@ -19,6 +19,75 @@
     }
     return args;
   }
+
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.classList.remove("hidden");
+  }
+
+  // The loading bar: the wasm's bytes as they arrive, then the game's start-up, then gone with
+  // the menu's first frame. Every step is kept for the page's tests.
+  const wasmBytes = Number("@WASM_BYTES@") || 0;
+  const loading = document.getElementById("loading");
+  const bar = document.getElementById("bar");
+  const fill = document.getElementById("fill");
+  const stage = document.getElementById("stage");
+  const progress = {
+    fraction: 0,
+    steps: [],
+    // Downloading is most of the wait on a phone's network, starting the rest; the faces come
+    // alongside the wasm and move nothing on their own.
+    share: { download: 0.8, faces: 0, compiled: 0.85, started: 0.9, menu: 1 },
+    step: function (what, done) {
+      const base = what === "download" ? 0 : this.share[what];
+      const next = what === "download" ? this.share.download * done : base;
+      this.fraction = Math.max(this.fraction, Math.min(1, next));
+      this.steps.push({ what: what, fraction: this.fraction });
+      fill.style.width = (this.fraction * 100).toFixed(1) + "%";
+      bar.setAttribute("aria-valuenow", String(Math.round(this.fraction * 100)));
+      stage.textContent = this.fraction < this.share.download ? "Loading…" : "Starting…";
+    },
+  };
+
+  // The wasm, fetched as soon as the page runs and counted as it comes.
+  function fetchWasm() {
+    return fetch("threehands.wasm").then(function (response) {
+      if (!response.ok) {
+        throw new Error("the server answered " + response.status);
+      }
+      if (!response.body || !response.body.getReader || wasmBytes <= 0) {
+        return response.arrayBuffer();
+      }
+      const reader = response.body.getReader();
+      const parts = [];
+      let got = 0;
+      function more() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) {
+            const bytes = new Uint8Array(got);
+            let at = 0;
+            for (const part of parts) {
+              bytes.set(part, at);
+              at += part.length;
+            }
+            return bytes.buffer;
+          }
+          parts.push(chunk.value);
+          got += chunk.value.length;
+          progress.step("download", Math.min(1, got / wasmBytes));
+          return more();
+        });
+      }
+      return more();
+    });
+  }
+  const wasmReady = fetchWasm();
+  function downloadFailed(error) {
+    showNotice("The game could not be downloaded (" + (error && error.message || error) +
+               "): check the connection and reload the page");
+    page.errors.push("download: " + String(error));
+  }
+  wasmReady.catch(downloadFailed);
 
   // The faces the canvas letters with, measured once they are loaded.
   const faces = [null, null];
@@ -38,14 +107,66 @@
       ascentShare: line > 0 ? m.fontBoundingBoxAscent / line : 0.8,
     };
   }
-  const fontsReady = Promise.all([
-    document.fonts.load("16px " + family),
-    document.fonts.load("bold 16px " + family),
-  ]).catch(function () {
-    notice.textContent = "The game's font did not load; the text may look different";
+  // The small faces always; a whole face too when what the player has saved (their name) holds a
+  // letter outside the small ones, so that the canvas never letters it with a stand-in.
+  function savedText() {
+    try {
+      let text = "";
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key && key.startsWith("threehands")) {
+          text += localStorage.getItem(key) || "";
+        }
+      }
+      return text;
+    } catch (e) {
+      return "";
+    }
+  }
+  // The small faces' characters, as page.css gives them to the browser.
+  function smallRanges() {
+    const ranges = [];
+    document.fonts.forEach(function (face) {
+      if (face.family.replace(/"/g, "") === "DejaVu Sans" && ranges.length === 0) {
+        for (const part of face.unicodeRange.split(",")) {
+          const found = /U\+([0-9A-F]+)(?:-([0-9A-F]+))?/i.exec(part.trim());
+          if (found) {
+            ranges.push([parseInt(found[1], 16), parseInt(found[2] || found[1], 16)]);
+          }
+        }
+      }
+    });
+    return ranges;
+  }
+  function beyondSmall(text) {
+    const ranges = smallRanges();
+    for (const ch of text) {
+      const code = ch.codePointAt(0);
+      if (code >= 0x20 && !ranges.some(function (r) { return code >= r[0] && code <= r[1]; })) {
+        return true;
+      }
+    }
+    return false;
+  }
+  const wholeFaces = { loaded: false };
+  function loadFaces(text) {
+    const loads = [
+      document.fonts.load('16px "DejaVu Sans"'),
+      document.fonts.load('bold 16px "DejaVu Sans"'),
+    ];
+    if (!wholeFaces.loaded && beyondSmall(text)) {
+      loads.push(document.fonts.load('16px "DejaVu Sans Full"'),
+                 document.fonts.load('bold 16px "DejaVu Sans Full"'));
+      wholeFaces.loaded = true;
+    }
+    return Promise.all(loads);
+  }
+  const fontsReady = loadFaces(" " + savedText()).catch(function () {
+    showNotice("The game's font did not load; the text may look different");
   }).then(function () {
     faces[0] = makeFace(false);
     faces[1] = makeFace(true);
+    progress.step("faces", 0);
   });
 
   // The drawing buffer: the screen's own pixels, but never finer than the game's 1920×1080.
@@ -63,7 +184,7 @@
       canvas.height = height;
     }
     if (Module.calledRun) {
-      Module._th_page_resize(width, height);
+      Module._th_page_resize(width, height, width / Math.max(1, canvas.clientWidth));
     }
   }
 
@@ -141,7 +262,7 @@
       down = event.pointerId;
       canvas.setPointerCapture(event.pointerId);
       audio.unlock();
-      Module._th_page_pointer(0, x, y);
+      Module._th_page_pointer(event.pointerType === "mouse" ? 0 : 4, x, y);
     } else if (event.type === "pointermove") {
       if (down === event.pointerId) {
         Module._th_page_pointer(2, x, y);
@@ -161,6 +282,24 @@
     ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Home: 5, End: 6, Delete: 7,
     " ": 8, Tab: 9, l: 10, L: 10,
   };
+  let typing = Promise.resolve();
+  function sendKey(key) {
+    const send = function (kind, text, code) {
+      Module.ccall("th_page_key", null, ["number", "string", "number"], [kind, text, code]);
+    };
+    if (key === "Enter") {
+      send(1, "", 0);
+    } else if (key === "Backspace") {
+      send(2, "", 0);
+    } else {
+      if ([...key].length === 1) {
+        send(0, key, 0);
+      }
+      if (keyCodes[key]) {
+        send(3, "", keyCodes[key]);
+      }
+    }
+  }
   function onKey(event) {
     if (!Module.calledRun || event.ctrlKey || event.metaKey || event.altKey) {
       return;
@@ -175,19 +314,13 @@
     if (event.type !== "keydown") {
       return;
     }
-    if (event.key === "Enter") {
-      Module.ccall("th_page_key", null, ["number", "string", "number"], [1, "", 0]);
-    } else if (event.key === "Backspace") {
-      Module.ccall("th_page_key", null, ["number", "string", "number"], [2, "", 0]);
-    } else {
-      if (event.key.length === 1) {
-        Module.ccall("th_page_key", null, ["number", "string", "number"], [0, event.key, 0]);
-      }
-      if (keyCodes[event.key]) {
-        Module.ccall("th_page_key", null, ["number", "string", "number"],
-                     [3, "", keyCodes[event.key]]);
-      }
-    }
+    const key = event.key;
+    // Keys reach the game in the order typed, each letter once its face is there.
+    typing = typing.then(function () {
+      return [...key].length === 1 ? loadFaces(key).catch(function () {}) : null;
+    }).then(function () {
+      sendKey(key);
+    });
     event.preventDefault();
   }
 
@@ -210,10 +343,28 @@
     }
   }
 
+  function toCss(found) {
+    const box = canvas.getBoundingClientRect();
+    const across = box.width / canvas.width;
+    const down = box.height / canvas.height;
+    found.cssX = box.left + found.x * across;
+    found.cssY = box.top + found.y * down;
+    if (found.w !== undefined) {
+      found.cssWidth = found.w * across;
+      found.cssHeight = found.h * down;
+    }
+    if (found.drawnW !== undefined) {
+      found.cssDrawnWidth = found.drawnW * across;
+      found.cssDrawnHeight = found.drawnH * down;
+    }
+    return found;
+  }
+
   // What the page and its tests can ask: the game's status and where a control is on screen.
   const page = {
     errors: [],
     firstMenuMs: null,
+    progress: progress,
     status: function () {
       if (!Module.calledRun) {
         return { started: false };
@@ -225,12 +376,14 @@
         return { found: false };
       }
       const found = JSON.parse(Module.ccall("th_page_control", "string", ["string"], [name]));
-      if (found.found) {
-        const box = canvas.getBoundingClientRect();
-        found.cssX = box.left + found.x * box.width / canvas.width;
-        found.cssY = box.top + found.y * box.height / canvas.height;
+      return found.found ? toCss(found) : found;
+    },
+    // Every control a tap would work now, with the CSS size of the part a finger reaches.
+    targets: function () {
+      if (!Module.calledRun) {
+        return [];
       }
-      return found;
+      return JSON.parse(Module.UTF8ToString(Module._th_page_targets())).map(toCss);
     },
   };
   window.threehands = page;
@@ -241,10 +394,26 @@
     const s = page.status();
     if (s.started && s.draws > 0 && s.screen === "Menu") {
       page.firstMenuMs = performance.now();
-      notice.classList.add("hidden");
+      progress.step("menu", 1);
+      loading.classList.add("hidden");
+      keepOffline();
       return;
     }
     requestAnimationFrame(watchFirstMenu);
+  }
+
+  // Once the game shows, its files are kept for the next start without a connection. A service
+  // worker needs a secure page (https, or this machine's own address).
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) {
+      return;
+    }
+    navigator.serviceWorker.register("sw.js").then(function (registration) {
+      // A start asks whether a new build is served; its worker then takes over for the next.
+      return registration.active ? registration.update() : null;
+    }).catch(function (error) {
+      console.warn("The game cannot be kept for offline play: " + error.message);
+    });
   }
 
   window.Module = {
@@ -266,13 +435,27 @@
         Module.removeRunDependency("faces");
       });
     }],
+    instantiateWasm: function (imports, receive) {
+      wasmReady.then(function (bytes) {
+        return WebAssembly.instantiate(bytes, imports);
+      }).then(function (made) {
+        progress.step("compiled", 0);
+        receive(made.instance, made.module);
+      }).catch(function (error) {
+        if (!page.errors.some(function (e) { return e.startsWith("download: "); })) {
+          showNotice("The game could not start: " + error.message);
+          page.errors.push(String(error));
+        }
+      });
+      return {};
+    },
     onRuntimeInitialized: function () {
+      progress.step("started", 0);
       fitCanvas();
       requestAnimationFrame(watchFirstMenu);
     },
     onAbort: function (what) {
-      notice.classList.remove("hidden");
-      notice.textContent = "The game stopped: " + what;
+      showNotice("The game stopped: " + what);
       page.errors.push(String(what));
     },
   };
