@@ -195,7 +195,18 @@ void GameScreen::build(Engine& engine) {
     }
     TipBubbleLayout::build(engine, manager, refs);
     TableRules& rules = RulesPanel::build(engine, refs.mainCanvas);
-    QuitQuestionPanel::build(engine).rules = &rules;
+    WindowManager& quit = QuitQuestionPanel::build(engine);
+    quit.rules = &rules;
+    if (auto* keys = manager.getComponent<TableKeys>()) {
+        keys->quit = &quit;
+        keys->quitYes = engine.find("QuitYes");
+        keys->quitNo = engine.find("QuitNo");
+        Image& frame = kit.picture("Quit Key Highlight", engine.find("QuitCanvas/Dialog"), {},
+                                   {150.0F, 200.0F}, TableArt::keyHighlight());
+        frame.setRaycastTarget(false);
+        frame.gameObject().setActive(false);
+        keys->quitHighlight = &frame.gameObject();
+    }
 }
 
 }  // namespace th

@@ -207,7 +207,7 @@ void buildScorecardScreen(Engine& e) {
     next.onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
     card.nextCaption = next.gameObject().getComponentInChildren<Label>();
     RoundReviewLayout::build(e, canvas);
-    KeyboardFocus::attach(e, {"Next Round Button"});
+    KeyboardFocus::attach(e, {"Replay QuestionNo", "Next Round Button"});
     box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
 }
 

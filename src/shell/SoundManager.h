@@ -32,7 +32,7 @@ class SoundManager final : public Cloneable<SoundManager> {
 
     // Plays effect index once if sound is on; an index outside soundFiles is logged and skipped.
     void Play(int index);
-    // Flips sound for this run only; the stored "Audio" value is not written.
+    // Flips sound and stores it, so that every screen and the settings panel show the same.
     void changeStatus();
     void showIcon();
 

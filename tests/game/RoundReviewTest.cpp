@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "profile/UserProfileManager.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/Tips.h"
+#include "shell/WindowManager.h"
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/RoundHistory.h"
@@ -185,12 +187,19 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     const PlayerStats stats = PlayerStats::load(store);
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
+    // The game has rounds to go: it is asked first.
+    ASSERT_TRUE(driver->tap("Replay QuestionYes"));
 
     runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
               0U);
     EXPECT_TRUE(DealReplay::playing());
+    // Leaving a replay costs nothing, and the question says so.
+    driver->pressBack();
+    driver->releaseBack();
+    EXPECT_EQ(label("QuitCanvas/Dialog/Text"), WindowManager::kReplayLeft);
+    ASSERT_TRUE(driver->tap("QuitNo"));
     EXPECT_EQ(Dealer::instance->dealNumber, original.dealNumber);
     EXPECT_EQ(GameData::tricksRequired, original.targets);
     // The same five cards to name trump from, named the same way.
@@ -218,6 +227,36 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     EXPECT_EQ(GameData::BetChips, betBefore);
     EXPECT_EQ(GameData::Round, roundsBefore);
     EXPECT_EQ(ScoreHistory::finishedRounds(), 0);
+}
+
+TEST_F(RoundReviewTest, PlayingTheDealAgainInTheMiddleOfAGameAsksFirstWithNoReady) {
+    openFirstRound();
+    playRoundChecked();
+    ASSERT_EQ(ScoreHistory::finishedRounds(), 1);
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    struct Answer {
+        const char* name;
+        std::function<void()> give;
+    };
+    const std::vector<Answer> answers{
+        {"No", [&] { ASSERT_TRUE(driver->tap("Replay QuestionNo")); }},
+        {"Enter", [&] { driver->key(Key::Enter); }},
+        {"back key", [&] { driver->back(); }},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
+        ASSERT_TRUE(review().askingToPlayAgain());
+        EXPECT_EQ(label("Replay Question/Dialog/Text"),
+                  "The game under way ends here and its scores are cleared.");
+        answer.give();
+        driver->advance(0.5);
+        EXPECT_FALSE(review().askingToPlayAgain());
+        EXPECT_TRUE(review().isOpen()) << "the review stays where it was";
+        EXPECT_EQ(engine->screens().currentName(), "Scorecard");
+        EXPECT_FALSE(DealReplay::playing());
+        EXPECT_EQ(ScoreHistory::finishedRounds(), 1) << "the game is kept";
+    }
 }
 
 TEST_F(RoundReviewTest, EarlierAndLaterStepThroughTheGamesRoundsEachWithItsOwnDeal) {

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
+#include "platform/Toggle.h"
 #include "profile/CustomeTableManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
@@ -169,13 +170,23 @@ TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftAndOutAgain) {
     EXPECT_EQ(driver.position("HowToPlayPanel")->x, restX);
 }
 
-TEST_F(MenuFlowTest, TheSoundIconLastsUntilTheSettingsAreReadAgain) {
+TEST_F(MenuFlowTest, TheSpeakerAndTheSettingsShowOneSoundSetting) {
     openMenu();
     tap("SoundIcon");
     EXPECT_FALSE(SoundManager::soundStatus);
-    EXPECT_EQ(store.getInt("Audio"), 1);
+    EXPECT_EQ(store.getInt("Audio"), 0);
+    tap("SettingsButton");
+    driver.advance(0.5);
+    EXPECT_FALSE(engine.find("AudioToggle")->getComponent<Toggle>()->isOn());
+    tap("CloseSettings");
+    driver.advance(0.5);
+    EXPECT_FALSE(SoundManager::soundStatus) << "closing the settings keeps the sound off";
     openMenu();
+    EXPECT_FALSE(SoundManager::soundStatus) << "the next screen keeps it off too";
+    tap("SoundIcon");
     EXPECT_TRUE(SoundManager::soundStatus);
+    EXPECT_TRUE(engine.find("AudioToggle")->getComponent<Toggle>()->isOn());
+    EXPECT_EQ(store.getInt("Audio"), 1);
 }
 
 TEST_F(MenuFlowTest, TheDoubleBackPressQuitsOnlyOfflineWithNoStoredList) {

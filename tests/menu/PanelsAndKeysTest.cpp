@@ -201,6 +201,11 @@ TEST_F(PanelsAndKeysTest, TheWindowsCloseAsksOnTheTableAndQuitsOnTheMenu) {
     EXPECT_FALSE(engine.quitRequested());
     EXPECT_TRUE(shown("QuitCanvas/Dialog"));
     EXPECT_EQ(engine.time().timeScale(), 0.0);
+    driver.key(Key::Enter);  // No is ready: Enter alone keeps the table
+    EXPECT_FALSE(shown("QuitCanvas/Dialog") && engine.time().timeScale() == 0.0);
+    EXPECT_EQ(screen(), "Game");
+    driver.closeWindow();
+    driver.key(Key::Left);
     driver.key(Key::Enter);
     ASSERT_TRUE(reach("Menu"));
     driver.closeWindow();

@@ -7,6 +7,7 @@
 #include "backends/headless/SceneDump.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Slider.h"
+#include "profile/UserProfileManager.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 
@@ -64,9 +65,32 @@ TEST_F(TablePanelsTest, TheQuitQuestionFreezesTheTableUntilItIsAnswered) {
 
     tap("QuitNo");
     EXPECT_EQ(engine.time().timeScale(), 1.0);
-    EXPECT_TRUE(driver.runUntil([&] { return scene() != frozen; }, 10.0));
+    // The answer itself takes the question and its key frame away; then the table moves on.
+    const std::string answered = scene();
+    EXPECT_TRUE(driver.runUntil([&] { return scene() != answered; }, 10.0));
     EXPECT_GT(engine.time().time(), gameTime);
     EXPECT_EQ(screen(), "Game");
+}
+
+TEST_F(TablePanelsTest, EnterOnTheQuitQuestionAnswersNoAndKeepsTheStake) {
+    openMenu();
+    sitDown();
+    driver.advance(1.0);
+    const int coins = UserProfileManager::Coins();
+    driver.pressBack();
+    driver.releaseBack();
+    ASSERT_EQ(text("QuitCanvas/Dialog/Text"), "The stake of this round is lost and the game ends.");
+    driver.key(Key::Enter);
+    EXPECT_EQ(engine.time().timeScale(), 1.0) << "Enter answered No";
+    driver.advance(1.0);
+    EXPECT_EQ(screen(), "Game");
+    EXPECT_EQ(UserProfileManager::Coins(), coins);
+    // Yes is one key to the left, then Enter leaves.
+    driver.pressBack();
+    driver.releaseBack();
+    driver.key(Key::Left);
+    driver.key(Key::Enter);
+    ASSERT_TRUE(reach("Menu"));
 }
 
 TEST_F(TablePanelsTest, YesAfterAPrivateTableLeavesTheNextPlayAtTheUsualStakeAndRounds) {

@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "screens/game/TableArt.h"
 #include "screens/menu/MenuKit.h"
+#include "screens/menu/QuestionLayout.h"
 
 namespace th {
 namespace {
@@ -97,6 +98,16 @@ void buildButtons(MenuKit& kit, GameObject& dialog, RoundReview& review) {
     review.laterButton = &later.gameObject();
 }
 
+// Over the review: a deal played again ends the game under way, so it is asked first, No ready.
+void buildAgainQuestion(MenuKit& kit, RoundReview& review) {
+    QuestionLayout::Built question = QuestionLayout::build(
+        kit, RoundReviewLayout::kAgainQuestion, "Play this deal again?",
+        "The game under way ends here and its scores are cleared.", "Yes", "No");
+    question.yes->onPress.addFor(&review, [](RoundReview& r) { r.confirmPlayAgain(); });
+    question.no->onPress.addFor(&review, [](RoundReview& r) { r.keepPlaying(); });
+    review.againQuestion = question.root;
+}
+
 }  // namespace
 
 RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
@@ -129,6 +140,7 @@ RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
     buildButtons(kit, dialog, review);
     review.panel = &dim.gameObject();
     dim.gameObject().setActive(false);
+    buildAgainQuestion(kit, review);
 
     Button& open = kit.button(kOpenButton, &canvas, {585.0F, 362.0F, 0.0F}, {270.0F, 76.0F},
                               MenuArt::Face::Blue, "Round review", 32.0F);
