@@ -84,9 +84,11 @@ void KeyboardFocus::update() {
         input.keyPressedThisFrame(Key::Left) || input.keyPressedThisFrame(Key::Up);
     const bool pressed =
         input.keyPressedThisFrame(Key::Enter) || input.keyPressedThisFrame(Key::Space);
-    if (!next && !previous && !pressed && (!shown_ || engine().visualRevision() == seenRevision_)) {
+    if (!next && !previous && !pressed && !recheck_ &&
+        (!shown_ || engine().visualRevision() == seenRevision_)) {
         return;
     }
+    recheck_ = false;
     collect();
     // A focus the player did not choose follows the screen while it settles: a closing panel
     // may still cover the control the focus came from for a few frames.
@@ -114,6 +116,8 @@ void KeyboardFocus::update() {
         }
     }
     place();
+    // What the press did (a panel closed, the control hidden) shows from the next frame on.
+    recheck_ = pressed;
 }
 
 void KeyboardFocus::collect() {

@@ -77,6 +77,8 @@ class KeyboardFocus final : public Cloneable<KeyboardFocus> {
     bool shown_ = false;
     // The focus was put where it is for want of a better place, not by the player.
     bool autoChosen_ = false;
+    // A press may have taken the focused control away; look again on the next frame.
+    bool recheck_ = false;
 };
 
 }  // namespace th
