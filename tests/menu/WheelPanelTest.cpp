@@ -1,5 +1,6 @@
 // The fortune wheel from the menu: its icon and dot, the panel over the menu, a spin easing to
 // its sector with the badge following at the stop, the keys, a new day, and the video for a spin.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,19 @@ TEST_F(WheelPanelTest, AVideoWatchedForASpinShowsTheDotAndOpensTheSpin) {
     driver.frame();
     EXPECT_TRUE(dotShown());
     tap("WheelButton");
+    const int firstPrize = std::stoi(text("WheelPrize"));
+    const int before = badgeCoins();
     tap("WheelSpin");
     EXPECT_TRUE(wheel().isStarted);
+    const int prize =
+        FortuneWheelRule::prizeFor(FortuneWheelRule::restingAngle(wheel().finalAngle));
+    // "You won" counts up to this spin's prize, never to the two spins together.
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.frame();
+        EXPECT_LE(std::stoi(text("WheelPrize")), std::max(prize, firstPrize)) << "frame " << frame;
+    }
+    EXPECT_EQ(text("WheelPrize"), std::to_string(prize));
+    EXPECT_EQ(badgeCoins(), before + prize);
 }
 
 TEST_F(WheelPanelTest, TheVideoControlShowsOnlyOnceTheDaysSpinIsSpent) {
@@ -164,8 +176,19 @@ TEST_F(WheelPanelTest, AVideoWatchedToItsEndFromThePanelGrantsTheSpin) {
     EXPECT_EQ(videoQuest(), 1);
     EXPECT_EQ(toast.shown(),
               (std::vector<std::string>{"Showing Ad ...", "You've Got 1 free Spin"}));
+    const int firstPrize = std::stoi(text("WheelPrize"));
+    const int before = badgeCoins();
     tap("WheelSpin");
     EXPECT_TRUE(wheel().isStarted);
+    const int prize =
+        FortuneWheelRule::prizeFor(FortuneWheelRule::restingAngle(wheel().finalAngle));
+    // "You won" counts up to this spin's prize, never to the two spins together.
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.frame();
+        EXPECT_LE(std::stoi(text("WheelPrize")), std::max(prize, firstPrize)) << "frame " << frame;
+    }
+    EXPECT_EQ(text("WheelPrize"), std::to_string(prize));
+    EXPECT_EQ(badgeCoins(), before + prize);
 }
 
 TEST_F(WheelPanelTest, AVideoClosedEarlyBringsNoSpin) {
