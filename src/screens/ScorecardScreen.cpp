@@ -36,6 +36,7 @@ constexpr float kRowSpacing = 50.0F;
 constexpr float kTotalsRuleY = -205.0F;
 constexpr float kTotalsY = -245.0F;
 constexpr float kNoticeY = -302.0F;
+constexpr float kResultY = -352.0F;
 // The buttons stand inside the panel, on its canvas, below the notice.
 constexpr float kButtonY = kPanelY - 395.0F;
 constexpr Vec2 kButtonSize{440.0F, 110.0F};
@@ -197,6 +198,10 @@ void buildScorecardScreen(Engine& e) {
     summary.gameObject().setActive(false);
     card.summaryText = &summary;
     card.notice = &addNotice(e, panel);
+    Label& result = addText(e, panel, "Round Result", {kPanelWidth - 80, 44}, {0, kResultY, 0}, 34,
+                            Color::white(), TextAlignment::Center);
+    result.gameObject().setActive(false);
+    card.resultText = &result;
 
     Button& leave = addButton(e, canvas, "Leave Button", "Leave Table", {-300, kButtonY, 0},
                               {0.62F, 0.16F, 0.14F, 1.0F});

@@ -10,6 +10,7 @@
 #include "assets/ArtCatalog.h"
 #include "assets/FaceLayout.h"
 #include "cards/Deck.h"
+#include "displays/RoundResult.h"
 #include "displays/RoundReview.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Image.h"
@@ -163,6 +164,16 @@ TEST_F(RoundReviewTest, TheReviewShowsEveryTrickTheTrumpAndTheDealOfTheRound) {
         EXPECT_EQ(sorted(dealtHands(*round).at(s)), sorted(playedHands(*round).at(s)))
             << "seat " << s + 1;
     }
+    // The card says what the round meant for the player, as the coins moved.
+    EXPECT_EQ(label("Round Result"), RoundResult::line(round->balances, GameData::BetChips, false));
+    const std::vector<LedgerEntry> ledger = store.ledger(1);
+    ASSERT_FALSE(ledger.empty());
+    const int paid = ledger.front().reason == "payout" ? ledger.front().amount : 0;
+    const std::string& said = label("Round Result");
+    EXPECT_EQ(paid, said.find("won") != std::string::npos    ? 3 * GameData::BetChips
+                    : said.find("back") != std::string::npos ? GameData::BetChips
+                                                             : 0)
+        << said;
     EXPECT_FALSE(review().isOpen());
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     expectReviewShows(*round);
@@ -218,6 +229,7 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     EXPECT_EQ(PlayerStats::load(store), stats) << "no statistics moved";
     EXPECT_EQ(ScoreHistory::finishedRounds(), 1);
     EXPECT_NE(label("Game Summary").find("played again"), std::string::npos);
+    EXPECT_EQ(label("Round Result"), "A deal played again: no coins at stake");
     EXPECT_EQ(store.getInt(Tips::KEY), Tips::kFirstGame)
         << "a deal played again does not end the first game's tips";
 
