@@ -17,6 +17,7 @@
 #include "profile/UserProfileManager.h"
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
+#include "screens/menu/CoinWaysLayout.h"
 #include "screens/menu/ControllerLayout.h"
 #include "screens/menu/DailyRewardPanelLayout.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
@@ -206,11 +207,7 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
 }
 
 void MenuScreen::buildQuestions(MenuKit& kit, MenuRefs& refs) {
-    QuestionLayout::Built notice = QuestionLayout::build(
-        kit, "Notice", "Not enough coins", "A table needs more than 1000 coins.", "OK", "");
-    GameObject* noticeRoot = notice.root;
-    notice.yes->onPress.add([noticeRoot] { noticeRoot->setActive(false); });
-    refs.menu->notice = noticeRoot;
+    refs.menu->notice = &CoinWaysLayout::build(kit, refs);
 
     QuestionLayout::Built leave = QuestionLayout::build(
         kit, "ExitQuestion", "Leave the game?", "Your coins and progress are kept.", "Yes", "No");

@@ -2,6 +2,7 @@
 // its sector with the badge following at the stop, the keys, a new day, and the video for a spin.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
@@ -12,6 +13,7 @@
 #include "platform/LocalClock.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/ScriptedAdClient.h"
+#include "profile/UserProfileManager.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/FortuneWheelRule.h"
 #include "rewards/ProgressRecord.h"
@@ -215,6 +217,42 @@ TEST_F(WheelPanelTest, OfflineWithNoVideoTheControlGivesBothToastsAndNoSpin) {
     EXPECT_EQ(ads.shows(AdKind::RewardedVideo), 0);
     EXPECT_FALSE(canSpin());
     EXPECT_TRUE(videoShown());
+}
+
+TEST_F(WheelPanelTest, AtAThousandCoinsTheNoticeOffersTheWaysBackThatAreOpen) {
+    openMenu();
+    const auto expectWaysAsTheDotsSay = [&] {
+        EXPECT_TRUE(shown("NoticeVideo")) << "a coin video is always a way";
+        for (const auto& [way, icon] : {std::pair{"NoticeWheel", "WheelButton"},
+                                        std::pair{"NoticeDailyReward", "DailyRewardIcon"},
+                                        std::pair{"NoticeQuests", "QuestsButton"},
+                                        std::pair{"NoticeAchievements", "AchievementsButton"}}) {
+            EXPECT_EQ(shown(way), shown(std::string("MainCanvas/") + icon + "/RewardDot")) << way;
+        }
+    };
+    UserProfileManager::Coins(1000);
+    tap("Play");
+    ASSERT_TRUE(shown("Notice"));
+    expectWaysAsTheDotsSay();
+    ASSERT_TRUE(shown("NoticeWheel")) << "the first spin waits";
+    tap("NoticeWheel");
+    EXPECT_FALSE(shown("Notice"));
+    ASSERT_TRUE(shown("WheelPanel"));
+    tap("WheelSpin");
+    driver.advance(4.6);
+    EXPECT_GT(badgeCoins(), 1000) << "the way brought coins";
+    driver.back();
+    driver.frame();
+
+    // The spin spent, the wheel is no longer offered; OK still closes the notice.
+    UserProfileManager::Coins(1000);
+    tap("Play");
+    ASSERT_TRUE(shown("Notice"));
+    EXPECT_FALSE(shown("NoticeWheel"));
+    expectWaysAsTheDotsSay();
+    tap("NoticeYes");
+    EXPECT_FALSE(shown("Notice"));
+    EXPECT_EQ(screen(), "Menu");
 }
 
 }  // namespace
