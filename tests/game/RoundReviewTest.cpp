@@ -121,6 +121,8 @@ class RoundReviewTest : public TrickStepFixture {
         driver->frame();  // its objects started
     }
 
+    int wornSet_ = 0;  // the card faces the player wears
+
     [[nodiscard]] RoundReview& review() const {
         return *engine->find("Round Review")->getComponent<RoundReview>();
     }
@@ -142,7 +144,7 @@ class RoundReviewTest : public TrickStepFixture {
                 const int seat = RoundReview::seatOf(c);
                 const CardValue card = trick.cards.at(static_cast<std::size_t>(seat - 1));
                 const PictureRef face =
-                    ArtCatalog::cardFace(0, FaceLayout::index(card.suit, card.rank));
+                    ArtCatalog::cardFace(wornSet_, FaceLayout::index(card.suit, card.rank));
                 EXPECT_EQ(row.cards.at(c)->picture(), face) << "trick " << k + 1;
                 EXPECT_EQ(row.frames.at(c)->activeSelf(), trick.winner == seat);
             }
@@ -185,6 +187,15 @@ TEST_F(RoundReviewTest, TheReviewShowsEveryTrickTheTrumpAndTheDealOfTheRound) {
     driver->back();
     EXPECT_FALSE(review().isOpen());
     EXPECT_EQ(engine->screens().currentName(), "Scorecard");
+}
+
+TEST_F(RoundReviewTest, TheReviewShowsTheCardsInTheFacesThePlayerWears) {
+    store.setInt("card_Face", 3);
+    wornSet_ = 3;
+    openFirstRound();
+    playRoundChecked();
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    expectReviewShows(*RoundHistory::latest());
 }
 
 TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) {

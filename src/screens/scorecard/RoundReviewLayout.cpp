@@ -36,9 +36,9 @@ constexpr float kTextX = 220.0F;  // centre of the taken / led lines
 constexpr float kOutcomeY = -382.0F;
 constexpr float kButtonY = -458.0F;
 
+// In the faces the player wears at the table.
 PictureRef faceOf(CardValue card) {
-    const int index = FaceLayout::index(card.suit, card.rank);
-    return index < 0 ? nullptr : ArtCatalog::cardFace(0, index);
+    return TableArt::wornFace(card.suit, card.rank);
 }
 
 void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
