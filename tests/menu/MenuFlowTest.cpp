@@ -156,15 +156,14 @@ TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {
     EXPECT_EQ(driver.position("SettingsPanel")->x, restX);
 }
 
-TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftAndOutAgain) {
+TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftToTheMiddleAndOutAgain) {
     openMenu();
     const float restX = driver.position("HowToPlayPanel")->x;
     EXPECT_LT(restX, -Canvas::kWidth / 2.0F);
     tap("HowToPlay");
     driver.advance(0.5);
-    // In, its left edge meets the screen's.
-    EXPECT_FLOAT_EQ(driver.position("HowToPlayPanel")->x - HowToPlayPanelLayout::kWidth / 2.0F,
-                    -Canvas::kWidth / 2.0F);
+    // In, it stands in the middle of the screen.
+    EXPECT_FLOAT_EQ(driver.position("HowToPlayPanel")->x, 0.0F);
     tap("CloseHowToPlay");
     driver.advance(0.5);
     EXPECT_EQ(driver.position("HowToPlayPanel")->x, restX);

@@ -47,8 +47,9 @@ constexpr float kFirstRow = 310.0F;
 }  // namespace
 
 Setting& HowToPlayPanelLayout::build(MenuKit& kit, GameObject* parent) {
-    Animator& animator = kit.slidingPanel("HowToPlayPanel", parent, kWidth, MenuKit::Side::Left,
-                                          Setting::SlideIn, "How to play");
+    Animator& animator =
+        kit.slidingPanel("HowToPlayPanel", parent, kWidth, MenuKit::Side::LeftToMiddle,
+                         Setting::SlideIn, "How to play");
     GameObject& panel = animator.gameObject();
     auto& setting = panel.addComponent<Setting>();
     setting.animator = &animator;
