@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
@@ -22,6 +23,7 @@
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKeys.h"
 #include "screens/game/TableLayout.h"
+#include "screens/game/TableShortcuts.h"
 #include "screens/game/TipBubbleLayout.h"
 #include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
@@ -206,7 +208,14 @@ void GameScreen::build(Engine& engine) {
         frame.setRaycastTarget(false);
         frame.gameObject().setActive(false);
         keys->quitHighlight = &frame.gameObject();
+        // Tab and Shift+Tab through the table's buttons; No first on the quit question.
+        KeyboardFocus& focus = KeyboardFocus::attach(engine, {"QuitNo", "HintButton"});
+        focus.tabOnly = true;
+        keys->buttons = &focus;
     }
+    TableShortcuts& shortcuts = manager.addComponent<TableShortcuts>();
+    shortcuts.quit = &quit;
+    shortcuts.lastTrick = &lastTrick;
 }
 
 }  // namespace th

@@ -24,6 +24,14 @@ void AdView::update() {
         stepAsideFromPanels();
         return;
     }
+    // The back key closes the round's advert as its close mark would, once the mark shows.
+    if (kind == AdKind::Interstitial && !closed_ && engine().input().backPressedThisFrame()) {
+        const GameObject* mark = gameObject().findChild("AdClose");
+        if (mark != nullptr && mark->activeInHierarchy()) {
+            close();
+        }
+        return;
+    }
     if (kind != AdKind::RewardedVideo || rewarded_ || closed_) {
         return;
     }

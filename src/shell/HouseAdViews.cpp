@@ -89,4 +89,8 @@ AdView& HouseAdViews::fullScreen(Engine& engine, AdKind kind, PictureRef art) {
     return view;
 }
 
+bool HouseAdViews::fullScreenShown(const Engine& engine) {
+    return engine.find("AdInterstitial") != nullptr || engine.find("AdVideo") != nullptr;
+}
+
 }  // namespace th

@@ -32,7 +32,8 @@ void SoundManager::Play(int index) {
         Log::line("Exception : no sound " + std::to_string(index));
         return;
     }
-    audioSource->play(soundFiles[static_cast<std::size_t>(index)]);
+    audioSource->play(soundFiles[static_cast<std::size_t>(index)],
+                      static_cast<float>(level) / 100.0F);
 }
 
 void SoundManager::changeStatus() {

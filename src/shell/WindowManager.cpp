@@ -6,6 +6,7 @@
 #include "platform/OpacityGroup.h"
 #include "platform/Services.h"
 #include "shell/GameSpeed.h"
+#include "shell/HouseAdViews.h"
 #include "shell/SceneController.h"
 #include "shell/TableRules.h"
 #include "table/DealReplay.h"
@@ -19,6 +20,11 @@ void WindowManager::update() {
         // Asked like the back key; a second close while the question is up closes the window.
         engine().claimClose();
         DoQuit();
+        return;
+    }
+    if (HouseAdViews::fullScreenShown(engine())) {
+        // The back key closes the advert over the table; it asks nothing here.
+        backAnswersNo_ = false;
         return;
     }
     if (input.backPressedThisFrame() && !questionShown() && rules != nullptr && rules->isOpen()) {

@@ -208,7 +208,8 @@ TEST_F(OwnPictureTest, APictureDroppedOntoTheWindowIsPicked) {
     engine.services().imagePicker().fileDropped(path);
     driver.frame();
     EXPECT_EQ(store.getInt("DP"), 4);
-    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 100);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 50)
+        << "its middle square, for the round frame";
 }
 
 TEST_F(OwnPictureTest, WithoutADesktopChooserTheGamesOwnPanelPicksAFile) {

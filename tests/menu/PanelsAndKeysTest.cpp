@@ -2,6 +2,7 @@
 // name typed with the caret keys, the wheel and a held button on the stake, the keyboard focus,
 // and the window's close button.
 #include <string>
+#include <vector>
 
 #include "AppFixture.h"
 #include "platform/Canvas.h"
@@ -243,6 +244,20 @@ TEST_F(PanelsAndKeysTest, AFrameIsLeftOnlyOnAControlThatIsShownAndReachable) {
         }
         driver.key(Key::Tab);
         expectFrameOnAReachableControl("after the next Tab");
+    }
+}
+
+TEST_F(PanelsAndKeysTest, ShiftTabGoesBackThroughTheMenusControls) {
+    openMenu();
+    driver.key(Key::Tab);
+    std::vector<std::string> forward{focused()};
+    for (int i = 0; i < 4; ++i) {
+        driver.key(Key::Tab);
+        forward.push_back(focused());
+    }
+    for (int i = 3; i >= 0; --i) {
+        driver.key(Key::BackTab);
+        EXPECT_EQ(focused(), forward[static_cast<std::size_t>(i)]) << "step back " << 4 - i;
     }
 }
 

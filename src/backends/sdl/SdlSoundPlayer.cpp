@@ -61,7 +61,7 @@ void SdlSoundPlayer::close() {
     }
 }
 
-void SdlSoundPlayer::play(int cue) {
+void SdlSoundPlayer::play(int cue, float volume) {
     if (!audible_) {
         return;
     }
@@ -71,7 +71,7 @@ void SdlSoundPlayer::play(int cue) {
         return;
     }
     SDL_LockAudioDevice(device_);
-    mixer_.play(cue);
+    mixer_.play(cue, volume);
     SDL_UnlockAudioDevice(device_);
     lastSound_ = Clock::now();
 }

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitTest.h"
+#include "platform/KeyboardFocus.h"
 #include "players/CardSwap.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -69,6 +70,10 @@ void TableKeys::update() {
     // The quit question stops the clock; the table waits under it.
     Choice c = choice();
     if (c != Choice::Quit && engine().time().timeScale() <= 0.0) {
+        c = Choice::None;
+    }
+    // Tab has put its frame on a button: Enter is that button's until an arrow comes back here.
+    if (buttons != nullptr && buttons->highlightShown()) {
         c = Choice::None;
     }
     gather(c);
@@ -278,6 +283,7 @@ void TableKeys::remapReferences(const ObjectMap& map) {
     map.remapInPlace(quitYes);
     map.remapInPlace(quitNo);
     map.remapInPlace(quitHighlight);
+    buttons = map.remap(buttons);
 }
 
 }  // namespace th

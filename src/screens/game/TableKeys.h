@@ -11,6 +11,7 @@
 namespace th {
 
 class CardSwap;
+class KeyboardFocus;
 class GameObject;
 class LastTrickView;
 class TrumpSelection;
@@ -46,6 +47,7 @@ class TableKeys final : public Cloneable<TableKeys> {
     GameObject* quitYes = nullptr;
     GameObject* quitNo = nullptr;
     GameObject* quitHighlight = nullptr;  // a frame on the question, over its dim
+    KeyboardFocus* buttons = nullptr;  // Tab's frame on the buttons; the keys wait while it shows
 
     [[nodiscard]] Choice choice() const;
     // The object Enter would press now; null when the player may not act.

@@ -96,7 +96,7 @@
         this.context.resume().catch(function () {});
       }
     },
-    play: function (cue) {
+    play: function (cue, volume) {
       const context = this.context;
       const clip = this.clips[cue];
       if (!context || context.state !== "running" || !clip) {
@@ -109,7 +109,10 @@
       }
       const source = context.createBufferSource();
       source.buffer = this.buffers[cue];
-      source.connect(context.destination);
+      const gain = context.createGain();
+      gain.gain.value = Math.min(1, Math.max(0, volume === undefined ? 1 : volume));
+      source.connect(gain);
+      gain.connect(context.destination);
       source.start();
     },
   };
@@ -159,7 +162,8 @@
 
   const keyCodes = {
     ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Home: 5, End: 6, Delete: 7,
-    " ": 8, Tab: 9, l: 10, L: 10,
+    " ": 8, Tab: 9, l: 10, L: 10, h: 11, H: 11, c: 12, C: 12, t: 13, T: 13, m: 14, M: 14,
+    F1: 15, "?": 16,
   };
   function onKey(event) {
     if (!Module.calledRun || event.ctrlKey || event.metaKey || event.altKey) {
@@ -183,9 +187,9 @@
       if (event.key.length === 1) {
         Module.ccall("th_page_key", null, ["number", "string", "number"], [0, event.key, 0]);
       }
-      if (keyCodes[event.key]) {
-        Module.ccall("th_page_key", null, ["number", "string", "number"],
-                     [3, "", keyCodes[event.key]]);
+      const code = event.key === "Tab" && event.shiftKey ? 17 : keyCodes[event.key];
+      if (code) {
+        Module.ccall("th_page_key", null, ["number", "string", "number"], [3, "", code]);
       }
     }
     event.preventDefault();
