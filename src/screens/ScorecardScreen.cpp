@@ -130,7 +130,7 @@ void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
         const float centre = kSeatColumnX.at(c) + kSeatColumnWidth / 2.0F;
         *fields.at(c) = &addText(e, names, objectNames.at(c), {kSeatColumnWidth, 50},
                                  {centre, 0, 0}, 40, kGold, TextAlignment::Center);
-        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 26, kPale,
+        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 27, kPale,
                 TextAlignment::Left)
             .setText("Target\tWon\tScore");
     }

@@ -47,7 +47,7 @@ void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
         const float x = groupX + kFirstCardX + kCardSpacing * static_cast<float>(i % 3);
         review.columnHeads[i] =
             &kit.label("Review Column " + std::to_string(i + 1), &dialog, {x, kColumnHeadY, 0.0F},
-                       {100.0F, 52.0F}, "", 20.0F, MenuKit::kMuted);
+                       {100.0F, 66.0F}, "", 27.0F, MenuKit::kMuted);
     }
 }
 
@@ -71,7 +71,7 @@ RoundReview::TrickRow buildRow(MenuKit& kit, GameObject& dialog, std::size_t k) 
     }
     row.taken = &kit.label("Review Taken", row.row, {kTextX, 16.0F, 0.0F}, {360.0F, 40.0F}, "",
                            30.0F, MenuKit::kCream, TextAlignment::Left);
-    row.led = &kit.label("Review Led", row.row, {kTextX, -22.0F, 0.0F}, {360.0F, 34.0F}, "", 24.0F,
+    row.led = &kit.label("Review Led", row.row, {kTextX, -22.0F, 0.0F}, {360.0F, 34.0F}, "", 27.0F,
                          MenuKit::kMuted, TextAlignment::Left);
     return row;
 }
