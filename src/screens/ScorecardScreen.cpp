@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
+#include "screens/FittedName.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/AdManager.h"
 
@@ -130,6 +131,7 @@ void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
         const float centre = kSeatColumnX.at(c) + kSeatColumnWidth / 2.0F;
         *fields.at(c) = &addText(e, names, objectNames.at(c), {kSeatColumnWidth, 50},
                                  {centre, 0, 0}, 40, kGold, TextAlignment::Center);
+        FittedName::attach(**fields.at(c));
         addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 27, kPale,
                 TextAlignment::Left)
             .setText("Target\tWon\tScore");
