@@ -322,7 +322,18 @@ std::string CommandLine::usage() {
            "  data   the settings store and the player's files: DIR of --data-dir, else\n"
            "         $XDG_DATA_HOME/threehands (by default ~/.local/share/threehands)\n"
            "  cache  files the game can make again: DIR/cache with --data-dir, else\n"
-           "         $XDG_CACHE_HOME/threehands (by default ~/.cache/threehands)\n";
+           "         $XDG_CACHE_HOME/threehands (by default ~/.cache/threehands)\n"
+           "\nKeys at the table:\n"
+           "  Left, Right     choose a card, or an answer of a question\n"
+           "  Enter, Space    play the card, or press what is framed\n"
+           "  H               a hint\n"
+           "  C               the cards left\n"
+           "  L               the last trick\n"
+           "  T               a tip for the dealer\n"
+           "  M               sound on or off\n"
+           "  F1, ?           how to play\n"
+           "  Tab, Shift+Tab  the buttons, forward and back (the menu's too)\n"
+           "  Escape          asks whether to leave, or closes the round's advert\n";
     return out.str();
 }
 

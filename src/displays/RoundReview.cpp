@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "displays/ScoreCard.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -47,7 +48,11 @@ void RoundReview::start() {
 
 void RoundReview::update() {
     if (isOpen() && engine().input().backReleasedThisFrame()) {
-        close();
+        if (askingToPlayAgain()) {
+            keepPlaying();
+        } else {
+            close();
+        }
     }
 }
 
@@ -84,12 +89,33 @@ const RoundRecord* RoundReview::shownRound() const {
 }
 
 void RoundReview::playAgain() {
+    if (shownRound() == nullptr) {
+        return;
+    }
+    const bool gameUnderWay = !DealReplay::playing() && !ScoreCard::gameOver();
+    if (gameUnderWay && againQuestion != nullptr) {
+        againQuestion->setActive(true);
+        return;
+    }
+    confirmPlayAgain();
+}
+
+void RoundReview::confirmPlayAgain() {
+    setShown(againQuestion, false);
     const RoundRecord* round = shownRound();
     if (round == nullptr) {
         return;
     }
     DealReplay::request({round->dealNumber, round->targets, round->sevensAreHigh});
     SceneController::Navigate(engine(), kGameScreen);
+}
+
+void RoundReview::keepPlaying() {
+    setShown(againQuestion, false);
+}
+
+bool RoundReview::askingToPlayAgain() const {
+    return againQuestion != nullptr && againQuestion->activeSelf();
 }
 
 void RoundReview::show(std::size_t index) {
@@ -137,6 +163,7 @@ void RoundReview::fillTrick(TrickRow& row, const RoundRecord::Trick* trick, std:
 void RoundReview::remapReferences(const ObjectMap& map) {
     map.remapInPlace(panel);
     map.remapInPlace(openButton);
+    map.remapInPlace(againQuestion);
     heading = map.remap(heading);
     trump = map.remap(trump);
     outcomeText = map.remap(outcomeText);

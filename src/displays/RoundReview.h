@@ -43,6 +43,8 @@ class RoundReview final : public Cloneable<RoundReview> {
     std::array<TrickRow, kRows> rows{};
     GameObject* earlierButton = nullptr;
     GameObject* laterButton = nullptr;
+    // Asked before a deal played again ends a game that has rounds to go.
+    GameObject* againQuestion = nullptr;
     // The face a card shows; the layout picks the art.
     std::function<PictureRef(CardValue)> faceOf;
 
@@ -56,8 +58,11 @@ class RoundReview final : public Cloneable<RoundReview> {
     [[nodiscard]] bool isOpen() const;
     // -1 for the round before the one shown, +1 for the one after.
     void step(int delta);
-    // The shown round's deal again, as a table of its own.
+    // The shown round's deal again, as a table of its own; in the middle of a game it asks first.
     void playAgain();
+    void confirmPlayAgain();
+    void keepPlaying();
+    [[nodiscard]] bool askingToPlayAgain() const;
     // The round on show, if the review is open.
     [[nodiscard]] const RoundRecord* shownRound() const;
 

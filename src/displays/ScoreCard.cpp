@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "displays/GameSummary.h"
+#include "displays/RoundResult.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,6 +23,7 @@
 #include "shell/SceneController.h"
 #include "shell/Toast.h"
 #include "table/DealReplay.h"
+#include "table/RoundHistory.h"
 #include "table/TableState.h"
 
 namespace th {
@@ -75,6 +77,7 @@ void ScoreCard::start() {
     setText(BotOne, one);
     setText(BotTwo, two);
     setUpBoard();
+    showResult();
     if (gameOver()) {
         showSummary();
     }
@@ -83,6 +86,18 @@ void ScoreCard::start() {
 bool ScoreCard::gameOver() {
     const int rounds = ScoreHistory::finishedRounds();
     return rounds > 0 && rounds >= TableState::Round;
+}
+
+void ScoreCard::showResult() {
+    const RoundRecord* round = RoundHistory::latest();
+    const bool known = round != nullptr && round->finished;
+    if (known) {
+        setText(resultText, RoundResult::line(round->balances, TableState::BetChips,
+                                              round->replay || DealReplay::playing()));
+    }
+    if (resultText != nullptr) {
+        resultText->gameObject().setActive(known);
+    }
 }
 
 void ScoreCard::showSummary() {
@@ -224,6 +239,7 @@ void ScoreCard::remapReferences(const ObjectMap& map) {
     map.remapInPlace(content);
     map.remapInPlace(ScoreTag);
     summaryText = map.remap(summaryText);
+    resultText = map.remap(resultText);
     leaveCaption = map.remap(leaveCaption);
     nextCaption = map.remap(nextCaption);
 }

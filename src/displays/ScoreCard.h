@@ -31,6 +31,8 @@ class ScoreCard final : public Cloneable<ScoreCard> {
     float rowSpacing = 0.0F;
     // After a game's last round: its winner and coins, and the buttons' captions for what follows.
     Label* summaryText = nullptr;
+    // What the round just played paid or cost the player.
+    Label* resultText = nullptr;
     Label* leaveCaption = nullptr;
     Label* nextCaption = nullptr;
 
@@ -58,6 +60,7 @@ class ScoreCard final : public Cloneable<ScoreCard> {
     [[nodiscard]] std::pair<std::string, std::string> opponentNames() const;
     void fillRow(int k);
     void showSummary();
+    void showResult();
     void fillTotals(const std::array<int, 3>& targets, const std::array<int, 3>& balances);
 };
 

@@ -61,10 +61,16 @@ bool containsLocal(const Mat34& world, const Rect& local, Vec2 p) {
 }  // namespace
 
 Hit HitTest::at(const Scene& scene, Vec2 canvasPoint) {
+    return beneath(scene, canvasPoint, nullptr);
+}
+
+Hit HitTest::beneath(const Scene& scene, Vec2 canvasPoint, const GameObject* cover) {
     Hit hit;
     bool hitInteractable = true;
+    bool reachedCover = false;
     SceneWalk::visit(scene, [&](GameObject& o, const DrawState& s) {
-        if (!s.receivesPointer) {
+        reachedCover = reachedCover || &o == cover;
+        if (reachedCover || !s.receivesPointer) {
             return false;
         }
         // The geometry first: it is cheap, and most objects lie elsewhere.

@@ -21,6 +21,8 @@ struct Hit {
 class HitTest {
   public:
     [[nodiscard]] static Hit at(const Scene& scene, Vec2 canvasPoint);
+    // The same among what is drawn before `cover` (and not in it): what lies under it there.
+    [[nodiscard]] static Hit beneath(const Scene& scene, Vec2 canvasPoint, const GameObject* cover);
     // Whether the point lies in the object's rectangle as drawn (false for an edge-on card).
     [[nodiscard]] static bool contains(const GameObject& object, Vec2 canvasPoint);
     // The centre of an object's rectangle on the canvas, where a scripted tap lands.

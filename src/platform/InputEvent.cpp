@@ -6,7 +6,7 @@
 
 namespace th {
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 12> kNames = {{
+constexpr std::array<std::pair<Key, std::string_view>, 19> kNames = {{
     {Key::Left, "Left"},
     {Key::Right, "Right"},
     {Key::Up, "Up"},
@@ -19,6 +19,13 @@ constexpr std::array<std::pair<Key, std::string_view>, 12> kNames = {{
     {Key::Tab, "Tab"},
     {Key::SelectAll, "SelectAll"},
     {Key::L, "L"},
+    {Key::H, "H"},
+    {Key::C, "C"},
+    {Key::T, "T"},
+    {Key::M, "M"},
+    {Key::F1, "F1"},
+    {Key::Question, "?"},
+    {Key::BackTab, "ShiftTab"},
 }};
 }  // namespace
 

@@ -23,7 +23,14 @@ enum class Key : std::uint8_t {
     Enter,
     Tab,
     SelectAll,  // Ctrl+A
-    L,          // the table's last trick; the last key, InputState counts keys by it
+    L,          // the table's last trick
+    H,          // the table's hint
+    C,          // the table's cards left
+    T,          // the table's tip to the dealer
+    M,          // sound on or off
+    F1,         // how to play
+    Question,   // how to play, as ? is typed
+    BackTab,    // Shift+Tab: the focus goes back; the last key, InputState counts keys by it
 };
 
 // The key's name in scripts and messages ("Left", "Enter", ...); None for an unknown name.

@@ -71,7 +71,7 @@ class InputState {
     void closeRequested() { closeRequested_ = true; }
 
   private:
-    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::L) + 1;
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::BackTab) + 1;
 
     std::bitset<kKeyCount> keys_;
     Vec2 pointer_{};

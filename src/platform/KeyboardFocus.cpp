@@ -80,15 +80,28 @@ void KeyboardFocus::update() {
         show(false);
     }
     lastPointer_ = input.pointerPosition();
+    const bool arrows = input.keyPressedThisFrame(Key::Right) ||
+                        input.keyPressedThisFrame(Key::Down) ||
+                        input.keyPressedThisFrame(Key::Left) || input.keyPressedThisFrame(Key::Up);
+    if (tabOnly && arrows && shown_) {
+        // The arrows belong to the screen's own keys: the frame gives way to them.
+        show(false);
+    }
     const bool next = input.keyPressedThisFrame(Key::Tab) ||
-                      input.keyPressedThisFrame(Key::Right) || input.keyPressedThisFrame(Key::Down);
+                      (!tabOnly && (input.keyPressedThisFrame(Key::Right) ||
+                                    input.keyPressedThisFrame(Key::Down)));
     const bool previous =
-        input.keyPressedThisFrame(Key::Left) || input.keyPressedThisFrame(Key::Up);
+        input.keyPressedThisFrame(Key::BackTab) ||
+        (!tabOnly && (input.keyPressedThisFrame(Key::Left) || input.keyPressedThisFrame(Key::Up)));
+    // With Tab alone, Enter and Space press here only while the frame shows.
     const bool pressed =
-        input.keyPressedThisFrame(Key::Enter) || input.keyPressedThisFrame(Key::Space);
-    if (!next && !previous && !pressed && (!shown_ || engine().visualRevision() == seenRevision_)) {
+        (input.keyPressedThisFrame(Key::Enter) || input.keyPressedThisFrame(Key::Space)) &&
+        (!tabOnly || shown_);
+    if (!next && !previous && !pressed && !recheck_ &&
+        (!shown_ || engine().visualRevision() == seenRevision_)) {
         return;
     }
+    recheck_ = false;
     collect();
     // A focus the player did not choose follows the screen while it settles: a closing panel
     // may still cover the control the focus came from for a few frames.
@@ -116,6 +129,8 @@ void KeyboardFocus::update() {
         }
     }
     place();
+    // What the press did (a panel closed, the control hidden) shows from the next frame on.
+    recheck_ = pressed;
 }
 
 void KeyboardFocus::collect() {

@@ -20,8 +20,8 @@ class GameObject;
 // The controls it moves among are the buttons, toggles, sliders and text fields that are shown,
 // interactable and not covered where a tap would land: with a panel that blocks the pointer on
 // what is beneath, only that panel's. They are taken in reading order, top row first. Tab, Right
-// and Down go to the next one, Left and Up to the one before; on a slider Left and Right move
-// the slider instead. The highlight shows from the first key on and hides when the pointer is
+// and Down go to the next one, Shift+Tab, Left and Up to the one before; on a slider Left and Right
+// move the slider instead. The highlight shows from the first key on and hides when the pointer is
 // pressed; Enter or Space before it shows presses the control the focus would start on.
 //
 // When the focused control goes (covered by a new panel, hidden, gone), the focus goes back to
@@ -40,6 +40,9 @@ class KeyboardFocus final : public Cloneable<KeyboardFocus> {
     static KeyboardFocus& attach(Engine& engine, std::initializer_list<std::string_view> preferred);
 
     std::vector<std::string> preferred;
+    // Only Tab and Shift+Tab move it, and Enter or Space press only while its frame shows: the
+    // arrows and a bare Enter stay with the screen's own keys (the table's cards).
+    bool tabOnly = false;
 
     [[nodiscard]] Control* focused() const;
     [[nodiscard]] bool highlightShown() const { return shown_; }
@@ -77,6 +80,8 @@ class KeyboardFocus final : public Cloneable<KeyboardFocus> {
     bool shown_ = false;
     // The focus was put where it is for want of a better place, not by the player.
     bool autoChosen_ = false;
+    // A press may have taken the focused control away; look again on the next frame.
+    bool recheck_ = false;
 };
 
 }  // namespace th

@@ -9,12 +9,22 @@ namespace th {
 
 class RecordingSoundPlayer final : public SoundPlayer {
   public:
-    void play(int cue) override { played_.push_back(cue); }
+    using SoundPlayer::play;
+    void play(int cue, float volume) override {
+        played_.push_back(cue);
+        volumes_.push_back(volume);
+    }
     [[nodiscard]] const std::vector<int>& played() const { return played_; }
-    void clear() { played_.clear(); }
+    // The volume of each cue played, in the same order.
+    [[nodiscard]] const std::vector<float>& volumes() const { return volumes_; }
+    void clear() {
+        played_.clear();
+        volumes_.clear();
+    }
 
   private:
     std::vector<int> played_;
+    std::vector<float> volumes_;
 };
 
 }  // namespace th

@@ -6,7 +6,9 @@ namespace th {
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
-    virtual void play(int cue) = 0;
+    // At `volume` from 0 (silent) to 1 (the clip as made).
+    virtual void play(int cue, float volume) = 0;
+    void play(int cue) { play(cue, 1.0F); }
 };
 
 }  // namespace th

@@ -242,7 +242,9 @@ Sequence CardSwap::AutoSwapCards(int player, int cards) {
     }
     playerLeads_ = false;
     shuffleBotCards();
-    setInfo("");  // not the "Done" of an exchange before this one
+    // Said from the first frame: the player's seat is about to give cards.
+    setInfo(name_ + " pulls " +
+            (cards == 1 ? std::string("a card") : std::to_string(cards) + " cards") + " from you");
     setShown(cardListPanel, true);
     setPanelSlotsPressable(false);
     canPlay = false;

@@ -168,6 +168,9 @@ void ThemeManager::ChangeCardFaces(int i) {
     CardSpriteHolder::cardFace = i;
     UserPrefs::CardFace(i);
     UpdateUI();
+    if (onFacesChanged) {
+        onFacesChanged();
+    }
 }
 
 void ThemeManager::ChangeCardBacks(int i) {

@@ -2,6 +2,7 @@
 // to the purchase popup.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class ThemeManager final : public Cloneable<ThemeManager> {
     std::vector<Themes> Background;
     std::vector<Themes> Tables;
     Color selectedItemColor{0.2F, 1.0F, 0.2F, 1.0F};
+    // Told when the player picks other card faces, for the pictures that show them.
+    std::function<void()> onFacesChanged;
 
     void ChangeCardFaces(int i);
     void ChangeCardBacks(int i);

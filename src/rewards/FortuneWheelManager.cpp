@@ -168,18 +168,19 @@ void FortuneWheelManager::startCountUp() {
     countUp_ = startSequence(UpdateCoinsAmount());
 }
 
+// The counter under "You won" counts up to this spin's prize alone, not to what the wheel has
+// paid since it was opened.
 Sequence FortuneWheelManager::UpdateCoinsAmount() {
+    const int prize = CurrentCoinsAmount - PreviousCoinsAmount;
     double elapsed = 0.0;
     while (elapsed < kCountUpSeconds) {
         const double share = std::min(1.0, elapsed / kCountUpSeconds);
-        const double shown =
-            PreviousCoinsAmount + (CurrentCoinsAmount - PreviousCoinsAmount) * share;
-        setText(static_cast<int>(std::floor(shown)), RewardedCoinText);
+        setText(static_cast<int>(std::floor(prize * share)), RewardedCoinText);
         elapsed += engine().time().deltaTime();
         co_await endOfFrame();
     }
     PreviousCoinsAmount = CurrentCoinsAmount;
-    setText(CurrentCoinsAmount, RewardedCoinText);
+    setText(prize, RewardedCoinText);
 }
 
 void FortuneWheelManager::setText(int prize, Label* label) const {

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
@@ -22,6 +23,7 @@
 #include "screens/game/TableArt.h"
 #include "screens/game/TableKeys.h"
 #include "screens/game/TableLayout.h"
+#include "screens/game/TableShortcuts.h"
 #include "screens/game/TipBubbleLayout.h"
 #include "screens/game/TrickPileLayout.h"
 #include "screens/game/TrumpPanelLayout.h"
@@ -197,7 +199,25 @@ void GameScreen::build(Engine& engine) {
     }
     TipBubbleLayout::build(engine, manager, refs);
     TableRules& rules = RulesPanel::build(engine, refs.mainCanvas);
-    QuitQuestionPanel::build(engine).rules = &rules;
+    WindowManager& quit = QuitQuestionPanel::build(engine);
+    quit.rules = &rules;
+    if (auto* keys = manager.getComponent<TableKeys>()) {
+        keys->quit = &quit;
+        keys->quitYes = engine.find("QuitYes");
+        keys->quitNo = engine.find("QuitNo");
+        Image& frame = kit.picture("Quit Key Highlight", engine.find("QuitCanvas/Dialog"), {},
+                                   {150.0F, 200.0F}, TableArt::keyHighlight());
+        frame.setRaycastTarget(false);
+        frame.gameObject().setActive(false);
+        keys->quitHighlight = &frame.gameObject();
+        // Tab and Shift+Tab through the table's buttons; No first on the quit question.
+        KeyboardFocus& focus = KeyboardFocus::attach(engine, {"QuitNo", "HintButton"});
+        focus.tabOnly = true;
+        keys->buttons = &focus;
+    }
+    TableShortcuts& shortcuts = manager.addComponent<TableShortcuts>();
+    shortcuts.quit = &quit;
+    shortcuts.lastTrick = &lastTrick;
 }
 
 }  // namespace th

@@ -14,9 +14,12 @@
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
 #include "profile/CustomeTableManager.h"
+#include "profile/ThemeManager.h"
 #include "profile/UserProfileManager.h"
+#include "screens/game/TableArt.h"
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/BadgeLayout.h"
+#include "screens/menu/CoinWaysLayout.h"
 #include "screens/menu/ControllerLayout.h"
 #include "screens/menu/DailyRewardPanelLayout.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
@@ -83,7 +86,7 @@ void MenuScreen::build(Engine& engine) {
     WheelPanelLayout::build(kit, refs);
     buildQuestions(kit, refs);
     DailyRewardPanelLayout::build(kit, refs);
-    ShopPanelLayout::build(kit, refs);
+    ShopPanelLayout::build(kit, refs).onFacesChanged = refs.showFaces;
     StatisticsPanelLayout::build(kit, refs);
     ResumeOfferLayout::build(kit, refs);
     buildPanels(engine, refs);
@@ -161,11 +164,19 @@ void MenuScreen::buildTitle(MenuKit& kit, MenuRefs& refs) {
     };
     const std::array<Fan, 3> fan{Fan{4, 14, -150.0F, -40.0F, 14.0F}, Fan{3, 13, 0.0F, -20.0F, 0.0F},
                                  Fan{3, 16, 150.0F, -40.0F, -14.0F}};
+    std::vector<std::pair<Image*, Fan>> cards;
     for (const Fan& f : fan) {
         Image& card = kit.picture("FanCard", refs.mainCanvas, {f.x, f.y, 0.0F}, {170.0F, 238.0F},
-                                  ArtCatalog::cardFace(0, FaceLayout::index(f.suit, f.rank)));
+                                  TableArt::wornFace(f.suit, f.rank));
         card.gameObject().setRotationZ(f.turn);
+        cards.emplace_back(&card, f);
     }
+    // The showcase wears the faces the player chose, from the shop's choice on.
+    refs.showFaces = [cards] {
+        for (const auto& [card, f] : cards) {
+            card->setPicture(TableArt::wornFace(f.suit, f.rank));
+        }
+    };
 }
 
 void MenuScreen::buildPlayButtons(MenuKit& kit, MenuRefs& refs) {
@@ -206,11 +217,7 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
 }
 
 void MenuScreen::buildQuestions(MenuKit& kit, MenuRefs& refs) {
-    QuestionLayout::Built notice = QuestionLayout::build(
-        kit, "Notice", "Not enough coins", "A table needs more than 1000 coins.", "OK", "");
-    GameObject* noticeRoot = notice.root;
-    notice.yes->onPress.add([noticeRoot] { noticeRoot->setActive(false); });
-    refs.menu->notice = noticeRoot;
+    refs.menu->notice = &CoinWaysLayout::build(kit, refs);
 
     QuestionLayout::Built leave = QuestionLayout::build(
         kit, "ExitQuestion", "Leave the game?", "Your coins and progress are kept.", "Yes", "No");

@@ -14,6 +14,7 @@
 #include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
 #include "screens/scorecard/PlayCheckLayout.h"
+#include "screens/FittedName.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/AdManager.h"
 
@@ -37,6 +38,7 @@ constexpr float kRowSpacing = 50.0F;
 constexpr float kTotalsRuleY = -205.0F;
 constexpr float kTotalsY = -245.0F;
 constexpr float kNoticeY = -302.0F;
+constexpr float kResultY = -352.0F;
 // The buttons stand inside the panel, on its canvas, below the notice.
 constexpr float kButtonY = kPanelY - 395.0F;
 constexpr Vec2 kButtonSize{440.0F, 110.0F};
@@ -130,7 +132,8 @@ void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
         const float centre = kSeatColumnX.at(c) + kSeatColumnWidth / 2.0F;
         *fields.at(c) = &addText(e, names, objectNames.at(c), {kSeatColumnWidth, 50},
                                  {centre, 0, 0}, 40, kGold, TextAlignment::Center);
-        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 26, kPale,
+        FittedName::attach(**fields.at(c));
+        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 27, kPale,
                 TextAlignment::Left)
             .setText("Target\tWon\tScore");
     }
@@ -198,6 +201,10 @@ void buildScorecardScreen(Engine& e) {
     summary.gameObject().setActive(false);
     card.summaryText = &summary;
     card.notice = &addNotice(e, panel);
+    Label& result = addText(e, panel, "Round Result", {kPanelWidth - 80, 44}, {0, kResultY, 0}, 34,
+                            Color::white(), TextAlignment::Center);
+    result.gameObject().setActive(false);
+    card.resultText = &result;
 
     Button& leave = addButton(e, canvas, "Leave Button", "Leave Table", {-300, kButtonY, 0},
                               {0.62F, 0.16F, 0.14F, 1.0F});
@@ -208,7 +215,7 @@ void buildScorecardScreen(Engine& e) {
     next.onPress.addFor(&card, [](ScoreCard& c) { c.onClick(1); });
     card.nextCaption = next.gameObject().getComponentInChildren<Label>();
     PlayCheckLayout::build(e, RoundReviewLayout::build(e, canvas));
-    KeyboardFocus::attach(e, {"Next Round Button"});
+    KeyboardFocus::attach(e, {"Replay QuestionNo", "Next Round Button"});
     box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
 }
 

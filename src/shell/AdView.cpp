@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HitTest.h"
 #include "platform/Label.h"
+#include "platform/OpacityGroup.h"
 
 namespace th {
 
@@ -17,6 +20,18 @@ void AdView::start() {
 }
 
 void AdView::update() {
+    if (kind == AdKind::Banner) {
+        stepAsideFromPanels();
+        return;
+    }
+    // The back key closes the round's advert as its close mark would, once the mark shows.
+    if (kind == AdKind::Interstitial && !closed_ && engine().input().backPressedThisFrame()) {
+        const GameObject* mark = gameObject().findChild("AdClose");
+        if (mark != nullptr && mark->activeInHierarchy()) {
+            close();
+        }
+        return;
+    }
     if (kind != AdKind::RewardedVideo || rewarded_ || closed_) {
         return;
     }
@@ -30,6 +45,31 @@ void AdView::update() {
         }
     }
     showCountdown();
+}
+
+// A panel or question open beneath the banner has its title where the banner is: the banner
+// steps aside (unseen, untouchable) until the screen is bare again.
+void AdView::stepAsideFromPanels() {
+    const std::uint64_t revision = engine().visualRevision();
+    if (revision == seenRevision_) {
+        return;
+    }
+    seenRevision_ = revision;
+    GameObject& banner = gameObject();
+    const Hit under = HitTest::beneath(engine().scene(), HitTest::centreOf(banner), &banner);
+    const GameObject* root = under.object;
+    while (root != nullptr && root->parent() != nullptr) {
+        root = root->parent();
+    }
+    const bool aside = root != nullptr && root->sortingOrder() > 0;
+    auto* group = banner.getComponent<OpacityGroup>();
+    if (group == nullptr || aside == steppedAside_) {
+        return;
+    }
+    steppedAside_ = aside;
+    group->setAlpha(aside ? 0.0F : 1.0F);
+    group->setInteractable(!aside);
+    group->setBlocksRaycasts(!aside);
 }
 
 void AdView::showCountdown() {

@@ -2,6 +2,7 @@
 // with its close mark; the video counts down before it pays.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/AdClient.h"
@@ -25,6 +26,8 @@ class AdView final : public Cloneable<AdView> {
     void close();
     [[nodiscard]] double secondsLeft() const { return secondsLeft_; }
     [[nodiscard]] bool rewarded() const { return rewarded_; }
+    // A banner out of the way of a panel open beneath it.
+    [[nodiscard]] bool steppedAside() const { return steppedAside_; }
 
     void remapReferences(const ObjectMap& map) override;
 
@@ -34,12 +37,15 @@ class AdView final : public Cloneable<AdView> {
 
   private:
     void showCountdown();
+    void stepAsideFromPanels();
 
     // Real seconds: a frozen game clock (the quit question) does not stop the video.
     double secondsLeft_ = kVideoSeconds;
     int shownSecond_ = -1;
     bool rewarded_ = false;
     bool closed_ = false;
+    bool steppedAside_ = false;
+    std::uint64_t seenRevision_ = 0;
 };
 
 }  // namespace th

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/OpacityGroup.h"
 #include "platform/Services.h"
 #include "shell/AdView.h"
 
@@ -54,6 +55,8 @@ AdView& HouseAdViews::banner(Engine& engine, PictureRef art, const std::string& 
         root.addComponent<Button>().onPress.add(
             [&services, link] { services.device().openLink(link); });
     }
+    // Lets the banner step aside while a panel is open beneath it.
+    root.addComponent<OpacityGroup>();
     AdView& view = root.addComponent<AdView>();
     view.kind = AdKind::Banner;
     return view;
@@ -84,6 +87,10 @@ AdView& HouseAdViews::fullScreen(Engine& engine, AdKind kind, PictureRef art) {
         view.countdown = &label;
     }
     return view;
+}
+
+bool HouseAdViews::fullScreenShown(const Engine& engine) {
+    return engine.find("AdInterstitial") != nullptr || engine.find("AdVideo") != nullptr;
 }
 
 }  // namespace th

@@ -28,6 +28,8 @@ class HouseAdViews {
     static AdView& banner(Engine& engine, PictureRef picture, const std::string& link);
     // Kept across screen loads until the player closes it.
     static AdView& fullScreen(Engine& engine, AdKind kind, PictureRef picture);
+    // A full-screen advert covers the screen: the back key is the advert's, not the screen's.
+    [[nodiscard]] static bool fullScreenShown(const Engine& engine);
 };
 
 }  // namespace th

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "assets/Resample.h"
+#include "assets/RoundPortrait.h"
 #include "platform/DataFolder.h"
 #include "platform/Image.h"
 #include "platform/ImageFiles.h"
@@ -182,7 +183,8 @@ PictureRef MediaSelector::LoadPicture(const std::string& path) {
         return UserDP::instance != nullptr ? UserDP::instance->getSprite(0) : nullptr;
     }
     picture->name = "own picture";
-    return std::make_shared<const Picture>(std::move(*picture));
+    // Shown in round frames: filled at its own aspect and clipped to the circle.
+    return std::make_shared<const Picture>(RoundPortrait::of(*picture));
 }
 
 std::optional<Picture> MediaSelector::LoadPNG(const std::string& path, std::string& error) {

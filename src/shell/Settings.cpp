@@ -1,12 +1,16 @@
 // Reading, normalising and writing the player settings behind the panel's toggles.
 #include "shell/Settings.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/Slider.h"
 #include "platform/Toggle.h"
 #include "shell/AdManager.h"
 #include "shell/ForcedCards.h"
@@ -41,9 +45,22 @@ void Settings::setupSevens() {
     }
 }
 
+int Settings::storedVolume(SettingsStore& store) {
+    const int level = store.hasKey(VOLUME) ? store.getInt(VOLUME) : kFullVolume;
+    return level >= 1 && level <= kFullVolume ? level : kFullVolume;
+}
+
 void Settings::setupAudio() {
     const bool on = normalised(AUDIO) == 1;
+    const int level = storedVolume(services().settings());
     SoundManager::soundStatus = on;
+    SoundManager::level = level;
+    if (volumeSlider != nullptr) {
+        volumeSlider->setValue(static_cast<float>(on ? level : 0), false);
+    }
+    if (volumeText != nullptr) {
+        volumeText->setText(std::to_string(on ? level : 0));
+    }
     // The icon on this screen would otherwise show the old state.
     if (SoundManager* sound = SoundManager::on(engine())) {
         sound->showIcon();
@@ -62,6 +79,21 @@ void Settings::toggleSettings() {
 void Settings::toggleAudio() {
     const bool on = audioToggle != nullptr && audioToggle->isOn();
     services().settings().setInt(AUDIO, on ? 1 : 0);
+    setupAudio();
+}
+
+void Settings::changeVolume() {
+    if (volumeSlider == nullptr) {
+        return;
+    }
+    const int level = static_cast<int>(volumeSlider->value());
+    SettingsStore& store = services().settings();
+    if (level <= 0) {
+        store.setInt(AUDIO, 0);
+    } else {
+        store.setInt(VOLUME, std::min(level, kFullVolume));
+        store.setInt(AUDIO, 1);
+    }
     setupAudio();
 }
 
@@ -122,6 +154,8 @@ void Settings::remapReferences(const ObjectMap& map) {
     map.remapInPlace(blocker);
     map.remapInPlace(sevensToggle);
     map.remapInPlace(audioToggle);
+    volumeSlider = map.remap(volumeSlider);
+    volumeText = map.remap(volumeText);
     map.remapInPlace(advertsToggle);
     map.remapInPlace(speedText);
     map.remapInPlace(tipsToggle);

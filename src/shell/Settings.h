@@ -11,6 +11,8 @@ namespace th {
 class Animator;
 class GameObject;
 class Label;
+class SettingsStore;
+class Slider;
 class Toggle;
 
 class Settings final : public Cloneable<Settings> {
@@ -18,13 +20,18 @@ class Settings final : public Cloneable<Settings> {
     static constexpr std::string_view SlideIn = "slideIn";
     static constexpr std::string_view SEVENS = "SevensAreHigh";
     static constexpr std::string_view AUDIO = "Audio";
+    // The sound's level, 1 to 100, kept while "Audio" turns it off, so on again is as loud.
+    static constexpr std::string_view VOLUME = "Volume";
+    static constexpr int kFullVolume = 100;
 
     Animator* animator = nullptr;
     // Shown while the panel is in: it stops the pointer on everything beneath the panel.
     GameObject* blocker = nullptr;
     int sevensAreHigh = 0;
     Toggle* sevensToggle = nullptr;
-    Toggle* audioToggle = nullptr;
+    Toggle* audioToggle = nullptr;   // where sound is a plain switch
+    Slider* volumeSlider = nullptr;  // 0 to 100; 0 is off
+    Label* volumeText = nullptr;     // the slider's number
     Toggle* advertsToggle = nullptr;
     Label* speedText = nullptr;      // the pace on the button that changes it
     Label* opponentsText = nullptr;  // Classic or Expert on the button that changes it
@@ -35,6 +42,10 @@ class Settings final : public Cloneable<Settings> {
     void setupAudio();
     void toggleSettings();
     void toggleAudio();
+    // The slider moved: 0 turns sound off and keeps the level, anything else is the level.
+    void changeVolume();
+    // The stored level, 1 to 100; anything else reads as full.
+    [[nodiscard]] static int storedVolume(SettingsStore& store);
     // The banner and the interstitial; on until the player turns them off.
     void setupAdverts();
     void toggleAdverts();

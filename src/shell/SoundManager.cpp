@@ -8,7 +8,9 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
+#include "shell/Settings.h"
 
 namespace th {
 
@@ -30,12 +32,18 @@ void SoundManager::Play(int index) {
         Log::line("Exception : no sound " + std::to_string(index));
         return;
     }
-    audioSource->play(soundFiles[static_cast<std::size_t>(index)]);
+    audioSource->play(soundFiles[static_cast<std::size_t>(index)],
+                      static_cast<float>(level) / 100.0F);
 }
 
 void SoundManager::changeStatus() {
     soundStatus = !soundStatus;
+    // One sound setting: the speaker, the settings panel and the next screen all agree.
+    services().settings().setInt(Settings::AUDIO, soundStatus ? 1 : 0);
     showIcon();
+    if (Settings* panel = engine().findObjectOfType<Settings>()) {
+        panel->setupAudio();
+    }
 }
 
 void SoundManager::showIcon() {

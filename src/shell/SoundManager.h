@@ -20,6 +20,8 @@ class SoundManager final : public Cloneable<SoundManager> {
 
     // Sound on for this run; shared by every manager.
     inline static bool soundStatus = true;
+    // The level sound plays at while on, 1 to 100; the speaker keeps it while sound is off.
+    inline static int level = 100;
 
     // Cue numbers by effect index; the default plays cue i for index i.
     std::vector<int> soundFiles{0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -32,13 +34,16 @@ class SoundManager final : public Cloneable<SoundManager> {
 
     // Plays effect index once if sound is on; an index outside soundFiles is logged and skipped.
     void Play(int index);
-    // Flips sound for this run only; the stored "Audio" value is not written.
+    // Flips sound and stores it, so that every screen and the settings panel show the same.
     void changeStatus();
     void showIcon();
 
     void remapReferences(const ObjectMap& map) override { map.remapInPlace(statusImage); }
 
-    static void resetClassState() { soundStatus = true; }
+    static void resetClassState() {
+        soundStatus = true;
+        level = 100;
+    }
 
   protected:
     void awake() override;

@@ -2,11 +2,14 @@
 #include "shell/WindowManager.h"
 
 #include "platform/Engine.h"
+#include "platform/Label.h"
 #include "platform/OpacityGroup.h"
 #include "platform/Services.h"
 #include "shell/GameSpeed.h"
+#include "shell/HouseAdViews.h"
 #include "shell/SceneController.h"
 #include "shell/TableRules.h"
+#include "table/DealReplay.h"
 #include "table/RoundSave.h"
 
 namespace th {
@@ -17,6 +20,11 @@ void WindowManager::update() {
         // Asked like the back key; a second close while the question is up closes the window.
         engine().claimClose();
         DoQuit();
+        return;
+    }
+    if (HouseAdViews::fullScreenShown(engine())) {
+        // The back key closes the advert over the table; it asks nothing here.
+        backAnswersNo_ = false;
         return;
     }
     if (input.backPressedThisFrame() && !questionShown() && rules != nullptr && rules->isOpen()) {
@@ -30,10 +38,6 @@ void WindowManager::update() {
     if (input.backReleasedThisFrame() && backAnswersNo_) {
         backAnswersNo_ = false;
         DoConfirmQuitNo();
-        return;
-    }
-    if (questionShown() && input.keyPressedThisFrame(Key::Enter)) {
-        DoConfirmQuitYes();
     }
 }
 
@@ -43,6 +47,9 @@ bool WindowManager::questionShown() const {
 
 void WindowManager::DoQuit() {
     engine().time().setTimeScale(0.0);
+    if (stakeText != nullptr) {
+        stakeText->setText(DealReplay::playing() ? kReplayLeft : kStakeLost);
+    }
     showQuestion(true);
 }
 
@@ -63,6 +70,7 @@ void WindowManager::DoConfirmQuitYes() {
 
 void WindowManager::remapReferences(const ObjectMap& map) {
     map.remapInPlace(QuitCanvas);
+    map.remapInPlace(stakeText);
     rules = map.remap(rules);
 }
 

@@ -1,11 +1,12 @@
 // The quit question on the table: the back key or the window's close button freezes the game and
-// asks whether to leave; Enter answers Yes, the back key pressed again No.
+// asks whether to leave; the back key pressed again answers No (the table's keys answer too).
 #pragma once
 
 #include "platform/Component.h"
 
 namespace th {
 
+class Label;
 class OpacityGroup;
 class TableRules;
 
@@ -13,6 +14,11 @@ class WindowManager final : public Cloneable<WindowManager> {
   public:
     OpacityGroup* QuitCanvas = nullptr;  // the question with its Yes and No buttons
     TableRules* rules = nullptr;         // the back key closes them before it asks anything
+    Label* stakeText = nullptr;          // what leaving costs: a replay has no stake to lose
+
+    static constexpr const char* kStakeLost = "The stake of this round is lost and the game ends.";
+    static constexpr const char* kReplayLeft =
+        "A replayed deal has no stake: leaving it costs no coins.";
 
     void DoQuit();
     void DoConfirmQuitYes();

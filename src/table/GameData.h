@@ -41,6 +41,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     static constexpr float kLiftSeconds = 0.2F;
     static constexpr float kOutcomeBubbleSeconds = 1.5F;
     static constexpr double kScoreCardDelaySeconds = 3.0;
+    // Of those three seconds, how long the table's end is seen before the round's advert.
+    static constexpr double kOutcomeSeenSeconds = 1.5;
 
     // Set by the screen's layout.
     GameObject* cardTemplate = nullptr;                  // card picture with a Card component

@@ -174,10 +174,12 @@ void GameData::DecrementAchievement() {
 }
 
 Sequence GameData::closeGame() {
+    // The last trick's counts, the outcome and its chips are seen before an advert covers them.
+    co_await wait(kOutcomeSeenSeconds);
     if (AdManager::instance != nullptr) {
         AdManager::instance->ShowInterstialAd();
     }
-    co_await wait(kScoreCardDelaySeconds);
+    co_await wait(kScoreCardDelaySeconds - kOutcomeSeenSeconds);
     engine().loadScreen(kScoreCardScreen);
 }
 

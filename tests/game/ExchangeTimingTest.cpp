@@ -46,6 +46,7 @@ TEST_F(ExchangeTimingTest, OpponentsPullAndGiveBackOnStepsOfASecondAndAHalf) {
     openSecondRound({2, 1, -3});
     const std::uint64_t x = exchangeStart();
     const std::string ada = "Ada Byron";
+    EXPECT_EQ(label("SwapInfo"), ada + " pulls 2 cards from you") << "from the first frame";
     std::uint64_t step = x;
     for (int card = 1; card <= 2; ++card) {
         SCOPED_TRACE("card " + std::to_string(card));
@@ -59,7 +60,7 @@ TEST_F(ExchangeTimingTest, OpponentsPullAndGiveBackOnStepsOfASecondAndAHalf) {
     // The panel closes a second later and seat 2's exchange opens it again in that frame.
     step += frames(1.0);
     EXPECT_EQ(frameWhen([&] { return label("Score Text 3") == "-1/3"; }, "the counts"), step);
-    EXPECT_EQ(label("SwapInfo"), "");
+    EXPECT_EQ(label("SwapInfo"), "Alan Mathison pulls a card from you") << "said at once";
     EXPECT_TRUE(running());
     const std::string alan = "Alan Mathison";
     EXPECT_EQ(infoShows(alan + " selecting a card from you"), step + frames(1.5));

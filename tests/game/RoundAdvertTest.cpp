@@ -1,5 +1,5 @@
-// The interstitial at the end of a round: shown as the round closes, the score card still opening
-// three seconds later, and nothing shown with the Adverts switch off.
+// The interstitial at the end of a round: shown once the table's end has been seen, the score card
+// still opening three seconds after the round closes, and nothing shown with the Adverts off.
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
@@ -34,10 +34,16 @@ class RoundAdvertTest : public TableFixture {
 
 TEST_F(RoundAdvertTest, TheInterstitialShowsAsTheRoundClosesAndTheScoreCardFollows) {
     ASSERT_TRUE(playToTheEnd());
+    const double closedAt = engine->time().time();
+    // The table's end is seen first: the last counts, the outcome and its chips.
+    EXPECT_EQ(ads.shows(AdKind::Interstitial), 0);
+    driver->advance(GameData::kOutcomeSeenSeconds - 0.2);
+    EXPECT_EQ(ads.shows(AdKind::Interstitial), 0) << "no advert over the table's end yet";
+    EXPECT_NE(label("Message Text").find("Game Over"), std::string::npos);
+    driver->advance(0.3);
     EXPECT_EQ(ads.shows(AdKind::Interstitial), 1);
     EXPECT_TRUE(ads.showing(AdKind::Interstitial));
-    const double closedAt = engine->time().time();
-    driver->advance(GameData::kScoreCardDelaySeconds - 0.2);
+    driver->advance(GameData::kScoreCardDelaySeconds - GameData::kOutcomeSeenSeconds - 0.3);
     EXPECT_EQ(screen(), "Game") << "the score card waits its three seconds";
     ASSERT_TRUE(
         runUntil([this] { return screen() == GameData::kScoreCardScreen; }, 1.0, "the score card"));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "assets/ArtCatalog.h"
 #include "assets/FaceLayout.h"
 #include "cards/Deck.h"
+#include "displays/RoundResult.h"
 #include "displays/RoundReview.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Image.h"
@@ -21,6 +23,7 @@
 #include "rewards/ProgressRecord.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/Tips.h"
+#include "shell/WindowManager.h"
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/RoundHistory.h"
@@ -121,6 +124,8 @@ class RoundReviewTest : public TrickStepFixture {
         driver->frame();  // its objects started
     }
 
+    int wornSet_ = 0;  // the card faces the player wears
+
     [[nodiscard]] RoundReview& review() const {
         return *engine->find("Round Review")->getComponent<RoundReview>();
     }
@@ -142,7 +147,7 @@ class RoundReviewTest : public TrickStepFixture {
                 const int seat = RoundReview::seatOf(c);
                 const CardValue card = trick.cards.at(static_cast<std::size_t>(seat - 1));
                 const PictureRef face =
-                    ArtCatalog::cardFace(0, FaceLayout::index(card.suit, card.rank));
+                    ArtCatalog::cardFace(wornSet_, FaceLayout::index(card.suit, card.rank));
                 EXPECT_EQ(row.cards.at(c)->picture(), face) << "trick " << k + 1;
                 EXPECT_EQ(row.frames.at(c)->activeSelf(), trick.winner == seat);
             }
@@ -164,6 +169,16 @@ TEST_F(RoundReviewTest, TheReviewShowsEveryTrickTheTrumpAndTheDealOfTheRound) {
         EXPECT_EQ(sorted(dealtHands(*round).at(s)), sorted(playedHands(*round).at(s)))
             << "seat " << s + 1;
     }
+    // The card says what the round meant for the player, as the coins moved.
+    EXPECT_EQ(label("Round Result"), RoundResult::line(round->balances, GameData::BetChips, false));
+    const std::vector<LedgerEntry> ledger = store.ledger(1);
+    ASSERT_FALSE(ledger.empty());
+    const int paid = ledger.front().reason == "payout" ? ledger.front().amount : 0;
+    const std::string& said = label("Round Result");
+    EXPECT_EQ(paid, said.find("won") != std::string::npos    ? 3 * GameData::BetChips
+                    : said.find("back") != std::string::npos ? GameData::BetChips
+                                                             : 0)
+        << said;
     EXPECT_FALSE(review().isOpen());
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     expectReviewShows(*round);
@@ -177,6 +192,15 @@ TEST_F(RoundReviewTest, TheReviewShowsEveryTrickTheTrumpAndTheDealOfTheRound) {
     EXPECT_EQ(engine->screens().currentName(), "Scorecard");
 }
 
+TEST_F(RoundReviewTest, TheReviewShowsTheCardsInTheFacesThePlayerWears) {
+    store.setInt("card_Face", 3);
+    wornSet_ = 3;
+    openFirstRound();
+    playRoundChecked();
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    expectReviewShows(*RoundHistory::latest());
+}
+
 TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) {
     openFirstRound();
     playRoundChecked();
@@ -188,12 +212,19 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     const PlayerStats stats = PlayerStats::load(store);
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
+    // The game has rounds to go: it is asked first.
+    ASSERT_TRUE(driver->tap("Replay QuestionYes"));
 
     runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
               0U);
     EXPECT_TRUE(DealReplay::playing());
+    // Leaving a replay costs nothing, and the question says so.
+    driver->pressBack();
+    driver->releaseBack();
+    EXPECT_EQ(label("QuitCanvas/Dialog/Text"), WindowManager::kReplayLeft);
+    ASSERT_TRUE(driver->tap("QuitNo"));
     EXPECT_EQ(Dealer::instance->dealNumber, original.dealNumber);
     EXPECT_EQ(GameData::tricksRequired, original.targets);
     // The same five cards to name trump from, named the same way.
@@ -212,6 +243,7 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     EXPECT_EQ(PlayerStats::load(store), stats) << "no statistics moved";
     EXPECT_EQ(ScoreHistory::finishedRounds(), 1);
     EXPECT_NE(label("Game Summary").find("played again"), std::string::npos);
+    EXPECT_EQ(label("Round Result"), "A deal played again: no coins at stake");
     EXPECT_EQ(store.getInt(Tips::KEY), Tips::kFirstGame)
         << "a deal played again does not end the first game's tips";
 
@@ -248,6 +280,7 @@ TEST_F(RoundReviewTest, ADealPlayedAgainMovesNoAchievementOrQuest) {
 
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
+    ASSERT_TRUE(driver->tap("Replay QuestionYes"));
     runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
@@ -258,6 +291,36 @@ TEST_F(RoundReviewTest, ADealPlayedAgainMovesNoAchievementOrQuest) {
     const std::map<int, std::string> after = records();
     for (const auto& [id, text] : before) {
         EXPECT_EQ(after.at(id), text) << "id " << id;
+    }
+}
+
+TEST_F(RoundReviewTest, PlayingTheDealAgainInTheMiddleOfAGameAsksFirstWithNoReady) {
+    openFirstRound();
+    playRoundChecked();
+    ASSERT_EQ(ScoreHistory::finishedRounds(), 1);
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    struct Answer {
+        const char* name;
+        std::function<void()> give;
+    };
+    const std::vector<Answer> answers{
+        {"No", [&] { ASSERT_TRUE(driver->tap("Replay QuestionNo")); }},
+        {"Enter", [&] { driver->key(Key::Enter); }},
+        {"back key", [&] { driver->back(); }},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
+        ASSERT_TRUE(review().askingToPlayAgain());
+        EXPECT_EQ(label("Replay Question/Dialog/Text"),
+                  "The game under way ends here and its scores are cleared.");
+        answer.give();
+        driver->advance(0.5);
+        EXPECT_FALSE(review().askingToPlayAgain());
+        EXPECT_TRUE(review().isOpen()) << "the review stays where it was";
+        EXPECT_EQ(engine->screens().currentName(), "Scorecard");
+        EXPECT_FALSE(DealReplay::playing());
+        EXPECT_EQ(ScoreHistory::finishedRounds(), 1) << "the game is kept";
     }
 }
 

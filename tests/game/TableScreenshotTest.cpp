@@ -1,10 +1,15 @@
 // The table drawn offscreen: the felt shows in the middle and the player's cards at the foot.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TableFixture.h"
 #include "backends/sdl/OffscreenRenderer.h"
 #include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "players/TrumpSelection.h"
 #include "players/User.h"
+#include "table/GameData.h"
 
 namespace th {
 namespace {
@@ -46,6 +51,22 @@ TEST_F(TableScreenshotTest, TheFeltAndThePlayersCardsAreDrawn) {
         }
     }
     EXPECT_GT(light * 2, seen) << light << " of " << seen << " light";
+}
+
+TEST_F(TableScreenshotTest, TheTrumpPanelsWordsReadAtElevenPixelsInASmallWindow) {
+    nextTargets({2, 3, 5});
+    openTable();
+    ASSERT_TRUE(runUntil([&] { return table().getComponent<TrumpSelection>()->panelShown(); }, 30.0,
+                         "the trump panel"));
+    constexpr float kPixelsPerUnit = 450.0F / Canvas::kHeight;
+    for (const char* name : {"TrumpTitle", "DeferCaption", "Tip Button"}) {
+        const GameObject* object = driver->object(name);
+        ASSERT_NE(object, nullptr) << name;
+        const Label* label = object->getComponentInChildren<Label>();
+        ASSERT_NE(label, nullptr) << name;
+        const Vec2 up = label->gameObject().worldMatrix().yAxis2D();
+        EXPECT_GE(label->fontSize() * std::hypot(up.x, up.y) * kPixelsPerUnit, 11.0F) << name;
+    }
 }
 
 }  // namespace

@@ -128,6 +128,28 @@ TEST_F(TableTipsTest, AFirstGameShowsTheTargetTrumpAndFollowingTipsAsTheirStepsC
     EXPECT_TRUE(followed) << "no trick made the player follow the led suit";
 }
 
+TEST_F(TableTipsTest, TheBubbleSaysHowToCloseItInsideItTapToATouchAndClickToAMouse) {
+    nextTargets({2, 3, 5});
+    openTable();
+    ASSERT_TRUE(runUntil([&] { return tips().anyShowing(); }, 20.0, "the first tip"));
+    const auto expectInside = [&] {
+        const Rect bubble = driver->object(TipBubbleLayout::kBubbleName)->worldBounds();
+        const Rect hint = driver->object("TipHint")->worldBounds();
+        constexpr float kFrame = 14.0F;  // the plate's drawn border
+        EXPECT_GE(hint.left, bubble.left + kFrame);
+        EXPECT_LE(hint.right, bubble.right - kFrame);
+        EXPECT_GE(hint.bottom, bubble.bottom + kFrame);
+        EXPECT_LE(hint.top, bubble.top - kFrame);
+    };
+    EXPECT_EQ(label("TipHint"), "Tap to close") << "nothing has hovered yet: a touch screen";
+    expectInside();
+    // A pointer moving without a press is a mouse; the next tip says so.
+    ASSERT_TRUE(driver->hover("Pot Text"));
+    ASSERT_TRUE(runUntil([&] { return tips().showing(Tip::NameTrump); }, 30.0, "the trump tip"));
+    EXPECT_EQ(label("TipHint"), "Click to close");
+    expectInside();
+}
+
 TEST_F(TableTipsTest, AHintAskedForTakesTheTipsPlaceUntilItGoes) {
     nextTargets({2, 3, 5});
     openTable();

@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "TrickStepFixture.h"
 #include "platform/Label.h"
+#include "players/User.h"
 
 namespace th {
 namespace {
@@ -77,6 +80,31 @@ TEST_F(TrickPileTest, PilesAreHiddenUntilATrickIsWon) {
     }
     EXPECT_TRUE(table().lastTrick().empty());
     EXPECT_EQ(table().lastTrickWinner(), 0);
+}
+
+TEST_F(TrickPileTest, EachPileAndItsCountLieClearOfTheHandAndTheHintLine) {
+    openFirstRound();
+    ASSERT_TRUE(untilTrickDecided());  // the hand holds its ten cards until now
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    std::vector<const GameObject*> inTheWay{driver->object("HintPlate")};
+    for (const GameObject* card : table().user()->cardObjects) {
+        if (card != nullptr && card->activeInHierarchy()) {
+            inTheWay.push_back(card);
+        }
+    }
+    ASSERT_GT(inTheWay.size(), 8U);
+    for (std::size_t s = 0; s < 3; ++s) {
+        const std::string n = std::to_string(s + 1);
+        for (const std::string& part : {"Trick Pile " + n, "Pile Plate " + n}) {
+            const Rect mine = driver->object(part)->worldBounds();
+            for (const GameObject* other : inTheWay) {
+                EXPECT_FALSE(overlap(mine, other->worldBounds()))
+                    << part << " lies under " << other->name();
+            }
+        }
+    }
 }
 
 }  // namespace

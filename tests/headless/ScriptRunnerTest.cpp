@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"background now\n", 1, "background takes nothing after it"},
         FailingScript{"key left\n", 1,
                       "key takes one of Left, Right, Up, Down, Home, End, Delete, Space, Enter, "
-                      "Tab, SelectAll, L, not \"left\""},
+                      "Tab, ShiftTab, SelectAll, L, H, C, T, M, F1, ?, not \"left\""},
         FailingScript{"hover\n", 1, "hover needs the name of an object"},
         FailingScript{"hover Nobody\n", 1, "hover: no object named \"Nobody\""},
         FailingScript{"wheel Play\n", 1, "wheel needs the name of an object and a number"},

@@ -1,4 +1,5 @@
-# A manual page names every option its program's --help lists, so the two cannot drift apart.
+# A manual page names every option its program's --help lists, and every key its "Keys" list
+# gives, so the two cannot drift apart.
 # Inputs: -DPROGRAM=path of the executable, -DPAGE=path of the page's source (roff).
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -22,4 +23,24 @@ foreach(option IN LISTS options)
 endforeach()
 if(missing)
   message(FATAL_ERROR "${PAGE} does not name: ${missing}")
+endif()
+
+# Each line of a "Keys ...:" list in --help is two spaces, the keys, two or more spaces and
+# what they do; the page names the same keys in bold, as ".B keys".
+string(REGEX MATCH "\nKeys[^\n]*:\n(  [^\n]+\n)+" keys "${help}")
+if(keys)
+  string(REGEX MATCHALL "\n  [^\n]+" lines "${keys}")
+  set(missing "")
+  foreach(line IN LISTS lines)
+    string(SUBSTRING "${line}" 3 -1 line)
+    string(FIND "${line}" "  " gap)
+    string(SUBSTRING "${line}" 0 ${gap} named)
+    string(FIND "${page}" ".B ${named}\n" at)
+    if(at EQUAL -1)
+      list(APPEND missing "${named}")
+    endif()
+  endforeach()
+  if(missing)
+    message(FATAL_ERROR "${PAGE} does not list the keys: ${missing}")
+  endif()
 endif()

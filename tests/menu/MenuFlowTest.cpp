@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
+#include "platform/Toggle.h"
 #include "profile/CustomeTableManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
@@ -16,7 +17,12 @@
 namespace th::test {
 namespace {
 
-using MenuFlowTest = AppFixture;
+class MenuFlowTest : public AppFixture {
+  protected:
+    [[nodiscard]] float volume() const {
+        return engine.find("VolumeSlider")->getComponent<Slider>()->value();
+    }
+};
 
 TEST_F(MenuFlowTest, TheFirstLaunchOpensTheMenuWithAFreshProfile) {
     openMenu();
@@ -147,7 +153,7 @@ TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {
     EXPECT_LT(driver.position("SettingsPanel")->x, restX);
     tap("SevensToggle");
     EXPECT_EQ(store.getInt("SevensAreHigh"), 1);
-    tap("AudioToggle");
+    ASSERT_TRUE(driver.wheel("VolumeSlider", -10.0F));  // down to 0: off
     EXPECT_EQ(store.getInt("Audio"), 0);
     EXPECT_FALSE(SoundManager::soundStatus);
     tap("CloseSettings");
@@ -155,27 +161,105 @@ TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {
     EXPECT_EQ(driver.position("SettingsPanel")->x, restX);
 }
 
-TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftAndOutAgain) {
+TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftToTheMiddleAndOutAgain) {
     openMenu();
     const float restX = driver.position("HowToPlayPanel")->x;
     EXPECT_LT(restX, -Canvas::kWidth / 2.0F);
     tap("HowToPlay");
     driver.advance(0.5);
-    // In, its left edge meets the screen's.
-    EXPECT_FLOAT_EQ(driver.position("HowToPlayPanel")->x - HowToPlayPanelLayout::kWidth / 2.0F,
-                    -Canvas::kWidth / 2.0F);
+    // In, it stands in the middle of the screen.
+    EXPECT_FLOAT_EQ(driver.position("HowToPlayPanel")->x, 0.0F);
     tap("CloseHowToPlay");
     driver.advance(0.5);
     EXPECT_EQ(driver.position("HowToPlayPanel")->x, restX);
 }
 
-TEST_F(MenuFlowTest, TheSoundIconLastsUntilTheSettingsAreReadAgain) {
+TEST_F(MenuFlowTest, TheSpeakerAndTheSettingsShowOneSoundSetting) {
     openMenu();
     tap("SoundIcon");
     EXPECT_FALSE(SoundManager::soundStatus);
-    EXPECT_EQ(store.getInt("Audio"), 1);
+    EXPECT_EQ(store.getInt("Audio"), 0);
+    tap("SettingsButton");
+    driver.advance(0.5);
+    EXPECT_EQ(volume(), 0.0F) << "muted, the slider stands at 0";
+    tap("CloseSettings");
+    driver.advance(0.5);
+    EXPECT_FALSE(SoundManager::soundStatus) << "closing the settings keeps the sound off";
     openMenu();
+    EXPECT_FALSE(SoundManager::soundStatus) << "the next screen keeps it off too";
+    tap("SoundIcon");
     EXPECT_TRUE(SoundManager::soundStatus);
+    EXPECT_EQ(volume(), 100.0F);
+    EXPECT_EQ(store.getInt("Audio"), 1);
+}
+
+TEST_F(MenuFlowTest, TheVolumeSliderSetsTheLevelAndTheSpeakerMutesAndUnmutesKeepingIt) {
+    struct Case {
+        const char* name;
+        bool audioStored;
+        int audio;
+        bool volumeStored;
+        int volume;
+        float shown;  // the slider as the settings open
+    };
+    // What older stores hold: "Audio" alone; a level out of range reads as full.
+    for (const Case& c : {Case{"sound on, no level yet", true, 1, false, 0, 100.0F},
+                          Case{"sound off, no level yet", true, 0, false, 0, 0.0F},
+                          Case{"a level kept", true, 1, true, 35, 35.0F},
+                          Case{"a level kept while off", true, 0, true, 35, 0.0F},
+                          Case{"a level out of range", true, 1, true, 250, 100.0F}}) {
+        SCOPED_TRACE(c.name);
+        store.setInt("Audio", c.audio);
+        if (c.volumeStored) {
+            store.setInt("Volume", c.volume);
+        } else {
+            store.deleteKey("Volume");
+        }
+        openMenu();
+        EXPECT_EQ(volume(), c.shown);
+        EXPECT_EQ(text("VolumeText"), std::to_string(static_cast<int>(c.shown)));
+    }
+
+    store.setInt("Audio", 1);
+    store.setInt("Volume", 100);
+    openMenu();
+    tap("SettingsButton");
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.wheel("VolumeSlider", -6.0F));  // ten a notch
+    EXPECT_EQ(volume(), 40.0F);
+    EXPECT_EQ(store.getInt("Volume"), 40);
+    EXPECT_EQ(text("VolumeText"), "40");
+    sound.clear();
+    SoundManager::on(engine)->Play(3);
+    ASSERT_EQ(sound.volumes().size(), 1U);
+    EXPECT_FLOAT_EQ(sound.volumes().front(), 0.4F);
+    tap("CloseSettings");
+    driver.advance(0.5);
+
+    // The speaker mutes: the slider shows 0, the level waits; unmuted it is 40 again.
+    tap("SoundIcon");
+    EXPECT_EQ(volume(), 0.0F);
+    EXPECT_EQ(store.getInt("Audio"), 0);
+    EXPECT_EQ(store.getInt("Volume"), 40);
+    sound.clear();
+    SoundManager::on(engine)->Play(3);
+    EXPECT_TRUE(sound.played().empty());
+    tap("SoundIcon");
+    EXPECT_EQ(volume(), 40.0F);
+    SoundManager::on(engine)->Play(3);
+    ASSERT_EQ(sound.volumes().size(), 1U);
+    EXPECT_FLOAT_EQ(sound.volumes().front(), 0.4F);
+
+    // The slider at 0 is off too, and raising it again turns sound on at the new level.
+    tap("SettingsButton");
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.wheel("VolumeSlider", -10.0F));
+    EXPECT_FALSE(SoundManager::soundStatus);
+    EXPECT_EQ(store.getInt("Audio"), 0);
+    EXPECT_EQ(store.getInt("Volume"), 40) << "0 is off, not a level";
+    ASSERT_TRUE(driver.wheel("VolumeSlider", 2.0F));
+    EXPECT_TRUE(SoundManager::soundStatus);
+    EXPECT_EQ(store.getInt("Volume"), 20);
 }
 
 TEST_F(MenuFlowTest, TheDoubleBackPressQuitsOnlyOfflineWithNoStoredList) {

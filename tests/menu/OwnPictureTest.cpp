@@ -132,12 +132,19 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     EXPECT_TRUE(fs::exists(folder_.root() / MediaSelector::kCopyName));
     EXPECT_EQ(store.getInt("DP"), 4);
     fs::remove(original);  // the copy keeps the picture
-    for (const char* shownAt : {"ProfilePanel/Dialog/Avatar", "MainCanvas/Badge/Avatar"}) {
-        const PictureRef own = pictureOf(shownAt);
+    // The copy is scaled to 512 wide; shown, its middle square fills the round frame at its
+    // own aspect, clear outside the circle.
+    const auto expectRound = [](const PictureRef& own, const std::string& shownAt) {
         ASSERT_NE(own, nullptr) << shownAt;
-        EXPECT_EQ(own->width, 512) << shownAt;
+        EXPECT_EQ(own->width, 341) << shownAt;
         EXPECT_EQ(own->height, 341) << shownAt;
-        EXPECT_NEAR(own->pixel(10, 10)[0], 200, 2) << shownAt;  // scaled: a hair off
+        EXPECT_NEAR(own->pixel(170, 170)[0], 200, 2) << shownAt;  // scaled: a hair off
+        EXPECT_EQ(own->pixel(170, 170)[3], 255) << shownAt;
+        EXPECT_EQ(own->pixel(10, 10)[3], 0) << shownAt << ": the corner lies outside the circle";
+        EXPECT_GT(own->pixel(170, 2)[3], 200) << shownAt << ": the circle reaches the frame";
+    };
+    for (const char* shownAt : {"ProfilePanel/Dialog/Avatar", "MainCanvas/Badge/Avatar"}) {
+        expectRound(pictureOf(shownAt), shownAt);
     }
     EXPECT_TRUE(toast_.shown().empty());
 
@@ -146,10 +153,7 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     ASSERT_TRUE(reach("Game"));
     driver.frame();
     ASSERT_NE(User::instance, nullptr);
-    const PictureRef seat = User::instance->userImage->picture();
-    ASSERT_NE(seat, nullptr);
-    EXPECT_EQ(seat->width, 512);
-    EXPECT_NEAR(seat->pixel(10, 10)[0], 200, 2);
+    expectRound(User::instance->userImage->picture(), "the seat");
 }
 
 TEST_F(OwnPictureTest, APictureChosenWithARelativeDataFolderShowsFromAnotherFolderToo) {
@@ -366,7 +370,8 @@ TEST_F(OwnPictureTest, APictureDroppedOntoTheWindowIsPicked) {
     driver.frame();
     settle();
     EXPECT_EQ(store.getInt("DP"), 4);
-    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 100);
+    EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 50)
+        << "its middle square, for the round frame";
 }
 
 TEST_F(OwnPictureTest, WithoutADesktopChooserTheGamesOwnPanelPicksAFile) {

@@ -2,9 +2,11 @@
 // name typed with the caret keys, the wheel and a held button on the stake, the keyboard focus,
 // and the window's close button.
 #include <string>
+#include <vector>
 
 #include "AppFixture.h"
 #include "platform/Canvas.h"
+#include "platform/HitTest.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Slider.h"
 #include "players/AutoPlayer.h"
@@ -27,6 +29,23 @@ class PanelsAndKeysTest : public AppFixture {
     [[nodiscard]] std::string focused() const {
         const auto* focus = engine.find(KeyboardFocus::kObjectName)->getComponent<KeyboardFocus>();
         return focus->focused() == nullptr ? "none" : focus->focused()->gameObject().name();
+    }
+    // A shown frame is on a control that is shown and could be tapped where it is.
+    void expectFrameOnAReachableControl(const std::string& where) {
+        SCOPED_TRACE(where);
+        const GameObject* frame = engine.find("KeyboardFocus/Frame");
+        if (frame == nullptr || !frame->activeInHierarchy()) {
+            return;
+        }
+        const auto* focus = engine.find(KeyboardFocus::kObjectName)->getComponent<KeyboardFocus>();
+        const Control* control = focus->focused();
+        ASSERT_NE(control, nullptr) << "a frame over nothing";
+        const GameObject& object = control->gameObject();
+        EXPECT_TRUE(object.activeInHierarchy()) << object.name() << " is hidden";
+        const Hit hit = HitTest::at(engine.scene(), HitTest::centreOf(object));
+        EXPECT_EQ(hit.control, control)
+            << "the frame is on " << object.name() << ", under "
+            << (hit.object == nullptr ? std::string("nothing") : hit.object->name());
     }
     // Tab until the focus is on the named control; false when it never gets there.
     [[nodiscard]] bool tabTo(std::string_view name) {
@@ -132,7 +151,9 @@ TEST_F(PanelsAndKeysTest, TheNameIsEditedWithTheCaretKeysSelectAllAPasteAndTheLi
     EXPECT_EQ(text("Typed").find('\n'), std::string::npos);
     driver.enter();
     EXPECT_EQ(store.getString("UeserName"), "AnnaMaria Lucia Fernanda");
-    EXPECT_EQ(text("BadgeName"), "AnnaMaria Lucia Fernanda");
+    // The badge shows it too, fitted to its place: 24 letters end in an ellipsis there.
+    driver.frame();
+    EXPECT_EQ(text("BadgeName"), "AnnaMaria Lucia F\u2026");
 }
 
 TEST_F(PanelsAndKeysTest, TheWheelMovesTheSliderAndTheStepperAndAHeldButtonRepeats) {
@@ -187,10 +208,59 @@ TEST_F(PanelsAndKeysTest, TheKeyboardAloneGoesFromTheMenuThroughARoundBackToTheM
     // The round review over the score card is in the cycle too, on the top row.
     driver.key(Key::Tab);
     EXPECT_EQ(focused(), "Review Round Button");
+    // Opened and closed by keys, the review leaves no frame behind.
+    driver.key(Key::Enter);
+    driver.frame();
+    expectFrameOnAReachableControl("the review open");
+    ASSERT_TRUE(tabTo("Review Close"));
+    driver.key(Key::Enter);
+    for (int frame = 0; frame < 10; ++frame) {
+        driver.frame();
+        expectFrameOnAReachableControl("the review closed");
+    }
+    EXPECT_EQ(focused(), "Review Round Button");
     driver.key(Key::Tab);
     EXPECT_EQ(focused(), "Leave Button");
     driver.key(Key::Enter);
     ASSERT_TRUE(reach("Menu"));
+}
+
+TEST_F(PanelsAndKeysTest, AFrameIsLeftOnlyOnAControlThatIsShownAndReachable) {
+    openMenu();
+    struct Case {
+        const char* opener;
+        const char* close;
+    };
+    for (const Case c :
+         {Case{"QuestsButton", "CloseQuests"}, Case{"AchievementsButton", "CloseAchievements"},
+          Case{"SettingsButton", "CloseSettings"}, Case{"HowToPlay", "CloseHowToPlay"},
+          Case{"Badge", "CloseProfile"}}) {
+        SCOPED_TRACE(c.opener);
+        tap(c.opener);
+        driver.advance(0.5);
+        ASSERT_TRUE(tabTo(c.close));
+        driver.key(Key::Enter);
+        for (int frame = 0; frame < 40; ++frame) {
+            driver.frame();
+            expectFrameOnAReachableControl("frame " + std::to_string(frame) + " after closing");
+        }
+        driver.key(Key::Tab);
+        expectFrameOnAReachableControl("after the next Tab");
+    }
+}
+
+TEST_F(PanelsAndKeysTest, ShiftTabGoesBackThroughTheMenusControls) {
+    openMenu();
+    driver.key(Key::Tab);
+    std::vector<std::string> forward{focused()};
+    for (int i = 0; i < 4; ++i) {
+        driver.key(Key::Tab);
+        forward.push_back(focused());
+    }
+    for (int i = 3; i >= 0; --i) {
+        driver.key(Key::BackTab);
+        EXPECT_EQ(focused(), forward[static_cast<std::size_t>(i)]) << "step back " << 4 - i;
+    }
 }
 
 TEST_F(PanelsAndKeysTest, TheWindowsCloseAsksOnTheTableAndQuitsOnTheMenu) {
@@ -201,6 +271,11 @@ TEST_F(PanelsAndKeysTest, TheWindowsCloseAsksOnTheTableAndQuitsOnTheMenu) {
     EXPECT_FALSE(engine.quitRequested());
     EXPECT_TRUE(shown("QuitCanvas/Dialog"));
     EXPECT_EQ(engine.time().timeScale(), 0.0);
+    driver.key(Key::Enter);  // No is ready: Enter alone keeps the table
+    EXPECT_FALSE(shown("QuitCanvas/Dialog") && engine.time().timeScale() == 0.0);
+    EXPECT_EQ(screen(), "Game");
+    driver.closeWindow();
+    driver.key(Key::Left);
     driver.key(Key::Enter);
     ASSERT_TRUE(reach("Menu"));
     driver.closeWindow();

@@ -2,11 +2,13 @@
 // highlight, and the table dealing with what was bought.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 
 #include "AppFixture.h"
 #include "assets/ArtCatalog.h"
+#include "assets/FaceLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "profile/BuyItemManager.h"
@@ -184,6 +186,20 @@ TEST_F(ShopFlowTest, TheChosenFaceSetIsTheOneTheTableDealsWith) {
     EXPECT_EQ(store.getInt("card_Face"), 3);
     EXPECT_EQ(store.getString("CardFace"), "3,");
     tap("CloseShop");
+    // The menu's showcase cards wear them at once.
+    int showcase = 0;
+    const std::array<std::pair<int, int>, 3> fan{{{4, 14}, {3, 13}, {3, 16}}};
+    GameObject& canvas = *engine.find("MainCanvas");
+    for (std::size_t i = 0; i < canvas.childCount(); ++i) {
+        const GameObject& card = canvas.child(i);
+        if (card.name() == "FanCard" && showcase < 3) {
+            const auto [suit, rank] = fan[static_cast<std::size_t>(showcase++)];
+            EXPECT_EQ(card.getComponent<Image>()->picture(),
+                      ArtCatalog::cardFace(3, FaceLayout::index(suit, rank)))
+                << "showcase card " << showcase;
+        }
+    }
+    EXPECT_EQ(showcase, 3);
     tap("Play");
     ASSERT_TRUE(reach("Game"));
     EXPECT_EQ(CardModel::instance->getCardFace(1, 8), ArtCatalog::cardFace(3, 0));

@@ -6,7 +6,12 @@
 #include "AppFixture.h"
 #include "backends/headless/SceneDump.h"
 #include "displays/ScoreHistory.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Slider.h"
+#include "players/TrumpSelection.h"
+#include "profile/UserProfileManager.h"
+#include "shell/SoundManager.h"
+#include "shell/TableRules.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 
@@ -64,9 +69,107 @@ TEST_F(TablePanelsTest, TheQuitQuestionFreezesTheTableUntilItIsAnswered) {
 
     tap("QuitNo");
     EXPECT_EQ(engine.time().timeScale(), 1.0);
-    EXPECT_TRUE(driver.runUntil([&] { return scene() != frozen; }, 10.0));
+    // The answer itself takes the question and its key frame away; then the table moves on.
+    const std::string answered = scene();
+    EXPECT_TRUE(driver.runUntil([&] { return scene() != answered; }, 10.0));
     EXPECT_GT(engine.time().time(), gameTime);
     EXPECT_EQ(screen(), "Game");
+}
+
+TEST_F(TablePanelsTest, EnterOnTheQuitQuestionAnswersNoAndKeepsTheStake) {
+    openMenu();
+    sitDown();
+    driver.advance(1.0);
+    const int coins = UserProfileManager::Coins();
+    driver.pressBack();
+    driver.releaseBack();
+    ASSERT_EQ(text("QuitCanvas/Dialog/Text"), "The stake of this round is lost and the game ends.");
+    driver.key(Key::Enter);
+    EXPECT_EQ(engine.time().timeScale(), 1.0) << "Enter answered No";
+    driver.advance(1.0);
+    EXPECT_EQ(screen(), "Game");
+    EXPECT_EQ(UserProfileManager::Coins(), coins);
+    // Yes is one key to the left, then Enter leaves.
+    driver.pressBack();
+    driver.releaseBack();
+    driver.key(Key::Left);
+    driver.key(Key::Enter);
+    ASSERT_TRUE(reach("Menu"));
+}
+
+TEST_F(TablePanelsTest, EveryTableButtonAnswersItsKey) {
+    openMenu();
+    sitDown();
+    driver.advance(1.0);
+    const float restX = driver.position("RemainingPanel")->x;
+    const auto* rules = engine.findObjectOfType<TableRules>();
+    ASSERT_NE(rules, nullptr);
+
+    // C opens and closes the cards left.
+    driver.key(Key::C);
+    driver.advance(0.6);
+    EXPECT_LT(driver.position("RemainingPanel")->x, restX);
+    driver.key(Key::C);
+    driver.advance(0.6);
+    EXPECT_EQ(driver.position("RemainingPanel")->x, restX);
+
+    // F1 or ? opens how to play; the same key, or the back key, closes it.
+    for (const Key open : {Key::F1, Key::Question}) {
+        SCOPED_TRACE(keyName(open));
+        driver.key(open);
+        EXPECT_TRUE(rules->isOpen());
+        driver.key(open);
+        EXPECT_FALSE(rules->isOpen());
+    }
+    driver.key(Key::Question);
+    driver.back();
+    EXPECT_FALSE(rules->isOpen());
+    EXPECT_EQ(engine.time().timeScale(), 1.0) << "the back key closed the rules, asked nothing";
+
+    // M is the speaker: one sound setting, stored.
+    driver.key(Key::M);
+    EXPECT_FALSE(SoundManager::soundStatus);
+    EXPECT_EQ(store.getInt("Audio"), 0);
+    driver.key(Key::M);
+    EXPECT_TRUE(SoundManager::soundStatus);
+
+    // T tips the dealer.
+    const int coins = UserProfileManager::Coins();
+    driver.key(Key::T);
+    EXPECT_LT(UserProfileManager::Coins(), coins);
+
+    // H asks for a hint once the player has something to decide.
+    ASSERT_TRUE(driver.runUntil(
+        [&] {
+            return GameData::instance->getComponent<TrumpSelection>()->panelShown() ||
+                   GameData::instance->playerToMove == 3;
+        },
+        60.0));
+    driver.key(Key::H);
+    EXPECT_TRUE(driver.runUntil([&] { return shown("HintPlate"); }, 20.0)) << "no hint came";
+
+    // Tab and Shift+Tab walk the table's buttons; Enter presses the one framed.
+    const auto* focus = engine.find(KeyboardFocus::kObjectName)->getComponent<KeyboardFocus>();
+    const auto framed = [&] {
+        return focus->focused() == nullptr ? std::string("none")
+                                           : focus->focused()->gameObject().name();
+    };
+    driver.key(Key::Tab);
+    ASSERT_TRUE(focus->highlightShown());
+    const std::string first = framed();
+    driver.key(Key::Tab);
+    EXPECT_NE(framed(), first);
+    driver.key(Key::BackTab);
+    EXPECT_EQ(framed(), first) << "Shift+Tab goes back";
+    bool reached = false;
+    for (int i = 0; i < 40 && !reached; ++i) {
+        driver.key(Key::Tab);
+        reached = framed() == "RemainingButton";
+    }
+    ASSERT_TRUE(reached) << "the cards left are in Tab's round";
+    driver.key(Key::Enter);
+    driver.advance(0.6);
+    EXPECT_LT(driver.position("RemainingPanel")->x, restX);
 }
 
 TEST_F(TablePanelsTest, YesAfterAPrivateTableLeavesTheNextPlayAtTheUsualStakeAndRounds) {

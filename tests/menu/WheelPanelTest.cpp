@@ -1,6 +1,8 @@
 // The fortune wheel from the menu: its icon and dot, the panel over the menu, a spin easing to
 // its sector with the badge following at the stop, the keys, a new day, and the video for a spin.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
@@ -11,6 +13,7 @@
 #include "platform/LocalClock.h"
 #include "platform/RecordingNativeToast.h"
 #include "platform/ScriptedAdClient.h"
+#include "profile/UserProfileManager.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/FortuneWheelRule.h"
 #include "rewards/ProgressRecord.h"
@@ -131,8 +134,19 @@ TEST_F(WheelPanelTest, AVideoWatchedForASpinShowsTheDotAndOpensTheSpin) {
     driver.frame();
     EXPECT_TRUE(dotShown());
     tap("WheelButton");
+    const int firstPrize = std::stoi(text("WheelPrize"));
+    const int before = badgeCoins();
     tap("WheelSpin");
     EXPECT_TRUE(wheel().isStarted);
+    const int prize =
+        FortuneWheelRule::prizeFor(FortuneWheelRule::restingAngle(wheel().finalAngle));
+    // "You won" counts up to this spin's prize, never to the two spins together.
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.frame();
+        EXPECT_LE(std::stoi(text("WheelPrize")), std::max(prize, firstPrize)) << "frame " << frame;
+    }
+    EXPECT_EQ(text("WheelPrize"), std::to_string(prize));
+    EXPECT_EQ(badgeCoins(), before + prize);
 }
 
 TEST_F(WheelPanelTest, TheVideoControlShowsOnlyOnceTheDaysSpinIsSpent) {
@@ -164,8 +178,19 @@ TEST_F(WheelPanelTest, AVideoWatchedToItsEndFromThePanelGrantsTheSpin) {
     EXPECT_EQ(videoQuest(), 1);
     EXPECT_EQ(toast.shown(),
               (std::vector<std::string>{"Showing Ad ...", "You've Got 1 free Spin"}));
+    const int firstPrize = std::stoi(text("WheelPrize"));
+    const int before = badgeCoins();
     tap("WheelSpin");
     EXPECT_TRUE(wheel().isStarted);
+    const int prize =
+        FortuneWheelRule::prizeFor(FortuneWheelRule::restingAngle(wheel().finalAngle));
+    // "You won" counts up to this spin's prize, never to the two spins together.
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.frame();
+        EXPECT_LE(std::stoi(text("WheelPrize")), std::max(prize, firstPrize)) << "frame " << frame;
+    }
+    EXPECT_EQ(text("WheelPrize"), std::to_string(prize));
+    EXPECT_EQ(badgeCoins(), before + prize);
 }
 
 TEST_F(WheelPanelTest, AVideoClosedEarlyBringsNoSpin) {
@@ -192,6 +217,42 @@ TEST_F(WheelPanelTest, OfflineWithNoVideoTheControlGivesBothToastsAndNoSpin) {
     EXPECT_EQ(ads.shows(AdKind::RewardedVideo), 0);
     EXPECT_FALSE(canSpin());
     EXPECT_TRUE(videoShown());
+}
+
+TEST_F(WheelPanelTest, AtAThousandCoinsTheNoticeOffersTheWaysBackThatAreOpen) {
+    openMenu();
+    const auto expectWaysAsTheDotsSay = [&] {
+        EXPECT_TRUE(shown("NoticeVideo")) << "a coin video is always a way";
+        for (const auto& [way, icon] : {std::pair{"NoticeWheel", "WheelButton"},
+                                        std::pair{"NoticeDailyReward", "DailyRewardIcon"},
+                                        std::pair{"NoticeQuests", "QuestsButton"},
+                                        std::pair{"NoticeAchievements", "AchievementsButton"}}) {
+            EXPECT_EQ(shown(way), shown(std::string("MainCanvas/") + icon + "/RewardDot")) << way;
+        }
+    };
+    UserProfileManager::Coins(1000);
+    tap("Play");
+    ASSERT_TRUE(shown("Notice"));
+    expectWaysAsTheDotsSay();
+    ASSERT_TRUE(shown("NoticeWheel")) << "the first spin waits";
+    tap("NoticeWheel");
+    EXPECT_FALSE(shown("Notice"));
+    ASSERT_TRUE(shown("WheelPanel"));
+    tap("WheelSpin");
+    driver.advance(4.6);
+    EXPECT_GT(badgeCoins(), 1000) << "the way brought coins";
+    driver.back();
+    driver.frame();
+
+    // The spin spent, the wheel is no longer offered; OK still closes the notice.
+    UserProfileManager::Coins(1000);
+    tap("Play");
+    ASSERT_TRUE(shown("Notice"));
+    EXPECT_FALSE(shown("NoticeWheel"));
+    expectWaysAsTheDotsSay();
+    tap("NoticeYes");
+    EXPECT_FALSE(shown("Notice"));
+    EXPECT_EQ(screen(), "Menu");
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ TEST(SoundMixerTest, AClipPutInPlaceLatePlaysAndCuesOutsideTheListStayIgnored) {
     EXPECT_EQ(mixed(mixer, 4), constant(4, 50));
 }
 
+TEST(SoundMixerTest, EachVoicePlaysAtItsOwnVolume) {
+    struct Case {
+        float volume;
+        std::int16_t sample;  // of a clip at 1000
+        int voices;
+    };
+    for (const Case c : {Case{1.0F, 1000, 1}, Case{0.5F, 500, 1}, Case{0.25F, 250, 1},
+                         Case{2.0F, 1000, 1}, Case{0.0F, 0, 0}, Case{-1.0F, 0, 0}}) {
+        SCOPED_TRACE(c.volume);
+        SoundMixer mixer({constant(4, 1000)});
+        mixer.play(0, c.volume);
+        EXPECT_EQ(mixer.playing(), c.voices) << "a silent cue takes no voice";
+        EXPECT_EQ(mixed(mixer, 4), constant(4, c.sample));
+    }
+    // Two voices at their own levels add up.
+    SoundMixer mixer({constant(2, 1000)});
+    mixer.play(0, 0.5F);
+    mixer.play(0, 0.25F);
+    EXPECT_EQ(mixed(mixer, 2), constant(2, 750));
+}
+
 TEST(SoundMixerTest, SameCueTwiceOverlapsItself) {
     SoundMixer mixer({std::vector<std::int16_t>{10, 20, 30, 40}});
     mixer.play(0);

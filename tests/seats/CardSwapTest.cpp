@@ -198,7 +198,7 @@ TEST_F(CardSwapTest, AnOpponentPullsOneCardOnItsOneAndAHalfSecondSteps) {
     swap().info->setText("Done");  // as an exchange before this one left it
     const SequenceHandle exchange = start(swap().AutoSwapCards(1, 1));
     EXPECT_TRUE(shown("SwapPanel"));
-    EXPECT_EQ(info(), "");
+    EXPECT_EQ(info(), name + " pulls a card from you") << "not the Done before, and said at once";
     driver->advance(1.3);
     EXPECT_EQ(pulledSlot(), -1);
     driver->advance(0.3);

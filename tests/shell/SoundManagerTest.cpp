@@ -53,8 +53,8 @@ TEST_F(SoundManagerTest, SoundOffSilencesEveryEffectAndShowsTheSecondIcon) {
         manager->Play(i);
     }
     EXPECT_TRUE(sound.played().empty());
-    // The switch is for this run only: nothing is stored.
-    EXPECT_FALSE(store.hasKey("Audio"));
+    // One sound setting: the switch is stored, for the settings and the next screens.
+    EXPECT_EQ(store.getInt("Audio"), 0);
 
     manager->changeStatus();
     manager->Play(5);

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/ImageFiles.h"
+#include "platform/InputEvent.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/ScriptedWebClient.h"
@@ -195,6 +196,32 @@ TEST_F(HouseAdClientTest, AnInterstitialStaysAcrossAScreenLoadUntilClosed) {
     frames(1);
     EXPECT_EQ(engine.find("AdInterstitial"), nullptr);
     EXPECT_EQ(count(AdKind::Interstitial, AdEvent::Type::Closed), 1);
+}
+
+TEST_F(HouseAdClientTest, TheBackKeyClosesAnInterstitialButNotAVideo) {
+    for (const AdKind kind : {AdKind::Interstitial, AdKind::RewardedVideo}) {
+        client.load(kind, "unit");
+    }
+    frames(1);
+    client.show(AdKind::Interstitial);
+    frames(1);
+    ASSERT_NE(engine.find("AdInterstitial/AdClose"), nullptr) << "its close mark shows";
+    engine.postEvent(InputEvent::backDown());
+    frames(1);
+    engine.postEvent(InputEvent::backUp());
+    frames(1);
+    EXPECT_EQ(engine.find("AdInterstitial"), nullptr);
+    EXPECT_EQ(count(AdKind::Interstitial, AdEvent::Type::Closed), 1);
+
+    // A video closed early pays nothing, so the back key leaves it to its own close mark.
+    client.show(AdKind::RewardedVideo);
+    frames(1);
+    engine.postEvent(InputEvent::backDown());
+    frames(1);
+    engine.postEvent(InputEvent::backUp());
+    frames(1);
+    EXPECT_NE(engine.find("AdVideo"), nullptr);
+    EXPECT_EQ(count(AdKind::RewardedVideo, AdEvent::Type::Closed), 0);
 }
 
 }  // namespace

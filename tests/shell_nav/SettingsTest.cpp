@@ -85,19 +85,25 @@ TEST_F(SettingsTest, TogglesWriteTheStoreAndTheSoundSwitch) {
     EXPECT_EQ(store.getInt("SevensAreHigh"), 0);
 }
 
-TEST_F(SettingsTest, TheIconButtonsChangeLastsUntilASettingsPanelReadsTheStore) {
+TEST_F(SettingsTest, TheIconButtonIsTheSameSettingAsThePanelsToggle) {
     store.setInt("Audio", 1);
     Settings& settings = openSettings();
     auto* manager = engine.find("SoundsManager")->getComponent<SoundManager>();
     manager->changeStatus();
     EXPECT_FALSE(SoundManager::soundStatus);
-    EXPECT_TRUE(settings.audioToggle->isOn());
-    EXPECT_EQ(store.getInt("Audio"), 1);
+    EXPECT_FALSE(settings.audioToggle->isOn());
+    EXPECT_EQ(store.getInt("Audio"), 0);
+    EXPECT_EQ(icon(), "off");
     manager->Play(3);
     EXPECT_TRUE(sound.played().empty());
 
-    openSettings();
-    EXPECT_TRUE(SoundManager::soundStatus);
+    // Read again from the store, it stays off; the icon turns it on again everywhere.
+    Settings& again = openSettings();
+    EXPECT_FALSE(SoundManager::soundStatus);
+    EXPECT_FALSE(again.audioToggle->isOn());
+    engine.find("SoundsManager")->getComponent<SoundManager>()->changeStatus();
+    EXPECT_TRUE(again.audioToggle->isOn());
+    EXPECT_EQ(store.getInt("Audio"), 1);
     engine.find("SoundsManager")->getComponent<SoundManager>()->Play(3);
     EXPECT_EQ(sound.played(), std::vector<int>{3});
 }

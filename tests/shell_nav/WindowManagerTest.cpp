@@ -112,7 +112,7 @@ TEST_F(WindowManagerTest, YesResetsTheGameSetUpAndLeavesForTheMenu) {
     EXPECT_EQ(engine.screens().currentName(), "Menu");
 }
 
-TEST_F(WindowManagerTest, EnterAnswersYesAndTheBackKeyAgainAnswersNo) {
+TEST_F(WindowManagerTest, EnterNeverLeavesAndTheBackKeyAgainAnswersNo) {
     post(InputEvent::keyDown(Key::Enter));
     EXPECT_EQ(engine.screens().currentName(), "Game") << "Enter means nothing with no question";
     pressBack();
@@ -124,12 +124,12 @@ TEST_F(WindowManagerTest, EnterAnswersYesAndTheBackKeyAgainAnswersNo) {
     EXPECT_TRUE(questionHidden());
     EXPECT_EQ(engine.time().timeScale(), 1.0);
 
+    // Yes loses the stake: Enter alone is not Yes (the table's keys make it No).
     pressBack();
     releaseBack();
     post(InputEvent::keyDown(Key::Enter));
-    EXPECT_EQ(TableState::Round, 3);
     frames(1);
-    EXPECT_EQ(engine.screens().currentName(), "Menu");
+    EXPECT_EQ(engine.screens().currentName(), "Game");
 }
 
 TEST_F(WindowManagerTest, TheWindowsCloseButtonAsksFirstAndASecondCloseQuits) {

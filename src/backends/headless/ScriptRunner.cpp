@@ -310,7 +310,7 @@ std::string ScriptRunner::key(std::string_view args) {
     const Key k = keyNamed(args);
     if (k == Key::None) {
         return "key takes one of Left, Right, Up, Down, Home, End, Delete, Space, Enter, Tab, "
-               "SelectAll, L, not " +
+               "ShiftTab, SelectAll, L, H, C, T, M, F1, ?, not " +
                quoted(args);
     }
     driver_.key(k);

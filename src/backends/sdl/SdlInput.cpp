@@ -58,11 +58,25 @@ Key gameKey(SDL_Keycode k, Uint16 modifiers) {
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_TAB:
-            return Key::Tab;
+            return (modifiers & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
         case SDLK_a:
             return ctrl ? Key::SelectAll : Key::None;
         case SDLK_l:
             return ctrl ? Key::None : Key::L;
+        case SDLK_h:
+            return ctrl ? Key::None : Key::H;
+        case SDLK_c:
+            return ctrl ? Key::None : Key::C;
+        case SDLK_t:
+            return ctrl ? Key::None : Key::T;
+        case SDLK_m:
+            return ctrl ? Key::None : Key::M;
+        case SDLK_F1:
+            return Key::F1;
+        case SDLK_QUESTION:
+            return Key::Question;
+        case SDLK_SLASH:
+            return (modifiers & KMOD_SHIFT) != 0 ? Key::Question : Key::None;
         default:
             return Key::None;
     }

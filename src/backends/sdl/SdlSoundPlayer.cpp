@@ -64,7 +64,7 @@ void SdlSoundPlayer::close() {
     }
 }
 
-void SdlSoundPlayer::play(int cue) {
+void SdlSoundPlayer::play(int cue, float volume) {
     if (!audible_) {
         return;
     }
@@ -84,7 +84,7 @@ void SdlSoundPlayer::play(int cue) {
     if (late) {
         mixer_.setClip(cue, std::move(made));
     }
-    mixer_.play(cue);
+    mixer_.play(cue, volume);
     SDL_UnlockAudioDevice(device_);
     lastSound_ = Clock::now();
 }

@@ -24,7 +24,8 @@ class SdlSoundPlayer final : public SoundPlayer {
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void play(int cue) override;
+    using SoundPlayer::play;
+    void play(int cue, float volume) override;
     // SDL's audio thread wakes all the time while a device is open, so the device closes after
     // a short quiet spell and opens again with the next sound. Returns the seconds until this
     // should be called again (infinity when there is nothing to do).

@@ -2,6 +2,7 @@
 #include "backends/sdl/SoundMixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace th {
@@ -14,8 +15,9 @@ void SoundMixer::setClip(int cue, std::vector<std::int16_t> samples) {
     }
 }
 
-void SoundMixer::play(int cue) {
-    if (cue < 0 || static_cast<std::size_t>(cue) >= clips_.size() || clips_[cue].empty()) {
+void SoundMixer::play(int cue, float volume) {
+    if (cue < 0 || static_cast<std::size_t>(cue) >= clips_.size() || clips_[cue].empty() ||
+        !(volume > 0.0F)) {
         return;
     }
     std::size_t chosen = 0;
@@ -32,7 +34,8 @@ void SoundMixer::play(int cue) {
             chosen = i;
         }
     }
-    voices_[chosen] = Voice{cue, 0};
+    const auto gain = static_cast<std::int32_t>(std::lround(std::min(volume, 1.0F) * kUnity));
+    voices_[chosen] = Voice{cue, 0, gain};
 }
 
 void SoundMixer::mix(std::span<std::int16_t> out) {
@@ -50,7 +53,7 @@ void SoundMixer::mixChunk(std::span<std::int16_t> out) {
         const std::vector<std::int16_t>& clip = clips_[v.cue];
         const std::size_t n = std::min(out.size(), clip.size() - v.position);
         for (std::size_t i = 0; i < n; ++i) {
-            sum_[i] += clip[v.position + i];
+            sum_[i] += clip[v.position + i] * v.gain / kUnity;
         }
         v.position += n;
         if (v.position >= clip.size()) {

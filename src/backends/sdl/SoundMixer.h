@@ -16,7 +16,7 @@ class SoundMixer {
 
     // Starts the clip from its beginning alongside whatever plays. When every voice is busy the
     // one closest to its end gives way. Unknown cues and empty clips are ignored.
-    void play(int cue);
+    void play(int cue, float volume = 1.0F);
     // Fills `out` with the sum of the playing voices, clamped to 16 bits; silence when none.
     // Allocates nothing: it runs in the audio callback.
     void mix(std::span<std::int16_t> out);
@@ -36,9 +36,12 @@ class SoundMixer {
     static constexpr std::size_t kVoices = 16;
 
   private:
+    // A voice's gain in 1/1024ths: whole numbers, so the audio callback needs no floats.
+    static constexpr std::int32_t kUnity = 1024;
     struct Voice {
         int cue = -1;
         std::size_t position = 0;
+        std::int32_t gain = kUnity;
     };
 
     void mixChunk(std::span<std::int16_t> out);

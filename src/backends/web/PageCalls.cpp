@@ -34,6 +34,20 @@ th::Key keyOf(int code) {
             return th::Key::Tab;
         case 10:
             return th::Key::L;
+        case 11:
+            return th::Key::H;
+        case 12:
+            return th::Key::C;
+        case 13:
+            return th::Key::T;
+        case 14:
+            return th::Key::M;
+        case 15:
+            return th::Key::F1;
+        case 16:
+            return th::Key::Question;
+        case 17:
+            return th::Key::BackTab;
         default:
             return th::Key::None;
     }

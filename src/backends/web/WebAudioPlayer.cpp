@@ -12,8 +12,8 @@ EM_JS(void, th_audio_clip, (int cue, const short* samples, int count, int rate),
     Module.thAudio.clips[cue] = {data: data, rate: rate};
 });
 
-EM_JS(void, th_audio_play, (int cue), {
-    Module.thAudio.play(cue);
+EM_JS(void, th_audio_play, (int cue, float volume), {
+    Module.thAudio.play(cue, volume);
 });
 // clang-format on
 
@@ -27,9 +27,9 @@ WebAudioPlayer::WebAudioPlayer(const std::vector<std::vector<std::int16_t>>& cli
     }
 }
 
-void WebAudioPlayer::play(int cue) {
+void WebAudioPlayer::play(int cue, float volume) {
     if (cue >= 0 && cue < count_) {
-        th_audio_play(cue);
+        th_audio_play(cue, volume);
     }
 }
 

@@ -13,7 +13,8 @@ class WebAudioPlayer final : public SoundPlayer {
     // Mono 16-bit clips at `sampleRate`, cue number = index.
     WebAudioPlayer(const std::vector<std::vector<std::int16_t>>& clips, int sampleRate);
     // Before the first touch the browser keeps audio shut; a cue then is dropped, not queued.
-    void play(int cue) override;
+    using SoundPlayer::play;
+    void play(int cue, float volume) override;
 
   private:
     int count_ = 0;

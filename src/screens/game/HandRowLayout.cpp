@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "players/CardSwap.h"
 #include "players/User.h"
+#include "screens/FittedName.h"
 #include "screens/game/TableArt.h"
 #include "shell/Card.h"
 
@@ -78,6 +79,7 @@ User& HandRowLayout::build(GameObject& seat, std::function<PictureRef(int)> avat
 
     user.userName =
         &addLabel(engine, seat, "PlayerName", {kPictureX, -70.0F, 0.0F}, 28.0F, kNameColour);
+    FittedName::attach(*user.userName);
     user.userChip =
         &addLabel(engine, seat, "PlayerCoins", {kPictureX, -104.0F, 0.0F}, 28.0F, kCoinColour);
 

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/Bot.h"
+#include "screens/FittedName.h"
 #include "screens/game/TableArt.h"
 
 namespace th {
@@ -46,6 +47,7 @@ Bot& OpponentSeatLayout::build(GameObject& seat, int playerID,
     bot.playerNameText->setFontSize(28.0F);
     bot.playerNameText->setColor({1.0F, 1.0F, 1.0F, 1.0F});
     bot.playerNameText->setWrap(false);
+    FittedName::attach(*bot.playerNameText);
     return bot;
 }
 

@@ -8,6 +8,7 @@
 
 #include "assets/ArtCatalog.h"
 #include "assets/Canvas.h"
+#include "assets/FaceLayout.h"
 #include "profile/UserPrefs.h"
 
 namespace th {
@@ -74,6 +75,13 @@ std::vector<std::vector<PictureRef>> TableArt::faceSets(int selected) {
     const int shown = known ? selected : 0;
     sets[static_cast<std::size_t>(shown)] = ArtCatalog::faceSet(shown);
     return sets;
+}
+
+PictureRef TableArt::wornFace(int suit, int rank) {
+    const int selected = UserPrefs::CardFace();
+    const int set = selected >= 0 && selected < ArtCatalog::faceSetCount() ? selected : 0;
+    const int index = FaceLayout::index(suit, rank);
+    return index < 0 ? nullptr : ArtCatalog::cardFace(set, index);
 }
 
 PictureList TableArt::backs() {

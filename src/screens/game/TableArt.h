@@ -25,6 +25,9 @@ class TableArt {
     // Every face set by id; only the selected one is drawn (set 0 for an unknown choice), the
     // others are left empty.
     [[nodiscard]] static std::vector<std::vector<PictureRef>> faceSets(int selected);
+    // A card as the faces the player wears show it (set 0 for an unknown choice); null for a
+    // card that has no face.
+    [[nodiscard]] static PictureRef wornFace(int suit, int rank);
     // Every back, background and table cloth by theme id, each drawn when first shown.
     [[nodiscard]] static PictureList backs();
     [[nodiscard]] static PictureList backgrounds();

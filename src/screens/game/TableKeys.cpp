@@ -7,10 +7,12 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitTest.h"
+#include "platform/KeyboardFocus.h"
 #include "players/CardSwap.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "screens/game/LastTrickView.h"
+#include "shell/WindowManager.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -31,6 +33,9 @@ bool pressedThisFrame(const InputState& input, std::initializer_list<Key> keys) 
 }  // namespace
 
 TableKeys::Choice TableKeys::choice() const {
+    if (quit != nullptr && quit->questionShown()) {
+        return Choice::Quit;
+    }
     if (lastTrick != nullptr && lastTrick->isOpen()) {
         return Choice::None;
     }
@@ -56,12 +61,21 @@ TableKeys::Choice TableKeys::choice() const {
 }
 
 GameObject* TableKeys::highlighted() const {
-    return highlight != nullptr && highlight->activeSelf() ? target_ : nullptr;
+    const bool shown = (highlight != nullptr && highlight->activeSelf()) ||
+                       (quitHighlight != nullptr && quitHighlight->activeSelf());
+    return shown ? target_ : nullptr;
 }
 
 void TableKeys::update() {
     // The quit question stops the clock; the table waits under it.
-    const Choice c = engine().time().timeScale() > 0.0 ? choice() : Choice::None;
+    Choice c = choice();
+    if (c != Choice::Quit && engine().time().timeScale() <= 0.0) {
+        c = Choice::None;
+    }
+    // Tab has put its frame on a button: Enter is that button's until an arrow comes back here.
+    if (buttons != nullptr && buttons->highlightShown()) {
+        c = Choice::None;
+    }
     gather(c);
     follow(c);
     hover(c);
@@ -108,6 +122,13 @@ void TableKeys::gather(Choice c) {
         case Choice::Play:
             addHandSlots(true);
             break;
+        case Choice::Quit:
+            for (GameObject* answer : {quitYes, quitNo}) {
+                if (pressable(answer)) {
+                    choices_[count_++] = answer;
+                }
+            }
+            break;
         case Choice::None:
             break;
     }
@@ -139,7 +160,8 @@ int TableKeys::indexOf(const GameObject* object) const {
 void TableKeys::follow(Choice c) {
     if (c != shownChoice_) {
         shownChoice_ = c;
-        index_ = 0;
+        // The question starts on its last answer, No: Enter alone never loses the stake.
+        index_ = c == Choice::Quit ? static_cast<int>(count_) - 1 : 0;
     } else if (const int kept = indexOf(target_); kept >= 0) {
         index_ = kept;
     }
@@ -167,29 +189,36 @@ void TableKeys::moveByKeys() {
 }
 
 void TableKeys::placeHighlight(GameObject* over) const {
-    if (highlight == nullptr) {
+    // The quit question lies over the whole table, so its answers have a frame of their own.
+    const bool onQuestion = shownChoice_ == Choice::Quit && quitHighlight != nullptr;
+    GameObject* spare = onQuestion ? highlight : quitHighlight;
+    if (spare != nullptr && spare->activeSelf()) {
+        spare->setActive(false);
+    }
+    GameObject* frame = onQuestion ? quitHighlight : highlight;
+    if (frame == nullptr) {
         return;
     }
     if (over == nullptr) {
-        if (highlight->activeSelf()) {
-            highlight->setActive(false);
+        if (frame->activeSelf()) {
+            frame->setActive(false);
         }
         return;
     }
     // Panels raised after it would cover it, so it goes back on top of its parent's children.
-    const GameObject* parent = highlight->parent();
-    if (parent != nullptr && highlight->siblingIndex() + 1 != parent->childCount()) {
-        highlight->setAsLastSibling();
+    const GameObject* parent = frame->parent();
+    if (parent != nullptr && frame->siblingIndex() + 1 != parent->childCount()) {
+        frame->setAsLastSibling();
     }
     const Vec2 size = over->size() + Vec2{kHighlightMargin, kHighlightMargin};
-    if (highlight->size() != size) {
-        highlight->setSize(size);
+    if (frame->size() != size) {
+        frame->setSize(size);
     }
-    if (highlight->worldPosition() != over->worldPosition()) {
-        highlight->setWorldPosition(over->worldPosition());
+    if (frame->worldPosition() != over->worldPosition()) {
+        frame->setWorldPosition(over->worldPosition());
     }
-    if (!highlight->activeSelf()) {
-        highlight->setActive(true);
+    if (!frame->activeSelf()) {
+        frame->setActive(true);
     }
 }
 
@@ -250,6 +279,11 @@ void TableKeys::remapReferences(const ObjectMap& map) {
     swap = map.remap(swap);
     map.remapInPlace(highlight);
     lastTrick = map.remap(lastTrick);
+    quit = map.remap(quit);
+    map.remapInPlace(quitYes);
+    map.remapInPlace(quitNo);
+    map.remapInPlace(quitHighlight);
+    buttons = map.remap(buttons);
 }
 
 }  // namespace th

@@ -11,14 +11,16 @@
 namespace th {
 
 class CardSwap;
+class KeyboardFocus;
 class GameObject;
 class LastTrickView;
 class TrumpSelection;
 class User;
+class WindowManager;
 
 // Offers only what the player may choose at that moment, and presses it the way a tap does, so
 // the hand's, the panel's and the exchange's own guards decide as for a tap. Nothing shows while
-// the player waits, or while the quit question holds the clock.
+// the player waits; while the quit question holds the clock the keys answer it.
 class TableKeys final : public Cloneable<TableKeys> {
   public:
     // What the keys choose among now.
@@ -28,6 +30,7 @@ class TableKeys final : public Cloneable<TableKeys> {
         Pull,   // the face-down cards of the exchange the player leads
         Give,   // the hand's cards, to give one back
         Play,   // the hand's legal cards, on the player's move
+        Quit,   // the quit question's Yes and No; No first, since Yes loses the stake
     };
 
     static constexpr float kLift = 18.0F;
@@ -40,6 +43,11 @@ class TableKeys final : public Cloneable<TableKeys> {
     CardSwap* swap = nullptr;
     GameObject* highlight = nullptr;     // a frame, drawn over the chosen object
     LastTrickView* lastTrick = nullptr;  // while it is open the table is only looked at
+    WindowManager* quit = nullptr;       // its question takes the keys while it is up
+    GameObject* quitYes = nullptr;
+    GameObject* quitNo = nullptr;
+    GameObject* quitHighlight = nullptr;  // a frame on the question, over its dim
+    KeyboardFocus* buttons = nullptr;  // Tab's frame on the buttons; the keys wait while it shows
 
     [[nodiscard]] Choice choice() const;
     // The object Enter would press now; null when the player may not act.

@@ -206,6 +206,10 @@ void TableTips::show(Tip tip) {
     if (text != nullptr) {
         text->setText(say(tip));
     }
+    if (closeHint != nullptr) {
+        // A pointer that moves without a press is a mouse: it clicks rather than taps.
+        closeHint->setText(engine().input().hoverSeen() ? kClickToClose : kTapToClose);
+    }
     if (bubble != nullptr) {
         bubble->setLocalPosition(places[static_cast<std::size_t>(tip)]);
         bubble->setActive(true);
@@ -234,6 +238,7 @@ bool TableTips::cameThisGame(Tip tip) {
 void TableTips::remapReferences(const ObjectMap& map) {
     map.remapInPlace(bubble);
     map.remapInPlace(text);
+    map.remapInPlace(closeHint);
     trump = map.remap(trump);
     swap = map.remap(swap);
     user = map.remap(user);

@@ -34,6 +34,9 @@ class TableTips final : public Cloneable<TableTips> {
     // Set by the screen's layout.
     GameObject* bubble = nullptr;  // the plate with its text; a tap on it dismisses the tip
     Label* text = nullptr;
+    Label* closeHint = nullptr;  // how the bubble is closed, in the bubble's corner
+    static constexpr const char* kTapToClose = "Tap to close";
+    static constexpr const char* kClickToClose = "Click to close";
     TrumpSelection* trump = nullptr;
     CardSwap* swap = nullptr;
     User* user = nullptr;

@@ -51,10 +51,12 @@ TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const Tab
                   28.0F, MenuKit::kCream, TextAlignment::TopLeft);
     text.setWrap(true);
     text.setRaycastTarget(false);
-    Label& hint =
-        kit.label("TipHint", &bubble, {kWidth / 2.0F - 120.0F, -kHeight / 2.0F + 26.0F, 0.0F},
-                  {200.0F, 30.0F}, "Tap to close", 22.0F, MenuKit::kMuted, TextAlignment::Right);
+    // Clear of the bubble's frame, in its bottom-right corner.
+    Label& hint = kit.label(
+        "TipHint", &bubble, {kWidth / 2.0F - 150.0F, -kHeight / 2.0F + 33.0F, 0.0F},
+        {220.0F, 34.0F}, TableTips::kTapToClose, 27.0F, MenuKit::kMuted, TextAlignment::Right);
     hint.setRaycastTarget(false);
+    tips.closeHint = &hint;
     bubble.setActive(false);
 
     tips.bubble = &bubble;

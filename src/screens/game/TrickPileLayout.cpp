@@ -32,7 +32,7 @@ void TrickPileLayout::build(ScreenKit& kit, TableRefs& refs) {
                     TableArt::plate())
             .setRaycastTarget(false);
         refs.pileText[i] = &kit.label("Pile Count " + n, &pile, {30.0F, -40.0F, 0.0F},
-                                      {52.0F, 40.0F}, "0", 26.0F, kGold);
+                                      {52.0F, 40.0F}, "0", 27.0F, kGold);
         refs.trickPiles[i] = &pile;
         refs.pileButtons[i] = &top;
     }

@@ -14,9 +14,9 @@ class TrickPileLayout {
   public:
     static constexpr float kCardWidth = 66.0F;
     static constexpr float kCardHeight = 92.0F;
-    // Beside each seat, clear of its hand, its count label and the trick.
+    // Beside each seat, clear of its hand, its count label, the trick and the hint line.
     static constexpr std::array<Vec3, 3> kPlaces{
-        {{-560.0F, -120.0F, 0.0F}, {560.0F, -120.0F, 0.0F}, {-400.0F, -250.0F, 0.0F}}};
+        {{-560.0F, -120.0F, 0.0F}, {560.0F, -120.0F, 0.0F}, {-610.0F, -300.0F, 0.0F}}};
 
     static void build(ScreenKit& kit, TableRefs& refs);
 };

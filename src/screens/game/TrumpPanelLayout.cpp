@@ -36,11 +36,11 @@ GameObject& addPanel(Engine& engine, GameObject& table) {
 // Says what the fifth button does; it goes with the button when the panel drops it.
 void addDeferCaption(Engine& engine, GameObject& button) {
     GameObject& caption = engine.createObject("DeferCaption", &button);
-    caption.setLocalPosition({0.0F, -(kButtonSize / 2.0F + 22.0F), 0.0F});
-    caption.setSize({200.0F, 34.0F});
+    caption.setLocalPosition({0.0F, -(kButtonSize / 2.0F + 24.0F), 0.0F});
+    caption.setSize({220.0F, 40.0F});
     Label& label = caption.addComponent<Label>();
     label.setText("Next two cards");
-    label.setFontSize(22.0F);
+    label.setFontSize(27.0F);
     label.setColor(kTitleColour);
     label.setWrap(false);
 }

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "profile/UserProfileManager.h"
+#include "screens/FittedName.h"
 #include "screens/menu/AvatarPicture.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
@@ -25,6 +26,7 @@ void BadgeLayout::build(MenuKit& kit, MenuRefs& refs) {
                                                       {108.0F, 108.0F}, AvatarPicture::player());
     Label& name = kit.label("BadgeName", &badge, {50.0F, 24.0F, 0.0F}, {300.0F, 56.0F}, "", 42.0F,
                             MenuKit::kCream, TextAlignment::Left);
+    FittedName::attach(name);
     kit.picture("CoinIcon", &badge, {-90.0F, -28.0F, 0.0F}, {48.0F, 48.0F},
                 ArtCatalog::icon(MenuIcon::Coins));
     Label& coins = kit.label("BadgeCoins", &badge, {70.0F, -28.0F, 0.0F}, {260.0F, 52.0F}, "",

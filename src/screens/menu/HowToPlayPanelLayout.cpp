@@ -18,7 +18,7 @@ struct Row {
 };
 
 // Kept in step with the rules the table plays by.
-constexpr std::array<Row, 6> kRows{
+constexpr std::array<Row, 7> kRows{
     Row{"The deal",
         "30 cards: eight to Ace in every suit, and the sevens of Hearts and Spades. "
         "You and two opponents get ten cards each."},
@@ -39,16 +39,21 @@ constexpr std::array<Row, 6> kRows{
         "Every seat puts the stake in the pot. A win pays three times the stake; "
         "second place, or a round where every seat meets its target, gives the stake "
         "back; otherwise it is lost."},
+    Row{"Keys",
+        "At the table: Left, Right and Enter choose and play a card; H a hint, C the cards "
+        "left, L the last trick, T a tip, M sound, F1 or ? this page; Tab and Shift+Tab the "
+        "buttons; Esc asks to leave."},
 };
 
 constexpr float kHeadingWidth = 230.0F;
-constexpr float kRowHeight = 112.0F;
-constexpr float kFirstRow = 310.0F;
+constexpr float kRowHeight = 100.0F;
+constexpr float kFirstRow = 330.0F;
 }  // namespace
 
 Setting& HowToPlayPanelLayout::build(MenuKit& kit, GameObject* parent) {
-    Animator& animator = kit.slidingPanel("HowToPlayPanel", parent, kWidth, MenuKit::Side::Left,
-                                          Setting::SlideIn, "How to play");
+    Animator& animator =
+        kit.slidingPanel("HowToPlayPanel", parent, kWidth, MenuKit::Side::LeftToMiddle,
+                         Setting::SlideIn, "How to play");
     GameObject& panel = animator.gameObject();
     auto& setting = panel.addComponent<Setting>();
     setting.animator = &animator;

@@ -13,7 +13,7 @@ class HowToPlayPanelLayout {
 
     // The panel rests off screen; the menu's "How to play" button slides it in.
     static Setting& build(MenuKit& kit, GameObject* parent);
-    // The six rows, on a panel kWidth wide; the table's rules show the same ones.
+    // The rows, the keys last, on a panel kWidth wide; the table's rules show the same ones.
     static void buildRows(MenuKit& kit, GameObject& panel);
 };
 

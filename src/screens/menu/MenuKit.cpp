@@ -61,7 +61,9 @@ Animator& MenuKit::slidingPanel(const std::string& name, GameObject* parent, flo
                                 std::string_view flag, const std::string& title) {
     const float sign = side == Side::Right ? 1.0F : -1.0F;
     const Vec3 off{sign * (Canvas::kWidth / 2.0F + width / 2.0F + 20.0F), 0.0F, 0.0F};
-    const Vec3 on{sign * (Canvas::kWidth / 2.0F - width / 2.0F), 0.0F, 0.0F};
+    const Vec3 on = side == Side::LeftToMiddle
+                        ? Vec3{}
+                        : Vec3{sign * (Canvas::kWidth / 2.0F - width / 2.0F), 0.0F, 0.0F};
     GameObject& panel = node(name, parent, off, {width, Canvas::kHeight});
     panel.addComponent<Image>().setPictureSource([width] {
         return MenuArt::panel(static_cast<int>(width), static_cast<int>(Canvas::kHeight));

@@ -46,7 +46,8 @@ class MenuKit : public ScreenKit {
                        const std::string& title);
     // A screen-high panel with its title that rests off one side and slides in while the
     // animation flag is set; the panel is the animator's object.
-    enum class Side : std::uint8_t { Left, Right };
+    // LeftToMiddle comes in from the left and stands in the middle of the screen.
+    enum class Side : std::uint8_t { Left, Right, LeftToMiddle };
     Animator& slidingPanel(const std::string& name, GameObject* parent, float width, Side side,
                            std::string_view flag, const std::string& title);
 };

@@ -1,6 +1,8 @@
 // The objects of the menu screen that its components are wired to.
 #pragma once
 
+#include <functional>
+
 namespace th {
 
 class CustomeTableManager;
@@ -18,6 +20,8 @@ struct MenuRefs {
     GameObject* privateTablePanel = nullptr;
     GameObject* settingsPanel = nullptr;
     GameObject* shopPanel = nullptr;
+    // Puts the player's card faces on the menu's showcase cards.
+    std::function<void()> showFaces;
 };
 
 }  // namespace th

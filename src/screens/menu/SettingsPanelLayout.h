@@ -18,6 +18,7 @@ class SettingsPanelLayout {
     static void buildRows(MenuKit& kit, Settings& settings, GameObject& panel);
     // The rows whose button steps through a few choices: the game's speed, the opponents.
     static void buildChoices(MenuKit& kit, Settings& settings, GameObject& panel);
+    static void buildVolume(MenuKit& kit, Settings& settings, GameObject& panel);
 };
 
 }  // namespace th

@@ -48,7 +48,7 @@ void tile(MenuKit& kit, GameObject& dialog, std::size_t i, const char* caption, 
     kit.label("Caption", &t, {0, 48, 0}, {kTile.x - 20, 36}, caption, 28, MenuKit::kMuted);
     number = &kit.label("Number", &t, {0, -2, 0}, {kTile.x - 20, 64}, "0", 58, MenuKit::kGold);
     if (note != nullptr) {
-        *note = &kit.label("Note", &t, {0, -50, 0}, {kTile.x - 20, 32}, "", 24, MenuKit::kCream);
+        *note = &kit.label("Note", &t, {0, -50, 0}, {kTile.x - 20, 34}, "", 27, MenuKit::kCream);
     }
 }
 
@@ -73,23 +73,23 @@ void plotBox(MenuKit& kit, GameObject& dialog, StatisticsPanel& s, StatisticsPan
     // The scale's ends stand left of the plot, level with its top and bottom grid lines.
     const float scaleX = -size.x / 2.0F - 66.0F;
     const float top = size.y / 2.0F - static_cast<float>(PlotPainter::kInset);
-    s.plotHigh[i] = &kit.label("High", &s.plots[i]->gameObject(), {scaleX, top, 0}, {120, 30}, "",
-                               22, MenuKit::kMuted, TextAlignment::Right);
-    s.plotLow[i] = &kit.label("Low", &s.plots[i]->gameObject(), {scaleX, -top, 0}, {120, 30}, "",
-                              22, MenuKit::kMuted, TextAlignment::Right);
+    s.plotHigh[i] = &kit.label("High", &s.plots[i]->gameObject(), {scaleX, top, 0}, {130, 34}, "",
+                               27, MenuKit::kMuted, TextAlignment::Right);
+    s.plotLow[i] = &kit.label("Low", &s.plots[i]->gameObject(), {scaleX, -top, 0}, {130, 34}, "",
+                              27, MenuKit::kMuted, TextAlignment::Right);
     s.plotEmpty[i] = &kit.label("Empty", &s.plots[i]->gameObject(), {}, {size.x - 40, 40}, "", 28,
                                 MenuKit::kMuted);
     const float axisY = kPlotY - size.y / 2 - 24;
-    kit.label("StatisticsPlotAxis " + n, &dialog, {x, axisY, 0}, {size.x, 30},
-              "earlier  \u2192  latest", 22, MenuKit::kMuted);
+    kit.label("StatisticsPlotAxis " + n, &dialog, {x, axisY, 0}, {size.x, 34},
+              "earlier  \u2192  latest", 27, MenuKit::kMuted);
     if (plot == StatisticsPanel::Plot::Coins) {
         // When the plotted movements began and ended, under the plot's two ends.
-        const Vec2 end{220, 30};
+        const Vec2 end{220, 34};
         s.coinsFrom =
             &kit.label("StatisticsCoinsFrom", &dialog, {x - size.x / 2 + end.x / 2, axisY, 0}, end,
-                       "", 22, MenuKit::kMuted, TextAlignment::Left);
+                       "", 27, MenuKit::kMuted, TextAlignment::Left);
         s.coinsTo = &kit.label("StatisticsCoinsTo", &dialog, {x + size.x / 2 - end.x / 2, axisY, 0},
-                               end, "", 22, MenuKit::kMuted, TextAlignment::Right);
+                               end, "", 27, MenuKit::kMuted, TextAlignment::Right);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "screens/game/TableArt.h"
 #include "screens/menu/MenuKit.h"
+#include "screens/menu/QuestionLayout.h"
 
 namespace th {
 namespace {
@@ -35,9 +36,9 @@ constexpr float kTextX = 220.0F;  // centre of the taken / led lines
 constexpr float kOutcomeY = -382.0F;
 constexpr float kButtonY = -458.0F;
 
+// In the faces the player wears at the table.
 PictureRef faceOf(CardValue card) {
-    const int index = FaceLayout::index(card.suit, card.rank);
-    return index < 0 ? nullptr : ArtCatalog::cardFace(0, index);
+    return TableArt::wornFace(card.suit, card.rank);
 }
 
 void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
@@ -46,7 +47,7 @@ void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
         const float x = groupX + kFirstCardX + kCardSpacing * static_cast<float>(i % 3);
         review.columnHeads[i] =
             &kit.label("Review Column " + std::to_string(i + 1), &dialog, {x, kColumnHeadY, 0.0F},
-                       {100.0F, 52.0F}, "", 20.0F, MenuKit::kMuted);
+                       {100.0F, 66.0F}, "", 27.0F, MenuKit::kMuted);
     }
 }
 
@@ -70,7 +71,7 @@ RoundReview::TrickRow buildRow(MenuKit& kit, GameObject& dialog, std::size_t k) 
     }
     row.taken = &kit.label("Review Taken", row.row, {kTextX, 16.0F, 0.0F}, {360.0F, 40.0F}, "",
                            30.0F, MenuKit::kCream, TextAlignment::Left);
-    row.led = &kit.label("Review Led", row.row, {kTextX, -22.0F, 0.0F}, {360.0F, 34.0F}, "", 24.0F,
+    row.led = &kit.label("Review Led", row.row, {kTextX, -22.0F, 0.0F}, {360.0F, 34.0F}, "", 27.0F,
                          MenuKit::kMuted, TextAlignment::Left);
     return row;
 }
@@ -95,6 +96,16 @@ void buildButtons(MenuKit& kit, GameObject& dialog, RoundReview& review) {
                               MenuArt::Face::Grey, "Later \u25b6");
     later.onPress.addFor(&review, [](RoundReview& r) { r.step(1); });
     review.laterButton = &later.gameObject();
+}
+
+// Over the review: a deal played again ends the game under way, so it is asked first, No ready.
+void buildAgainQuestion(MenuKit& kit, RoundReview& review) {
+    QuestionLayout::Built question = QuestionLayout::build(
+        kit, RoundReviewLayout::kAgainQuestion, "Play this deal again?",
+        "The game under way ends here and its scores are cleared.", "Yes", "No");
+    question.yes->onPress.addFor(&review, [](RoundReview& r) { r.confirmPlayAgain(); });
+    question.no->onPress.addFor(&review, [](RoundReview& r) { r.keepPlaying(); });
+    review.againQuestion = question.root;
 }
 
 }  // namespace
@@ -129,6 +140,7 @@ RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
     buildButtons(kit, dialog, review);
     review.panel = &dim.gameObject();
     dim.gameObject().setActive(false);
+    buildAgainQuestion(kit, review);
 
     Button& open = kit.button(kOpenButton, &canvas, {585.0F, 362.0F, 0.0F}, {270.0F, 76.0F},
                               MenuArt::Face::Blue, "Round review", 32.0F);

@@ -14,6 +14,7 @@ class RoundReviewLayout {
     static constexpr const char* kPlayAgainButton = "Play Deal Again";
     static constexpr const char* kEarlierButton = "Review Earlier";
     static constexpr const char* kLaterButton = "Review Later";
+    static constexpr const char* kAgainQuestion = "Replay Question";
     static constexpr int kSortingOrder = 300;
 
     // The review on `canvas`, its open button on the score card's panel.

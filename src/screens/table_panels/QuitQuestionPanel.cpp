@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/OpacityGroup.h"
 #include "screens/menu/MenuKit.h"
 #include "shell/WindowManager.h"
@@ -22,10 +23,11 @@ WindowManager& QuitQuestionPanel::build(Engine& engine) {
     group.setBlocksRaycasts(false);
     kit.picture("Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170));
     GameObject& dialog = kit.dialog("Dialog", &root, {900.0F, 460.0F}, "Leave the table?");
-    kit.label("Text", &dialog, {0.0F, 30.0F, 0.0F}, {780.0F, 120.0F},
-              "The stake of this round is lost and the game ends.", 40.0F, MenuKit::kCream);
+    Label& text = kit.label("Text", &dialog, {0.0F, 30.0F, 0.0F}, {780.0F, 120.0F},
+                            WindowManager::kStakeLost, 40.0F, MenuKit::kCream);
     auto& window = root.addComponent<WindowManager>();
     window.QuitCanvas = &group;
+    window.stakeText = &text;
     Button& yes = kit.button("QuitYes", &dialog, {-180.0F, -130.0F, 0.0F}, {290.0F, 104.0F},
                              MenuArt::Face::Red, "Yes");
     yes.onPress.addFor(&window, [](WindowManager& w) { w.DoConfirmQuitYes(); });

@@ -217,7 +217,7 @@
         this.context.resume().catch(function () {});
       }
     },
-    play: function (cue) {
+    play: function (cue, volume) {
       const context = this.context;
       const clip = this.clips[cue];
       if (!context || context.state !== "running" || !clip) {
@@ -230,7 +230,10 @@
       }
       const source = context.createBufferSource();
       source.buffer = this.buffers[cue];
-      source.connect(context.destination);
+      const gain = context.createGain();
+      gain.gain.value = Math.min(1, Math.max(0, volume === undefined ? 1 : volume));
+      source.connect(gain);
+      gain.connect(context.destination);
       source.start();
     },
   };
@@ -280,10 +283,11 @@
 
   const keyCodes = {
     ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Home: 5, End: 6, Delete: 7,
-    " ": 8, Tab: 9, l: 10, L: 10,
+    " ": 8, Tab: 9, l: 10, L: 10, h: 11, H: 11, c: 12, C: 12, t: 13, T: 13, m: 14, M: 14,
+    F1: 15, "?": 16,
   };
   let typing = Promise.resolve();
-  function sendKey(key) {
+  function sendKey(key, shift) {
     const send = function (kind, text, code) {
       Module.ccall("th_page_key", null, ["number", "string", "number"], [kind, text, code]);
     };
@@ -295,8 +299,9 @@
       if ([...key].length === 1) {
         send(0, key, 0);
       }
-      if (keyCodes[key]) {
-        send(3, "", keyCodes[key]);
+      const code = key === "Tab" && shift ? 17 : keyCodes[key];
+      if (code) {
+        send(3, "", code);
       }
     }
   }
@@ -315,11 +320,12 @@
       return;
     }
     const key = event.key;
+    const shift = event.shiftKey;
     // Keys reach the game in the order typed, each letter once its face is there.
     typing = typing.then(function () {
       return [...key].length === 1 ? loadFaces(key).catch(function () {}) : null;
     }).then(function () {
-      sendKey(key);
+      sendKey(key, shift);
     });
     event.preventDefault();
   }
