@@ -194,7 +194,9 @@ TEST_F(OwnPictureTest, APictureChosenWithARelativeDataFolderShowsFromAnotherFold
         EXPECT_TRUE(toast_.shown().empty());
         const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
         ASSERT_NE(badge, nullptr);
-        EXPECT_EQ(badge->width, 90);
+        // The 90 x 60 picture's middle square, for the round frame.
+        EXPECT_EQ(badge->width, 60);
+        EXPECT_EQ(badge->height, 60);
     }
     engine.services().setDataFolder(folder_);
 }
@@ -301,7 +303,8 @@ TEST_F(OwnPictureTest, APictureWithBytesAfterItsEndIsTakenAndOneCutShortIsNot) {
         EXPECT_EQ(store.getInt("DP"), c.taken ? 4 : 2);
         if (c.taken) {
             ASSERT_NE(pictureOf("MainCanvas/Badge/Avatar"), nullptr);
-            EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 160);
+            EXPECT_EQ(pictureOf("MainCanvas/Badge/Avatar")->width, 120)
+                << "the 160 x 120 picture's middle square";
         }
     }
 }
@@ -321,11 +324,12 @@ TEST_F(OwnPictureTest, APhotoIsReadAwayFromTheFramesAndKeptAtTheSizeShown) {
     settle();
     EXPECT_FALSE(MediaSelector::instance->picking());
     EXPECT_EQ(store.getInt("DP"), 4);
+    // Kept at 512 x 341, the badge shows its middle square.
     const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->width, 512);
+    EXPECT_EQ(badge->width, 341);
     EXPECT_EQ(badge->height, 341);
-    EXPECT_NEAR(badge->pixel(100, 100)[1], 180, 3);
+    EXPECT_NEAR(badge->pixel(170, 170)[1], 180, 3);
 }
 
 TEST_F(OwnPictureTest, ASmallFileClaimingAHugePictureIsRefusedOnItsHeaderAlone) {
