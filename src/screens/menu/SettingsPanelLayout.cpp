@@ -21,29 +21,29 @@ Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
     auto& settings = panel.addComponent<Settings>();
     settings.animator = &animator;
     buildRows(kit, settings, panel);
-    Button& close = kit.button("CloseSettings", &panel, {0.0F, -478.0F, 0.0F}, {320.0F, 88.0F},
+    Button& close = kit.button("CloseSettings", &panel, {0.0F, -482.0F, 0.0F}, {320.0F, 80.0F},
                                MenuArt::Face::Blue, "Close");
     close.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(false); });
     return settings;
 }
 
 void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject& panel) {
-    kit.label("SevensLabel", &panel, {-80.0F, 280.0F, 0.0F}, {400.0F, 70.0F}, "Sevens high", 48.0F,
+    kit.label("SevensLabel", &panel, {-80.0F, 320.0F, 0.0F}, {400.0F, 70.0F}, "Sevens high", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.sevensToggle = &kit.toggle("SevensToggle", &panel, {220.0F, 280.0F, 0.0F});
-    kit.label("SevensHint", &panel, {0.0F, 185.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+    settings.sevensToggle = &kit.toggle("SevensToggle", &panel, {220.0F, 320.0F, 0.0F});
+    kit.label("SevensHint", &panel, {0.0F, 213.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
               "The sevens of Hearts and Spades beat every other card. From the next table on.",
               30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
-    kit.label("AudioLabel", &panel, {-80.0F, 100.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
+    kit.label("AudioLabel", &panel, {-80.0F, 150.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
     buildVolume(kit, settings, panel);
-    kit.label("TipsLabel", &panel, {-80.0F, 15.0F, 0.0F}, {400.0F, 70.0F}, "Tips", 48.0F,
+    kit.label("TipsLabel", &panel, {-80.0F, 60.0F, 0.0F}, {400.0F, 70.0F}, "Tips", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.tipsToggle = &kit.toggle("TipsToggle", &panel, {220.0F, 15.0F, 0.0F});
-    kit.label("AdvertsLabel", &panel, {-80.0F, -90.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
+    settings.tipsToggle = &kit.toggle("TipsToggle", &panel, {220.0F, 60.0F, 0.0F});
+    kit.label("AdvertsLabel", &panel, {-80.0F, -42.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -90.0F, 0.0F});
-    kit.label("AdvertsHint", &panel, {0.0F, -190.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+    settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -42.0F, 0.0F});
+    kit.label("AdvertsHint", &panel, {0.0F, -147.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
               "The banner and the advert after each round. Videos for rewards stay on offer.",
               30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
     buildChoices(kit, settings, panel);
@@ -59,7 +59,7 @@ void SettingsPanelLayout::buildVolume(MenuKit& kit, Settings& settings, GameObje
     constexpr float kTrackWidth = 270.0F;
     constexpr float kTrackX = 35.0F;
     GameObject& track =
-        kit.node("VolumeSlider", &panel, {kTrackX, 100.0F, 0.0F}, {kTrackWidth, 64.0F});
+        kit.node("VolumeSlider", &panel, {kTrackX, 150.0F, 0.0F}, {kTrackWidth, 64.0F});
     track.addComponent<Image>().setPicture(MenuArt::sliderTrack(static_cast<int>(kTrackWidth)));
     auto& slider = track.addComponent<Slider>();
     slider.setRange(0.0F, 100.0F);
@@ -72,26 +72,26 @@ void SettingsPanelLayout::buildVolume(MenuKit& kit, Settings& settings, GameObje
     follow.knob = &knob.gameObject();
     follow.trackWidth = kTrackWidth;
     settings.volumeSlider = &slider;
-    settings.volumeText = &kit.label("VolumeText", &panel, {235.0F, 100.0F, 0.0F}, {90.0F, 60.0F},
+    settings.volumeText = &kit.label("VolumeText", &panel, {235.0F, 150.0F, 0.0F}, {90.0F, 60.0F},
                                      "100", 40.0F, MenuKit::kCream, TextAlignment::Right);
     slider.onChange.addFor(&settings, [](Settings& s, float) { s.changeVolume(); });
 }
 
 void SettingsPanelLayout::buildChoices(MenuKit& kit, Settings& settings, GameObject& panel) {
-    kit.label("ForcedLabel", &panel, {-80.0F, -252.0F, 0.0F}, {400.0F, 70.0F}, "Play forced cards",
+    kit.label("ForcedLabel", &panel, {-80.0F, -222.0F, 0.0F}, {400.0F, 70.0F}, "Play forced cards",
               44.0F, MenuKit::kCream, TextAlignment::Left);
-    settings.forcedToggle = &kit.toggle("ForcedToggle", &panel, {220.0F, -252.0F, 0.0F});
+    settings.forcedToggle = &kit.toggle("ForcedToggle", &panel, {220.0F, -222.0F, 0.0F});
     settings.forcedToggle->onChange.addFor(&settings,
                                            [](Settings& s, bool) { s.toggleForcedCards(); });
-    kit.label("SpeedLabel", &panel, {-80.0F, -330.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
+    kit.label("SpeedLabel", &panel, {-80.0F, -310.0F, 0.0F}, {400.0F, 70.0F}, "Game speed", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
-    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -330.0F, 0.0F}, {200.0F, 76.0F},
+    Button& speed = kit.button("SpeedButton", &panel, {165.0F, -310.0F, 0.0F}, {200.0F, 76.0F},
                                MenuArt::Face::Blue, "Normal", 36.0F);
     settings.speedText = speed.gameObject().getComponentInChildren<Label>();
     speed.onPress.addFor(&settings, [](Settings& s) { s.cycleSpeed(); });
-    kit.label("OpponentsLabel", &panel, {-80.0F, -405.0F, 0.0F}, {400.0F, 70.0F}, "Opponents",
+    kit.label("OpponentsLabel", &panel, {-80.0F, -392.0F, 0.0F}, {400.0F, 70.0F}, "Opponents",
               48.0F, MenuKit::kCream, TextAlignment::Left);
-    Button& opponents = kit.button("OpponentsButton", &panel, {165.0F, -405.0F, 0.0F},
+    Button& opponents = kit.button("OpponentsButton", &panel, {165.0F, -392.0F, 0.0F},
                                    {200.0F, 76.0F}, MenuArt::Face::Blue, "Classic", 36.0F);
     settings.opponentsText = opponents.gameObject().getComponentInChildren<Label>();
     opponents.onPress.addFor(&settings, [](Settings& s) { s.cycleOpponents(); });
