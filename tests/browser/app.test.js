@@ -42,8 +42,13 @@ async function step(name, body) {
   }
 }
 
+// The game's own probe and feed addresses do not resolve on a closed test machine; the browser
+// logs each such failed fetch, which is the network's answer, not a fault of the page.
+const unresolved = /^Failed to load resource: net::ERR_NAME_NOT_RESOLVED$/;
+
 function watchErrors(page, errors) {
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  page.on("console", (m) => m.type() === "error" && !unresolved.test(m.text()) &&
+                            errors.push(m.text()));
   page.on("pageerror", (e) => errors.push(String(e)));
 }
 
