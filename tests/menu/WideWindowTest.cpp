@@ -61,7 +61,8 @@ const std::vector<Pinned> kTableControls{
 class WideWindowTest : public AppFixture {
   protected:
     void showIn(WindowSize size) {
-        engine.setViewSize(Letterbox::fit(size.width, size.height).viewSize());
+        window = Letterbox::fit(size.width, size.height).viewSize();
+        engine.setViewSize(window);
         driver.frame();
     }
 
@@ -74,7 +75,7 @@ class WideWindowTest : public AppFixture {
     // How far the object's drawn rectangle lies inside the window's edge, in canvas units.
     [[nodiscard]] float gap(const char* name, Edge edge) const {
         const Rect r = object(name).worldBounds();
-        const Vec2 half = engine.viewSize() * 0.5F;
+        const Vec2 half = window * 0.5F;
         switch (edge) {
             case Edge::Left:
                 return r.left + half.x;
@@ -182,6 +183,9 @@ class WideWindowTest : public AppFixture {
         }
     }
 
+    // The window shown, in canvas units.
+    Vec2 window{Canvas::kWidth, Canvas::kHeight};
+
     void openBareMenu() {
         openMenu();
         driver.advance(1.0);
@@ -241,9 +245,9 @@ TEST_F(WideWindowTest, APanelParkedBesideTheCanvasStaysOutOfSight) {
     const Rect r = parked.worldBounds();
     ASSERT_TRUE(parked.activeInHierarchy());
     ASSERT_GT(r.left, Canvas::kWidth / 2.0F);
-    ASSERT_LT(r.left, engine.viewSize().x / 2.0F);
+    ASSERT_LT(r.left, window.x / 2.0F);
     // Nor does it catch the pointer there, beyond the canvas.
-    const Vec2 beside{(r.left + engine.viewSize().x / 2.0F) / 2.0F, 0.0F};
+    const Vec2 beside{(r.left + window.x / 2.0F) / 2.0F, 0.0F};
     const Hit hit = HitTest::at(engine.scene(), beside);
     EXPECT_TRUE(hit.object == nullptr ||
                 (hit.object != &parked && !hit.object->isDescendantOf(parked)))
