@@ -93,6 +93,20 @@ std::string parseSeconds(Options& o, const std::string& v) {
     return {};
 }
 
+std::string parseSize(Options& o, const std::string& v) {
+    const std::size_t x = v.find('x');
+    int width = 0;
+    int height = 0;
+    constexpr int kLargest = 8192;
+    if (x == std::string::npos || !countOf(v.substr(0, x), width) ||
+        !countOf(v.substr(x + 1), height) || width > kLargest || height > kLargest) {
+        return "--size needs a width and a height in pixels from 1 to 8192, as 2560x1080, not '" +
+               escapedForMessage(v) + "'";
+    }
+    o.screenshotSize = {width, height};
+    return {};
+}
+
 // For the options that name a file to write or read.
 bool sameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -204,6 +218,10 @@ const std::vector<OptionRow>& rows() {
          fileOption(&Options::screenshot, "--screenshot")},
         {"--at", "", "SECONDS", "with --screenshot: the moment to take it (default 0)",
          parseSeconds},
+        {"--size", "", "WxH",
+         "with --screenshot: the picture's size in pixels, as a window of that shape shows the "
+         "screen (default 1920x1080)",
+         parseSize},
         {"--asset-sheet", "", "FILE", "write all the game's pictures, labelled, to a PNG and exit",
          fileOption(&Options::assetSheet, "--asset-sheet")},
         {"--font", "", "FILE", "letter every label with this TrueType font", parseFont},
@@ -275,6 +293,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         result.error = "--script runs only with --headless or --screenshot";
     } else if (result.options.screenshotAt && result.options.screenshot.empty()) {
         result.error = "--at goes only with --screenshot";
+    } else if (result.options.screenshotSize && result.options.screenshot.empty()) {
+        result.error = "--size goes only with --screenshot";
     } else if (result.options.rounds > 0 &&
                (!result.options.headless || !result.options.autoplay)) {
         result.error = "--rounds runs only with --headless --autoplay";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/LocalClock.h"
@@ -28,6 +29,8 @@ struct Options {
     // Without a window: a PNG of the first screen `screenshotAt` seconds in, then exit.
     std::string screenshot;
     std::optional<double> screenshotAt;
+    // The picture's width and height in pixels (1920x1080 when not given).
+    std::optional<std::pair<int, int>> screenshotSize;
     // A PNG of all the generated art, then exit.
     std::string assetSheet;
     // The device's local time at start (the daily rewards read it); it runs on from there.

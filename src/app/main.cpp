@@ -315,7 +315,9 @@ int main(int argc, char** argv) {
         }
         return playRounds(engine, options.rounds);
     }
-    th::Screenshots shots(engine);
+    const auto [shotWidth, shotHeight] = options.screenshotSize.value_or(
+        std::pair{th::Screenshots::kDefaultWidth, th::Screenshots::kDefaultHeight});
+    th::Screenshots shots(engine, shotWidth, shotHeight);
     const double at = options.screenshotAt.value_or(0.0);
     if (!options.screenshot.empty() && options.script.empty()) {
         return screenshotDone(shots.writeAt(options.screenshot, at));

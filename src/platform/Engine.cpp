@@ -146,6 +146,15 @@ void Engine::postEvent(InputEvent event) {
     events_.push_back(std::move(event));
 }
 
+void Engine::setViewSize(Vec2 size) {
+    // Never smaller than the canvas: the layout is made for it and only grows at the edges.
+    const Vec2 view{std::max(size.x, Canvas::kWidth), std::max(size.y, Canvas::kHeight)};
+    if (view.x != viewSize_.x || view.y != viewSize_.y) {
+        viewSize_ = view;
+        markVisualChange();
+    }
+}
+
 void Engine::setInBackground(bool background) {
     if (background == inBackground_) {
         return;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DelayedCalls.h"
 #include "platform/Event.h"
@@ -101,6 +102,12 @@ class Engine {
     [[nodiscard]] double secondsUntilNextEvent() const;
     void addMotion(int delta) { motions_ += delta; }
 
+    // The canvas units the window shows: the canvas itself, wider or taller where the window's
+    // shape is. Objects that fill the view take this size, so what is pinned to their edges
+    // keeps to the window's edges.
+    [[nodiscard]] Vec2 viewSize() const { return viewSize_; }
+    void setViewSize(Vec2 size);
+
     // The app goes to the background (true) and comes back (false), like a phone app that is
     // switched away from; a back end steps no frames in between.
     Event<bool> onApplicationPause;
@@ -149,6 +156,7 @@ class Engine {
     };
     std::vector<TimedDestroy> timedDestroy_;
     std::uint64_t revision_ = 1;
+    Vec2 viewSize_{Canvas::kWidth, Canvas::kHeight};
     bool lastStepChanged_ = false;
     std::uint64_t drawnRevision_ = 0;
     int motions_ = 0;

@@ -211,6 +211,15 @@ void GameObject::setSize(Vec2 s) {
     markVisualChange();
 }
 
+Vec2 GameObject::size() const {
+    return fillsView_ ? engine_->viewSize() : size_;
+}
+
+void GameObject::setFillsView(bool on) {
+    fillsView_ = on;
+    markVisualChange();
+}
+
 void GameObject::setPivot(Vec2 p) {
     pivot_ = p;
     markVisualChange();
@@ -234,7 +243,7 @@ Vec3 GameObject::originOffset() const {
         return {};
     }
     const Vec2 parentSize =
-        parent_ != nullptr ? parent_->size_ : Vec2{Canvas::kWidth, Canvas::kHeight};
+        parent_ != nullptr ? parent_->size() : Vec2{Canvas::kWidth, Canvas::kHeight};
     const Vec2 parentPivot = parent_ != nullptr ? parent_->pivot_ : Vec2{0.5F, 0.5F};
     return {(anchor_->x - parentPivot.x) * parentSize.x,
             (anchor_->y - parentPivot.y) * parentSize.y, 0.0F};
@@ -270,8 +279,8 @@ Quaternion GameObject::worldRotation() const {
 }
 
 Rect GameObject::localRect() const {
-    return {-pivot_.x * size_.x, -pivot_.y * size_.y, (1.0F - pivot_.x) * size_.x,
-            (1.0F - pivot_.y) * size_.y};
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, (1.0F - pivot_.x) * s.x, (1.0F - pivot_.y) * s.y};
 }
 
 Rect GameObject::worldBounds() const {

@@ -76,8 +76,11 @@ class GameObject {
     void rotate(Vec3 eulerDegrees);  // about the object's own axes
     [[nodiscard]] Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s);
-    [[nodiscard]] Vec2 size() const { return size_; }
+    [[nodiscard]] Vec2 size() const;
     void setSize(Vec2 s);
+    // The object's size follows the engine's view (the whole window in canvas units) instead.
+    [[nodiscard]] bool fillsView() const { return fillsView_; }
+    void setFillsView(bool on);
     [[nodiscard]] Vec2 pivot() const { return pivot_; }
     void setPivot(Vec2 p);
     [[nodiscard]] std::optional<Vec2> anchor() const { return anchor_; }
@@ -154,6 +157,7 @@ class GameObject {
     Vec2 size_{};
     Vec2 pivot_{0.5F, 0.5F};
     std::optional<Vec2> anchor_;
+    bool fillsView_ = false;
     int sortingOrder_ = 0;
     // Remembered getComponent answers (none found too), by type: frame loops ask the same
     // objects for the same components every frame, and a type test costs name comparisons.

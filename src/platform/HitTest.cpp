@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -60,12 +61,26 @@ bool containsLocal(const Mat34& world, const Rect& local, Vec2 p) {
 }
 }  // namespace
 
+bool HitTest::reachesPastCanvas(const GameObject& object) {
+    if (object.fillsView()) {
+        return true;
+    }
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o->anchor() && o->parent() != nullptr && o->parent()->fillsView()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Hit HitTest::at(const Scene& scene, Vec2 canvasPoint) {
     return beneath(scene, canvasPoint, nullptr);
 }
 
 Hit HitTest::beneath(const Scene& scene, Vec2 canvasPoint, const GameObject* cover) {
     Hit hit;
+    const bool pastCanvas = std::abs(canvasPoint.x) > Canvas::kWidth / 2.0F ||
+                            std::abs(canvasPoint.y) > Canvas::kHeight / 2.0F;
     bool hitInteractable = true;
     bool reachedCover = false;
     SceneWalk::visit(scene, [&](GameObject& o, const DrawState& s) {
@@ -75,7 +90,8 @@ Hit HitTest::beneath(const Scene& scene, Vec2 canvasPoint, const GameObject* cov
         }
         // The geometry first: it is cheap, and most objects lie elsewhere.
         if ((!s.clip || s.clip->contains(canvasPoint)) && !o.localRect().empty() &&
-            containsLocal(s.world, o.localRect(), canvasPoint) && catchesPointer(o)) {
+            containsLocal(s.world, o.localRect(), canvasPoint) && catchesPointer(o) &&
+            (!pastCanvas || reachesPastCanvas(o))) {
             hit.object = &o;
             hitInteractable = s.interactable;
         }

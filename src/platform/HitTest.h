@@ -25,6 +25,10 @@ class HitTest {
     [[nodiscard]] static Hit beneath(const Scene& scene, Vec2 canvasPoint, const GameObject* cover);
     // Whether the point lies in the object's rectangle as drawn (false for an edge-on card).
     [[nodiscard]] static bool contains(const GameObject& object, Vec2 canvasPoint);
+    // Whether the object is drawn, and so caught, past the canvas in a window of another shape:
+    // one that fills the view, and whatever is pinned to the view's edges. The rest keeps to the
+    // canvas, so a panel parked beside it stays out of sight and out of reach.
+    [[nodiscard]] static bool reachesPastCanvas(const GameObject& object);
     // The centre of an object's rectangle on the canvas, where a scripted tap lands.
     [[nodiscard]] static Vec2 centreOf(const GameObject& object);
 };

@@ -33,6 +33,13 @@ void Image::setColor(Color c) {
     }
 }
 
+void Image::setCovers(bool on) {
+    if (on != covers_) {
+        covers_ = on;
+        markVisualChange();
+    }
+}
+
 void Image::setPreserveAspect(bool on) {
     if (on != preserveAspect_) {
         preserveAspect_ = on;

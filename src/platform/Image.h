@@ -22,6 +22,9 @@ class Image final : public Cloneable<Image> {
     // Draw the picture at its own aspect ratio, fitted inside the rectangle.
     [[nodiscard]] bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on);
+    // Draw the picture at its own aspect ratio, covering the rectangle; what spills is cut off.
+    [[nodiscard]] bool covers() const { return covers_; }
+    void setCovers(bool on);
     // Whether the pointer stops here (and goes to the nearest control above it in the tree).
     [[nodiscard]] bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -35,6 +38,7 @@ class Image final : public Cloneable<Image> {
     mutable std::function<PictureRef()> source_;
     Color color_ = Color::white();
     bool preserveAspect_ = false;
+    bool covers_ = false;
     bool raycastTarget_ = true;
 };
 

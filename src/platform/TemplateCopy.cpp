@@ -38,6 +38,7 @@ std::unique_ptr<GameObject> TemplateCopy::copyTree(const GameObject& original, b
     out->size_ = original.size_;
     out->pivot_ = original.pivot_;
     out->anchor_ = original.anchor_;
+    out->fillsView_ = original.fillsView_;
     out->sortingOrder_ = original.sortingOrder_;
     for (const auto& c : original.components_) {
         std::unique_ptr<Component> copy = c->clone();

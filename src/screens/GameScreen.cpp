@@ -102,6 +102,7 @@ void addController(ScreenKit& kit) {
 void addShell(ScreenKit& kit, const TableRefs& refs) {
     GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {880.0F, 480.0F, 0.0F},
                                  {80.0F, 80.0F});
+    ScreenKit::pinToEdge(sound, {1.0F, 1.0F});
     Image& icon = sound.addComponent<Image>();
     icon.setPicture(TableArt::soundIcon(true));
     SoundManager& manager = sound.addComponent<SoundManager>();
@@ -128,6 +129,9 @@ void addKeys(ScreenKit& kit, GameObject& manager, const TableRefs& refs, TrumpSe
                                TableArt::keyHighlight());
     frame.setRaycastTarget(false);
     frame.gameObject().setActive(false);
+    // Pinned to the middle, which it never leaves, so that it may frame a control at the
+    // window's edge beyond the canvas.
+    ScreenKit::pinToEdge(frame.gameObject(), {0.5F, 0.5F});
     keys.highlight = &frame.gameObject();
 }
 

@@ -73,8 +73,13 @@ void MenuScreen::build(Engine& engine) {
     ControllerLayout::build(engine);
     GameObject& background = kit.node("Background", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     background.setTag(SceneController::BackTag);
-    background.addComponent<Image>().setRaycastTarget(false);
+    Image& room = background.addComponent<Image>();
+    room.setRaycastTarget(false);
+    room.setCovers(true);
+    ScreenKit::fillView(background);
     refs.mainCanvas = &kit.node("MainCanvas", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    // The corner controls keep to the window's corners, however wide or tall it is.
+    ScreenKit::fillView(*refs.mainCanvas);
     buildManager(kit, refs);
     ProfilePanelLayout::build(kit, refs);
     PrivateTablePanelLayout::build(kit, refs);
@@ -193,11 +198,13 @@ void MenuScreen::buildPlayButtons(MenuKit& kit, MenuRefs& refs) {
     rules.blocker = &blocker(kit, "HowToPlayBlocker", kRulesOrder - 1);
     Button& help = kit.button("HowToPlay", refs.mainCanvas, {0.0F, -478.0F, 0.0F}, {300.0F, 80.0F},
                               MenuArt::Face::Grey, "How to play", 36.0F);
+    ScreenKit::pinToEdge(help.gameObject(), {0.5F, 0.0F});
     help.onPress.addFor(&rules, [](Setting& s) { s.TogglePanel(true); });
 }
 
 void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     GameObject& sound = kit.node(SoundManager::kObjectName, refs.mainCanvas, {});
+    ScreenKit::pinToEdge(sound, {1.0F, 1.0F});
     auto& manager = sound.addComponent<SoundManager>();
     manager.icons = {ArtCatalog::icon(MenuIcon::SoundOn), ArtCatalog::icon(MenuIcon::SoundOff)};
     Button& icon = kit.iconButton("SoundIcon", &sound, {645.0F, kTopBar, 0.0F}, 112.0F,
@@ -210,9 +217,11 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     settings.blocker = &blocker(kit, "SettingsBlocker", kSettingsOrder - 1);
     Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {770.0F, kTopBar, 0.0F},
                                   112.0F, ArtCatalog::icon(MenuIcon::Settings));
+    ScreenKit::pinToEdge(open.gameObject(), {1.0F, 1.0F});
     open.onPress.addFor(&settings, [](Settings& s) { s.TogglePanel(true); });
     Button& exit = kit.iconButton("ExitButton", refs.mainCanvas, {895.0F, kTopBar, 0.0F}, 112.0F,
                                   ArtCatalog::icon(MenuIcon::Exit));
+    ScreenKit::pinToEdge(exit.gameObject(), {1.0F, 1.0F});
     exit.onPress.addFor(refs.menu, [](MenuBehavior& m) { m.onClick(MenuBehavior::kExit); });
 }
 

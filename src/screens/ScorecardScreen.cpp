@@ -13,8 +13,8 @@
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
-#include "screens/scorecard/PlayCheckLayout.h"
 #include "screens/FittedName.h"
+#include "screens/scorecard/PlayCheckLayout.h"
 #include "screens/scorecard/RoundReviewLayout.h"
 #include "shell/AdManager.h"
 
@@ -185,7 +185,10 @@ void buildScorecardScreen(Engine& e) {
     GameObject& canvas = box(e, nullptr, "Scorecard Canvas", {Canvas::kWidth, Canvas::kHeight}, {});
     GameObject& background = box(e, &canvas, "Background", {Canvas::kWidth, Canvas::kHeight}, {});
     background.setTag("Background");
-    addFill(background, feltPicture(), Color::white());
+    addFill(background, feltPicture(), Color::white()).setCovers(true);
+    // The felt fills the window whatever its shape.
+    canvas.setFillsView(true);
+    background.setFillsView(true);
 
     GameObject& panel = addPanel(e, canvas);
     ScoreCard& card = canvas.addComponent<ScoreCard>();

@@ -2,11 +2,23 @@
 #include "screens/ScreenKit.h"
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 
 namespace th {
+
+void ScreenKit::pinToEdge(GameObject& object, Vec2 anchor) {
+    const Vec3 at = object.localPosition();
+    object.setAnchor(anchor);
+    object.setLocalPosition({at.x - (anchor.x - 0.5F) * Canvas::kWidth,
+                             at.y - (anchor.y - 0.5F) * Canvas::kHeight, at.z});
+}
+
+void ScreenKit::fillView(GameObject& object) {
+    object.setFillsView(true);
+}
 
 GameObject& ScreenKit::node(const std::string& name, GameObject* parent, Vec3 position, Vec2 size) {
     GameObject& object = engine_.createObject(name, parent);

@@ -36,6 +36,13 @@ class ScreenKit {
     Button& button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
                    PictureRef art, const std::string& caption = {}, float fontSize = 32.0F);
 
+    // Measures the object's place from a point of its parent's rectangle ((0, 0) bottom-left,
+    // (1, 1) top-right) instead of its middle, keeping it where it is on the 16:9 canvas. Under
+    // a parent that fills the view it keeps to the window's edge there.
+    static void pinToEdge(GameObject& object, Vec2 anchor);
+    // The object covers the window whatever its shape: its size follows the view.
+    static void fillView(GameObject& object);
+
     // Colours from 0-255 channels.
     [[nodiscard]] static constexpr Color rgb(int r, int g, int b, int a = 255) {
         return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F,

@@ -67,6 +67,7 @@ AdView& HouseAdViews::fullScreen(Engine& engine, AdKind kind, PictureRef art) {
     Image& cover = picture(engine, video ? "AdVideo" : "AdInterstitial", nullptr, {},
                            {Canvas::kWidth, Canvas::kHeight}, dimmer());
     GameObject& root = cover.gameObject();
+    root.setFillsView(true);
     root.setSortingOrder(kFullScreenOrder);
     engine.dontDestroyOnLoad(root);
     Image& shown =

@@ -47,6 +47,7 @@ PictureRef boxPicture() {
 void buildMessageTemplate(GameObject& root) {
     // A full-canvas root so the box's anchors meet the screen's edges.
     root.setSize({Canvas::kWidth, Canvas::kHeight});
+    root.setFillsView(true);
     root.setSortingOrder(1000);
     GameObject& box = root.engine().createObject("Box", &root);
     box.setSize({static_cast<float>(kBoxWidth), static_cast<float>(kBoxHeight)});

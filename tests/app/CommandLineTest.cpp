@@ -120,7 +120,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "--rounds runs only with --headless --autoplay"},
         BadLine{{"--headless", "--autoplay", "--rounds", "3", "--kill-at-trick-end", "0"},
                 "--kill-at-trick-end needs a whole number of tricks from 1 up, not '0'"},
-        BadLine{{"--kill-at-trick-end", "2"}, "--kill-at-trick-end runs only with --rounds"}));
+        BadLine{{"--kill-at-trick-end", "2"}, "--kill-at-trick-end runs only with --rounds"},
+        BadLine{{"--size", "2560x1080"}, "--size goes only with --screenshot"},
+        BadLine{{"--screenshot", "a.png", "--size", "2560"},
+                "--size needs a width and a height in pixels from 1 to 8192, as 2560x1080, not "
+                "'2560'"},
+        BadLine{{"--screenshot", "a.png", "--size", "0x1080"},
+                "--size needs a width and a height in pixels from 1 to 8192, as 2560x1080, not "
+                "'0x1080'"},
+        BadLine{{"--screenshot", "a.png", "--size", "9000x1080"},
+                "--size needs a width and a height in pixels from 1 to 8192, as 2560x1080, not "
+                "'9000x1080'"},
+        BadLine{{"--screenshot", "a.png", "--size", "1440x-5"},
+                "--size needs a width and a height in pixels from 1 to 8192, as 2560x1080, not "
+                "'1440x-5'"}));
+
+TEST(CommandLineTest, ScreenshotSizeIsTheCanvasUnlessGiven) {
+    EXPECT_FALSE(CommandLine::parse({"--screenshot", "a.png"}).options.screenshotSize);
+    const auto given = CommandLine::parse({"--screenshot", "a.png", "--size", "1440x1080"});
+    ASSERT_EQ(given.error, "");
+    ASSERT_TRUE(given.options.screenshotSize);
+    EXPECT_EQ(given.options.screenshotSize->first, 1440);
+    EXPECT_EQ(given.options.screenshotSize->second, 1080);
+}
 
 TEST(CommandLineNow, TakesTheRoundTripTextWithItsZone) {
     const CommandLine::Result r =

@@ -55,6 +55,35 @@ TEST_F(ScreenshotsTest, ScriptHookWritesTheSceneAsItStands) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+TEST_F(ScreenshotsTest, AWideShotShowsTheViewToItsEdges) {
+    // A room that fills the view and a square pinned to its right edge, as the screens make them.
+    GameObject& room = picture("room", {0, 0}, {1920, 1080}, kGreen);
+    room.setFillsView(true);
+    room.getComponent<Image>()->setCovers(true);
+    GameObject& canvas = engine.createObject("canvas");
+    canvas.setFillsView(true);
+    GameObject& pinned = picture("pinned", {-100, 0}, {100, 100}, kRed, &canvas);
+    pinned.setAnchor(Vec2{1.0F, 0.5F});
+    // And one beside the canvas, on no edge, which stays out of sight.
+    picture("parked", {1060, 0}, {100, 100}, kRed);
+    Screenshots shots(engine, 2560, 1080);
+    EXPECT_FLOAT_EQ(engine.viewSize().x, 2560.0F);
+    const std::string file = (folder / "wide.png").string();
+    ASSERT_EQ(shots.write(file), "");
+    const std::optional<Picture> png = loadImage(file, 4096, 4096);
+    ASSERT_TRUE(png.has_value());
+    ASSERT_EQ(png->width, 2560);
+    ASSERT_EQ(png->height, 1080);
+    const auto colour = [&](int x, int y) {
+        const std::uint8_t* p = png->pixel(x, y);
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(near(colour(5, 5), kGreen)) << "the room reaches the left edge";
+    EXPECT_TRUE(near(colour(2554, 1074), kGreen)) << "and the bottom right corner";
+    EXPECT_TRUE(near(colour(2460, 540), kRed)) << "the pinned square keeps to the right edge";
+    EXPECT_TRUE(near(colour(2300, 540), kGreen)) << "the parked square stays out of sight";
+}
+
 TEST_F(ScreenshotsTest, BadRequestsSayWhy) {
     Screenshots shots(engine);
     EXPECT_NE(shots.write((folder / "no-such-folder" / "x.png").string()), "");

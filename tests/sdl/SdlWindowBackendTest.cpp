@@ -152,5 +152,42 @@ TEST(SavedWindowTest, ANonsenseSizeOpensTheDefaultWindow) {
     EXPECT_EQ(store.getInt("WindowHeight"), 720);
 }
 
+struct ShapeCase {
+    const char* name;
+    int width;
+    int height;
+    Vec2 view;  // what the engine is told it shows, in canvas units
+};
+
+class WindowShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+// The engine learns the window's shape, so the screens can fill it and keep to its edges.
+TEST_P(WindowShapeTest, TheEngineIsToldTheWholeWindow) {
+    Environment env;
+    env.set("DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    env.set("SDL_RENDER_DRIVER", "software");
+    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    MemorySettingsStore store;
+    store.setInt("WindowWidth", GetParam().width);
+    store.setInt("WindowHeight", GetParam().height);
+    Log::setEnabled(false);
+    Engine engine;
+    engine.services().setSettings(store);
+    engine.requestQuit();
+    SdlWindowBackend backend({}, 44100);
+    EXPECT_EQ(backend.run(engine), 0);
+    Log::setEnabled(true);
+    EXPECT_NEAR(engine.viewSize().x, GetParam().view.x, 1.0F);
+    EXPECT_NEAR(engine.viewSize().y, GetParam().view.y, 1.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeTest,
+                         ::testing::Values(ShapeCase{"Wide", 1050, 450, {2520.0F, 1080.0F}},
+                                           ShapeCase{"Tall", 800, 600, {1920.0F, 1440.0F}},
+                                           ShapeCase{"Usual", 1280, 720, {1920.0F, 1080.0F}}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 }  // namespace
 }  // namespace th::test

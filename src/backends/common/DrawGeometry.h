@@ -19,15 +19,16 @@ namespace th {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// A picture of width × height fitted inside the box at its own aspect ratio, centred.
-[[nodiscard]] inline Rect fitted(const Rect& box, int width, int height) {
+// A picture of width × height fitted inside the box (or covering it) at its own aspect ratio,
+// centred.
+[[nodiscard]] inline Rect fitted(const Rect& box, int width, int height, bool cover = false) {
     const float pictureAspect = static_cast<float>(width) / static_cast<float>(height);
     float w = box.width();
     float h = box.height();
     if (w <= 0.0F || h <= 0.0F) {
         return box;
     }
-    if (w / h > pictureAspect) {
+    if ((w / h > pictureAspect) != cover) {
         w = h * pictureAspect;
     } else {
         h = w / pictureAspect;

@@ -13,8 +13,8 @@ std::optional<ImagePart> imagePart(const GameObject& object) {
         return std::nullopt;
     }
     ImagePart part{image->picture(), object.localRect(), image->color()};
-    if (part.picture && image->preserveAspect()) {
-        part.rect = fitted(part.rect, part.picture->width, part.picture->height);
+    if (part.picture && (image->preserveAspect() || image->covers())) {
+        part.rect = fitted(part.rect, part.picture->width, part.picture->height, image->covers());
     }
     return part;
 }

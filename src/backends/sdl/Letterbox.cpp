@@ -29,6 +29,10 @@ PixelRect Letterbox::canvasArea() const {
                          Canvas::kHeight / 2.0F});
 }
 
+Vec2 Letterbox::viewSize() const {
+    return {static_cast<float>(targetWidth_) / scale_, static_cast<float>(targetHeight_) / scale_};
+}
+
 Vec2 Letterbox::toPixels(Vec2 canvasPoint) const {
     const Vec2 topLeft = Canvas::toTopLeft(canvasPoint);
     return {offsetX_ + topLeft.x * scale_, offsetY_ + topLeft.y * scale_};

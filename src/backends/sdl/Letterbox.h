@@ -19,6 +19,8 @@ class Letterbox {
     [[nodiscard]] PixelRect canvasArea() const;
     [[nodiscard]] int targetWidth() const { return targetWidth_; }
     [[nodiscard]] int targetHeight() const { return targetHeight_; }
+    // The whole target in canvas units: the canvas, longer along the axis the bars would take.
+    [[nodiscard]] Vec2 viewSize() const;
 
     [[nodiscard]] Vec2 toPixels(Vec2 canvasPoint) const;
     [[nodiscard]] Vec2 toCanvas(Vec2 pixel) const;

@@ -33,6 +33,7 @@ class OffscreenRenderer {
     [[nodiscard]] std::string screenshot(const Scene& scene, const std::string& path);
 
     [[nodiscard]] const SceneRenderer* sceneRenderer() const { return scene_.get(); }
+    [[nodiscard]] const Letterbox& letterbox() const { return box_; }
 
   private:
     [[nodiscard]] Picture readBack() const;

@@ -10,6 +10,7 @@
 #include "backends/common/SceneParts.h"
 #include "backends/sdl/QuadPlacement.h"
 #include "platform/GameObject.h"
+#include "platform/HitTest.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
@@ -195,6 +196,7 @@ void SceneRenderer::collect(const Scene& scene, const Letterbox& box) {
 
 bool SceneRenderer::collectObject(GameObject& object, const DrawState& state) {
     // Children of a faded-out group or of a clip with nothing left are invisible too.
+    reach_ = HitTest::reachesPastCanvas(object) ? wholeTarget() : canvasArea_;
     if (state.alpha <= 0.0F || DrawArea::empty(clipOf(state.clip))) {
         return false;
     }
@@ -204,8 +206,7 @@ bool SceneRenderer::collectObject(GameObject& object, const DrawState& state) {
 }
 
 PixelRect SceneRenderer::clipOf(const std::optional<Rect>& clip) const {
-    // Nothing spills into the bars, scroll view or not.
-    return clip ? intersect(canvasArea_, box_.toPixels(*clip)) : canvasArea_;
+    return clip ? intersect(reach_, box_.toPixels(*clip)) : reach_;
 }
 
 void SceneRenderer::setClip(const PixelRect& area) {
@@ -230,7 +231,14 @@ void SceneRenderer::collectImage(const GameObject& object, const DrawState& stat
     }
     const SdlTexture* texture = part->picture ? pictures_.get(part->picture) : &white_;
     if (texture != nullptr && !texture->empty()) {
+        const std::size_t before = items_.size();
         collectQuad(*texture, state, part->rect, part->tint);
+        if (object.getComponent<Image>()->covers() && items_.size() > before) {
+            // A covering picture is cut at its own rectangle.
+            DrawItem& item = items_.back();
+            item.clip = intersect(item.clip, box_.toPixels(object.worldBounds()));
+            item.bounds = intersect(item.bounds, item.clip);
+        }
     }
 }
 

@@ -71,6 +71,8 @@ class SceneRenderer {
     SdlTexture white_;
     Letterbox box_;
     PixelRect canvasArea_{};
+    // Where the object being collected may draw: the canvas, or the whole target.
+    PixelRect reach_{};
     PixelRect currentClip_{-1, -1, -1, -1};
     DrawList items_;
 

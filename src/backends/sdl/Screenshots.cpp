@@ -3,13 +3,18 @@
 
 #include <cmath>
 
+#include "backends/sdl/Letterbox.h"
 #include "backends/sdl/OffscreenRenderer.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 
 namespace th {
 
-Screenshots::Screenshots(Engine& engine) : engine_(engine) {}
+Screenshots::Screenshots(Engine& engine, int width, int height)
+    : engine_(engine), width_(width), height_(height) {
+    if (width > 0 && height > 0) {
+        engine_.setViewSize(Letterbox::fit(width, height).viewSize());
+    }
+}
 
 Screenshots::~Screenshots() = default;
 
@@ -18,8 +23,7 @@ std::string Screenshots::write(const std::string& file) {
         return "screenshot needs a file name";
     }
     if (!renderer_) {
-        renderer_ = std::make_unique<OffscreenRenderer>(static_cast<int>(Canvas::kWidth),
-                                                        static_cast<int>(Canvas::kHeight));
+        renderer_ = std::make_unique<OffscreenRenderer>(width_, height_);
     }
     return renderer_->screenshot(engine_.scene(), file);
 }

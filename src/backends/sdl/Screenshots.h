@@ -12,7 +12,9 @@ class OffscreenRenderer;
 
 class Screenshots {
   public:
-    explicit Screenshots(Engine& engine);
+    // Pictures of width × height pixels; a shape other than 16:9 is shown as a window of that
+    // shape shows it, and the engine is told the view at once.
+    explicit Screenshots(Engine& engine, int width = kDefaultWidth, int height = kDefaultHeight);
     ~Screenshots();
     Screenshots(const Screenshots&) = delete;
     Screenshots& operator=(const Screenshots&) = delete;
@@ -26,9 +28,13 @@ class Screenshots {
     [[nodiscard]] std::function<std::string(const std::string&)> hook();
 
     static constexpr int kStartFrames = 2;
+    static constexpr int kDefaultWidth = 1920;
+    static constexpr int kDefaultHeight = 1080;
 
   private:
     Engine& engine_;
+    int width_;
+    int height_;
     // Made on the first picture; a run without screenshots never touches SDL.
     std::unique_ptr<OffscreenRenderer> renderer_;
 };

@@ -81,6 +81,7 @@ bool SdlWindowBackend::openWindow(Engine& engine) {
         return true;
     }
     settings_ = engine.services().hasSettings() ? &engine.services().settings() : nullptr;
+    engine_ = &engine;
     if (!open()) {
         close();
         return false;
@@ -413,6 +414,9 @@ void SdlWindowBackend::refreshGeometry() {
     // On a high-density screen the drawable has more pixels than the window has points.
     SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
     input_.setGeometry(windowW, windowH, pixelsW, pixelsH);
+    if (engine_ != nullptr) {
+        engine_->setViewSize(input_.letterbox().viewSize());
+    }
 }
 
 void SdlWindowBackend::toggleFullscreen() {

@@ -95,6 +95,8 @@ class SdlWindowBackend final : public Backend {
     Picture icon_;
     // The store the window's place is kept in; none in tests without one.
     SettingsStore* settings_ = nullptr;
+    // The engine the window shows, told the window's shape.
+    Engine* engine_ = nullptr;
     // The size and place to come back to from full screen.
     WindowGeometry windowed_;
     bool fullscreen_ = false;

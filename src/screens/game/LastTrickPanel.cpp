@@ -22,6 +22,7 @@ LastTrickView& LastTrickPanel::build(Engine& engine, const TableRefs& refs) {
     // The whole screen takes the tap that closes it, so nothing beneath is pressed.
     Image& dim = kit.picture("Last Trick Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(150));
+    ScreenKit::fillView(dim.gameObject());
     dim.gameObject().addComponent<Button>().onPress.addFor(&view,
                                                            [](LastTrickView& v) { v.close(); });
     GameObject& dialog =

@@ -28,9 +28,14 @@ void TableLayout::build(ScreenKit& kit, TableRefs& refs) {
     GameObject& canvas =
         kit.node(std::string(GameData::kMainCanvas), nullptr, {}, {1920.0F, 1080.0F});
     refs.mainCanvas = &canvas;
+    // The room fills the window whatever its shape; the controls on the canvas's edges keep to
+    // the window's.
+    ScreenKit::fillView(canvas);
     Image& room =
         kit.picture("Background", &canvas, {}, {1920.0F, 1080.0F}, TableArt::background());
     room.gameObject().setTag(SceneController::BackTag);
+    room.setCovers(true);
+    ScreenKit::fillView(room.gameObject());
     Image& cloth = kit.picture("Table Cloth", &canvas, {0.0F, -10.0F, 0.0F}, {1560.0F, 820.0F},
                                TableArt::cloth());
     cloth.gameObject().setTag(SceneController::TableTag);
@@ -72,10 +77,12 @@ void TableLayout::buildTrumpSymbol(ScreenKit& kit, TableRefs& refs) {
 }
 
 void TableLayout::buildRoundCounter(ScreenKit& kit, TableRefs& refs) {
-    kit.picture("Round Plate", refs.mainCanvas, {-800.0F, 480.0F, 0.0F}, {230.0F, 64.0F},
-                TableArt::plate());
+    Image& plate = kit.picture("Round Plate", refs.mainCanvas, {-800.0F, 480.0F, 0.0F},
+                               {230.0F, 64.0F}, TableArt::plate());
+    ScreenKit::pinToEdge(plate.gameObject(), {0.0F, 1.0F});
     refs.roundText = &kit.label("Round Text", refs.mainCanvas, {-800.0F, 480.0F, 0.0F},
                                 {230.0F, 64.0F}, "Round 1/3", 32.0F, Color::white());
+    ScreenKit::pinToEdge(refs.roundText->gameObject(), {0.0F, 1.0F});
 }
 
 void TableLayout::buildMessageLine(ScreenKit& kit, TableRefs& refs) {

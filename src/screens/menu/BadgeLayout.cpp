@@ -17,6 +17,7 @@ namespace th {
 void BadgeLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& badge =
         kit.node("Badge", refs.mainCanvas, {-690.0F, 462.0F, 0.0F}, {480.0F, 124.0F});
+    ScreenKit::pinToEdge(badge, {0.0F, 1.0F});
     badge.addComponent<Image>().setPicture(MenuArt::badge(480, 124));
     auto& press = badge.addComponent<Button>();
     GameObject* panel = refs.profilePanel;

@@ -153,8 +153,12 @@ void DailyRewardPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, DailyReward
     Button& icon = kit.iconButton("DailyRewardIcon", refs.mainCanvas, kIconAt, kIconSize,
                                   ArtCatalog::icon(MenuIcon::DailyReward));
     icon.onPress.addFor(&panel, [](DailyRewardsInterface& p) { p.OnGiftIconClick(); });
-    kit.label("DailyRewardCaption", refs.mainCanvas, {kIconAt.x, kIconAt.y - 76.0F, 0.0F},
-              {200.0F, 40.0F}, "Daily Reward", 28.0F, MenuKit::kCream);
+    ScreenKit::pinToEdge(icon.gameObject(), {0.0F, 0.5F});
+    ScreenKit::pinToEdge(
+        kit.label("DailyRewardCaption", refs.mainCanvas, {kIconAt.x, kIconAt.y - 76.0F, 0.0F},
+                  {200.0F, 40.0F}, "Daily Reward", 28.0F, MenuKit::kCream)
+            .gameObject(),
+        {0.0F, 0.5F});
     // The menu is bare when a tap on the gift icon would reach it.
     Button* gift = &icon;
     panel.covered = [gift] {

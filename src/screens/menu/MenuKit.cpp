@@ -42,6 +42,7 @@ Toggle& MenuKit::toggle(const std::string& name, GameObject* parent, Vec3 positi
 GameObject& MenuKit::overlay(const std::string& name, int sortingOrder) {
     GameObject& root = node(name, nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     root.setSortingOrder(sortingOrder);
+    fillView(root);
     root.addComponent<Image>().setPicture(MenuArt::dimmer(170));
     return root;
 }

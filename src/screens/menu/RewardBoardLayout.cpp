@@ -165,9 +165,12 @@ void RewardBoardLayout::buildIcons(MenuKit& kit, MenuRefs& refs, AchievementInte
         Button& icon = kit.iconButton(i.name, refs.mainCanvas, {kIconX, i.y, 0.0F}, kIconSize,
                                       ArtCatalog::icon(i.picture));
         icon.onPress.addFor(i.board, [](AchievementInterface& b) { b.OnClose(); });
-        kit.label(std::string(i.name) + "Caption", refs.mainCanvas, {kIconX, i.y - 72.0F, 0.0F},
-                  {230.0F, 40.0F}, i.caption, 28.0F, MenuKit::kCream)
-            .setRaycastTarget(false);
+        ScreenKit::pinToEdge(icon.gameObject(), {0.0F, 0.5F});
+        Label& caption =
+            kit.label(std::string(i.name) + "Caption", refs.mainCanvas, {kIconX, i.y - 72.0F, 0.0F},
+                      {230.0F, 40.0F}, i.caption, 28.0F, MenuKit::kCream);
+        caption.setRaycastTarget(false);
+        ScreenKit::pinToEdge(caption.gameObject(), {0.0F, 0.5F});
     }
     GameObject& achievementsIcon = *refs.mainCanvas->findChild("AchievementsButton");
     RewardDot::attach(kit, achievementsIcon, [] {

@@ -118,8 +118,11 @@ StatisticsPanel& StatisticsPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     Button& open = kit.iconButton(kOpenButton, refs.mainCanvas, {850.0F, 60.0F, 0.0F}, 112.0F,
                                   std::make_shared<Picture>(PlotPainter::statsIcon()));
     open.onPress.addFor(&stats, [](StatisticsPanel& s) { s.open(); });
-    kit.label("StatisticsCaption", refs.mainCanvas, {850.0F, -16.0F, 0.0F}, {200.0F, 40.0F},
-              "Statistics", 28.0F, MenuKit::kCream);
+    ScreenKit::pinToEdge(open.gameObject(), {1.0F, 0.5F});
+    ScreenKit::pinToEdge(kit.label("StatisticsCaption", refs.mainCanvas, {850.0F, -16.0F, 0.0F},
+                                   {200.0F, 40.0F}, "Statistics", 28.0F, MenuKit::kCream)
+                             .gameObject(),
+                         {1.0F, 0.5F});
     return stats;
 }
 

@@ -134,6 +134,7 @@ void WheelPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManag
     Button& open = kit.iconButton(kOpen, refs.mainCanvas, {-850.0F, -80.0F, 0.0F}, 112.0F,
                                   ArtCatalog::icon(MenuIcon::Wheel));
     open.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(true); });
+    ScreenKit::pinToEdge(open.gameObject(), {0.0F, 0.5F});
     kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 40.0F}, "Wheel",
               30.0F, MenuKit::kCream)
         .setRaycastTarget(false);

@@ -64,6 +64,7 @@ void buildMoment(MenuKit& kit, GameObject& root, PlayCheckView& view) {
     Image& dim = kit.picture("Moment Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(150));
     dim.setRaycastTarget(true);
+    ScreenKit::fillView(dim.gameObject());
     GameObject& dialog = kit.dialog("Moment Dialog", &dim.gameObject(), kMomentDialog, "Show me");
     view.moment = &dim.gameObject();
     view.momentHeading = &kit.label("Moment Heading", &dialog, {0.0F, 290.0F, 0.0F},
@@ -122,6 +123,7 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     Image& dim = kit.picture("Check Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
+    ScreenKit::fillView(dim.gameObject());
     GameObject& dialog = kit.dialog("Check Dialog", &dim.gameObject(), kDialog, "Play checker");
     view.panel = &dim.gameObject();
     view.summary = &kit.label("Check Summary", &dialog, {0.0F, kSummaryY, 0.0F},

@@ -120,6 +120,7 @@ RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
     Image& dim = kit.picture("Review Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
+    ScreenKit::fillView(dim.gameObject());
     GameObject& dialog = kit.dialog("Review Dialog", &dim.gameObject(), kDialog, "Round review");
     review.heading = &kit.label("Review Heading", &dialog, {0.0F, kHeadingY, 0.0F},
                                 {kDialog.x - 120.0F, 44.0F}, "", 32.0F, MenuKit::kCream);

@@ -31,6 +31,7 @@ TableHint& HintPanel::build(Engine& engine, const TableRefs& refs) {
 
     Button& button = kit.button("HintButton", refs.mainCanvas, {740.0F, -330.0F, 0.0F},
                                 {200.0F, 76.0F}, MenuArt::Face::Blue, "Hint", 34.0F);
+    ScreenKit::pinToEdge(button.gameObject(), {1.0F, 0.5F});
     button.onPress.addFor(&hint, [](TableHint& h) { h.OnClickHint(); });
     hint.button = &button.gameObject();
 

@@ -21,7 +21,9 @@ WindowManager& QuitQuestionPanel::build(Engine& engine) {
     group.setAlpha(0.0F);
     group.setInteractable(false);
     group.setBlocksRaycasts(false);
-    kit.picture("Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170));
+    ScreenKit::fillView(
+        kit.picture("Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170))
+            .gameObject());
     GameObject& dialog = kit.dialog("Dialog", &root, {900.0F, 460.0F}, "Leave the table?");
     Label& text = kit.label("Text", &dialog, {0.0F, 30.0F, 0.0F}, {780.0F, 120.0F},
                             WindowManager::kStakeLost, 40.0F, MenuKit::kCream);

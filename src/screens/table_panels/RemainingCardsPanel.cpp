@@ -18,6 +18,7 @@ RemainingCards& RemainingCardsPanel::build(Engine& engine, GameObject* parent, T
     MenuKit kit(engine);
     Button& button = kit.button("RemainingButton", parent, {690.0F, 480.0F, 0.0F}, {230.0F, 76.0F},
                                 MenuArt::Face::Blue, "Cards left", 34.0F);
+    ScreenKit::pinToEdge(button.gameObject(), {1.0F, 1.0F});
     auto& cards = button.gameObject().addComponent<RemainingCards>();
     button.onPress.addFor(&cards, [](RemainingCards& r) { r.togglePanel(); });
     cards.gameManager = &table;

@@ -19,6 +19,7 @@ TableRules& RulesPanel::build(Engine& engine, GameObject* parent) {
     // The whole screen takes the tap that closes the rules, so nothing beneath is pressed.
     Image& dim =
         kit.picture("RulesDim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170));
+    ScreenKit::fillView(dim.gameObject());
     dim.gameObject().addComponent<Button>().onPress.addFor(&rules,
                                                            [](TableRules& r) { r.close(); });
     GameObject& dialog = kit.dialog("RulesDialog", &dim.gameObject(),

@@ -19,6 +19,7 @@ TableClaim& TableAidsPanel::build(Engine& engine, const TableRefs& refs) {
     claim.user = user;
     Button& button = kit.button("ClaimButton", refs.mainCanvas, {740.0F, -240.0F, 0.0F},
                                 {200.0F, 76.0F}, MenuArt::Face::Green, "Claim", 34.0F);
+    ScreenKit::pinToEdge(button.gameObject(), {1.0F, 0.5F});
     button.onPress.addFor(&claim, [](TableClaim& c) { c.OnClickClaim(); });
     claim.button = &button.gameObject();
     button.gameObject().setActive(false);
