@@ -1,4 +1,4 @@
-// The play checker over the round review: a line for each of the player's cards, the costliest
+// The play checker over the round review: a line for each of the player's choices, the costliest
 // marked, and "Show me" to see one of those moments again as the player saw it.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "displays/RoundReviewText.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
 #include "platform/Sequence.h"
@@ -22,11 +23,12 @@ class Image;
 class Label;
 class RoundReview;
 
-// The checker searches one card of the round a frame, so the panel fills in as it goes and no
+// The checker searches one choice of the round a frame, so the panel fills in as it goes and no
 // frame waits for the whole round.
 class PlayCheckView final : public Cloneable<PlayCheckView> {
   public:
-    static constexpr std::size_t kRows = 10;
+    // Trump, the cards handed back and the ten cards played.
+    static constexpr std::size_t kRows = 16;
     static constexpr std::size_t kHand = 10;
     static constexpr const char* kChecking = "Checking your play...";
 
@@ -73,6 +75,8 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
   private:
     Sequence checkRound(RoundRecord round);
     void fillRows();
+    void showBeforePlay(const CheckedDecision& d, const RoundReviewText::Names& names);
+    void raiseMoment();
     [[nodiscard]] int stake() const;
 
     std::shared_ptr<PlayChecker> checker_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,16 @@ class PlayCheckRoundTest : public TrickStepFixture {
         }
     }
 
-    // The player's record at each of its cards, as the table's Expert held it.
+    // The player's record at trump and at each of its cards, as the table's Expert held it.
     std::vector<SeatView> playRoundNotingRecords() {
         std::vector<SeatView> records;
-        openFirstRound();
+        nextTargets({2, 3, 5});
+        openTable();
+        EXPECT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
+                            "the trump panel"),
+                  0U);
+        trumpRecord = ExpertTable::instance->viewOf(table(), 3, user().myHand, true);
+        EXPECT_TRUE(driver->tap(TrumpPanelLayout::buttonName(1)));
         while (GameData::instance != nullptr && !TableState::isTerminal()) {
             if (playersTurn()) {
                 records.push_back(ExpertTable::instance->viewOf(table(), 3, user().myHand, false));
@@ -68,6 +75,8 @@ class PlayCheckRoundTest : public TrickStepFixture {
         driver->frame();
         return records;
     }
+
+    SeatView trumpRecord;
 };
 
 TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
@@ -88,6 +97,17 @@ TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
         EXPECT_EQ(fromRecord.trumpSuit, atTable.trumpSuit);
         EXPECT_EQ(fromRecord.call, atTable.call);
     }
+    // Trump from the player's first five cards, the deal made again from its number.
+    const std::vector<PlayChecker::BeforePlay> before = PlayChecker::choicesBeforePlay(*round);
+    ASSERT_EQ(before.size(), 1U) << "the player named trump and exchanged nothing";
+    ASSERT_EQ(before[0].kind, CheckedDecision::Kind::Trump);
+    const std::optional<SeatView> trumpView = PlayChecker::viewBefore(*round, before[0]);
+    ASSERT_TRUE(trumpView.has_value());
+    EXPECT_EQ(trumpRecord.hand.size(), 5U);
+    EXPECT_EQ(sorted(trumpView->hand), sorted(trumpRecord.hand));
+    EXPECT_EQ(trumpView->targets, trumpRecord.targets);
+    EXPECT_EQ(trumpView->call, trumpRecord.call);
+    EXPECT_EQ(trumpView->trumpSuit, trumpRecord.trumpSuit);
 
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     shot("-review.png");
@@ -100,16 +120,25 @@ TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
 
     std::vector<CheckedDecision> expected;
     PlayChecker direct;
+    expected.push_back(direct.check(*round, before[0]));
     for (int t = 1; t <= 10; ++t) {
         expected.push_back(direct.check(*round, t));
     }
     PlayChecker::markCostliest(expected);
     const std::vector<CheckedDecision>& seen = checker().decisions();
-    ASSERT_EQ(seen.size(), 10U);
+    ASSERT_EQ(seen.size(), 11U);
+    EXPECT_EQ(seen[0].kind, CheckedDecision::Kind::Trump);
+    EXPECT_EQ(seen[0].named, 1) << "the player named the first suit";
+    EXPECT_EQ(seen[0].expertSuit, expected[0].expertSuit);
+    EXPECT_EQ(seen[0].hand, trumpView->hand);
     int marked = 0;
     for (std::size_t k = 0; k < seen.size(); ++k) {
-        SCOPED_TRACE("trick " + std::to_string(k + 1));
-        EXPECT_EQ(seen[k].played, round->tricks[k].cards[2]);
+        SCOPED_TRACE("row " + std::to_string(k + 1));
+        if (k > 0) {
+            EXPECT_EQ(seen[k].kind, CheckedDecision::Kind::Card);
+            EXPECT_EQ(seen[k].trick, static_cast<int>(k));
+            EXPECT_EQ(seen[k].played, round->tricks[k - 1].cards[2]);
+        }
         EXPECT_EQ(seen[k].expert, expected[k].expert);
         EXPECT_DOUBLE_EQ(seen[k].valueLost, expected[k].valueLost);
         EXPECT_EQ(seen[k].marked, expected[k].marked);
@@ -141,7 +170,11 @@ TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
             EXPECT_EQ(view.expertFrames[i]->activeSelf(), d.hand[i] == d.expert) << i;
         }
     }
-    EXPECT_EQ(d.hand.size(), 11U - static_cast<std::size_t>(d.trick));
+    if (d.kind == CheckedDecision::Kind::Card) {
+        EXPECT_EQ(d.hand.size(), 11U - static_cast<std::size_t>(d.trick));
+    } else {
+        EXPECT_EQ(d.hand.size(), 5U);
+    }
     ASSERT_TRUE(driver->tap(PlayCheckLayout::kMomentBack));
     EXPECT_FALSE(shown("Moment Dim"));
     ASSERT_TRUE(driver->tap(PlayCheckLayout::kCloseButton));
