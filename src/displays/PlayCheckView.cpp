@@ -126,6 +126,7 @@ void PlayCheckView::showMoment(std::size_t index) {
     const CheckedDecision& d = decisions_[index];
     setText(momentHeading, PlayCheckText::momentHeading(d));
     setText(momentText, PlayCheckText::line(d, stake()));
+    centreHand(d.hand.size());
     for (std::size_t i = 0; i < handCards.size(); ++i) {
         const bool held = i < d.hand.size();
         if (handCards[i] != nullptr) {
@@ -186,6 +187,20 @@ void PlayCheckView::showBeforePlay(const CheckedDecision& d, const RoundReviewTe
         setText(held, "");
     }
     raiseMoment();
+}
+
+void PlayCheckView::centreHand(std::size_t cards) {
+    const float middle = (static_cast<float>(cards) - 1.0F) / 2.0F;
+    for (std::size_t i = 0; i < kHand; ++i) {
+        const float x = handSpacing * (static_cast<float>(i) - middle);
+        for (GameObject* part : {handCards[i] == nullptr ? nullptr : &handCards[i]->gameObject(),
+                                 playedFrames[i], expertFrames[i]}) {
+            if (part != nullptr) {
+                const Vec3 at = part->localPosition();
+                part->setLocalPosition({x, at.y, at.z});
+            }
+        }
+    }
 }
 
 void PlayCheckView::raiseMoment() {

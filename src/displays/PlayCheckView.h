@@ -54,6 +54,7 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
     std::array<Label*, 2> trickNames{};
     std::array<Label*, 2> heldText{};  // how many cards each opponent still held
     std::function<PictureRef(CardValue)> faceOf;
+    float handSpacing = 0.0F;  // between the hand's cards, which stand centred
 
     // Checks the round the review shows and opens the panel.
     void open();
@@ -77,6 +78,7 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
     void fillRows();
     void showBeforePlay(const CheckedDecision& d, const RoundReviewText::Names& names);
     void raiseMoment();
+    void centreHand(std::size_t cards);
     [[nodiscard]] int stake() const;
 
     std::shared_ptr<PlayChecker> checker_;

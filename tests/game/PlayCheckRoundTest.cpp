@@ -182,6 +182,64 @@ TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
     EXPECT_TRUE(review().isOpen()) << "back to the review";
 }
 
+// The round just played, as if the player had pulled a card of seat 1's and handed back one of
+// its own: the card pulled played where the card handed back was, and the other way round.
+RoundRecord withAnExchange(const RoundRecord& played) {
+    RoundRecord r = played;
+    const CardValue given = r.tricks[9].cards[2];
+    const CardValue pulled = r.tricks[9].cards[0];
+    r.exchanges.push_back({3, 1, 1, {pulled}, {given}});
+    std::swap(r.tricks[9].cards[0], r.tricks[9].cards[2]);
+    return r;
+}
+
+TEST_F(PlayCheckRoundTest, ACardHandedBackIsCheckedAndShownAsThePlayerSawIt) {
+    store.setInt(ForcedCards::KEY, ForcedCards::kOff);
+    playRoundNotingRecords();
+    ASSERT_NE(RoundHistory::latest(), nullptr);
+    const RoundRecord exchanged = withAnExchange(*RoundHistory::latest());
+    RoundHistory::resume(exchanged);
+    RoundHistory::finishRound(exchanged.balances);
+    const RoundRecord& round = *RoundHistory::latest();
+    const std::vector<PlayChecker::BeforePlay> before = PlayChecker::choicesBeforePlay(round);
+    ASSERT_EQ(before.size(), 2U) << "trump, then the card handed back";
+    ASSERT_EQ(before[1].kind, CheckedDecision::Kind::GiveBack);
+
+    ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
+    ASSERT_TRUE(driver->tap(PlayCheckLayout::kOpenButton));
+    ASSERT_TRUE(runUntil([&] { return !checker().checking(); }, 60.0, "the check"));
+    driver->frame();
+    shot("-exchange-checker.png");
+    const std::vector<CheckedDecision>& seen = checker().decisions();
+    ASSERT_EQ(seen.size(), 12U);
+    PlayChecker direct;
+    const CheckedDecision expected = direct.check(round, before[1]);
+    const CheckedDecision& d = seen[1];
+    EXPECT_EQ(d.kind, CheckedDecision::Kind::GiveBack);
+    EXPECT_EQ(d.pulled, round.exchanges[0].pulled[0]);
+    EXPECT_EQ(d.played, round.exchanges[0].given[0]);
+    EXPECT_EQ(d.expert, expected.expert);
+    EXPECT_DOUBLE_EQ(d.valueLost, expected.valueLost);
+    EXPECT_EQ(label(PlayCheckLayout::rowTextName(1)), PlayCheckText::line(d, TableState::BetChips));
+
+    // The hand before the swap, centred, the card handed back framed and the one pulled shown.
+    checker().showMoment(1);
+    driver->frame();
+    shot("-exchange-moment.png");
+    EXPECT_EQ(label("Moment Heading"), PlayCheckText::momentHeading(d));
+    const SeatView atExchange = *PlayChecker::viewBefore(round, before[1]);
+    EXPECT_EQ(d.hand, atExchange.hand);
+    ASSERT_EQ(d.hand.size(), PlayCheckView::kHand);
+    PlayCheckView& view = checker();
+    for (std::size_t i = 0; i < d.hand.size(); ++i) {
+        EXPECT_EQ(view.handCards[i]->picture(), view.faceOf(d.hand[i])) << i;
+        EXPECT_EQ(view.playedFrames[i]->activeSelf(), d.hand[i] == d.played) << i;
+    }
+    EXPECT_EQ(view.trickCards[0]->picture(), view.faceOf(d.pulled));
+    EXPECT_TRUE(view.trickCards[0]->gameObject().activeSelf());
+    EXPECT_FALSE(view.trickCards[1]->gameObject().activeSelf());
+}
+
 TEST(PlayCheckText, LinesForEachKindOfDecision) {
     CheckedDecision forced;
     forced.trick = 10;

@@ -27,6 +27,29 @@ std::size_t at(int seat) {
     return static_cast<std::size_t>(seat - 1);
 }
 
+// Every card a random legal one, the trump chooser leading the first trick.
+void playAtRandom(RoundRecord& r, Hands& hands, SeededRandom& random) {
+    int leader = r.trumpChooser;
+    for (int t = 0; t < TableState::kTricksPerRound; ++t) {
+        RoundRecord::Trick trick;
+        trick.leader = leader;
+        std::vector<Move> moves;
+        for (int k = 0, seat = leader; k < 3; ++k, seat = TableState::nextPlayer(seat)) {
+            auto& hand = hands[at(seat)];
+            const std::vector<CardValue> legal = TrickRules::legalMoves(hand, moves);
+            const CardValue card =
+                legal[static_cast<std::size_t>(random.range(0, static_cast<int>(legal.size())))];
+            hand.erase(std::find(hand.begin(), hand.end(), card));
+            moves.emplace_back(card, seat);
+            trick.cards[at(seat)] = card;
+        }
+        trick.winner = TrickRules::winner(moves, r.trumpSuit);
+        leader = trick.winner;
+        r.tricks.push_back(trick);
+    }
+    r.finished = true;
+}
+
 // A whole round at random: a deal, an exchange of the player with seat 1 now and then, and
 // every card a random legal one.
 RoundRecord randomRound(std::uint64_t seed) {
@@ -52,25 +75,7 @@ RoundRecord randomRound(std::uint64_t seed) {
         std::replace(mine.begin(), mine.end(), given, pulled);
         r.exchanges.push_back({3, 1, 1, {pulled}, {given}});
     }
-    int leader = r.trumpChooser;
-    for (int t = 0; t < TableState::kTricksPerRound; ++t) {
-        RoundRecord::Trick trick;
-        trick.leader = leader;
-        std::vector<Move> moves;
-        for (int k = 0, seat = leader; k < 3; ++k, seat = TableState::nextPlayer(seat)) {
-            auto& hand = hands[at(seat)];
-            const std::vector<CardValue> legal = TrickRules::legalMoves(hand, moves);
-            const CardValue card =
-                legal[static_cast<std::size_t>(random.range(0, static_cast<int>(legal.size())))];
-            hand.erase(std::find(hand.begin(), hand.end(), card));
-            moves.emplace_back(card, seat);
-            trick.cards[at(seat)] = card;
-        }
-        trick.winner = TrickRules::winner(moves, r.trumpSuit);
-        leader = trick.winner;
-        r.tricks.push_back(trick);
-    }
-    r.finished = true;
+    playAtRandom(r, hands, random);
     return r;
 }
 
@@ -289,25 +294,7 @@ DealtRound dealtRound(std::uint64_t seed) {
         e.given.push_back(given);
     }
     r.exchanges.push_back(e);
-    int leader = 3;
-    for (int t = 0; t < TableState::kTricksPerRound; ++t) {
-        RoundRecord::Trick trick;
-        trick.leader = leader;
-        std::vector<Move> moves;
-        for (int k = 0, seat = leader; k < 3; ++k, seat = TableState::nextPlayer(seat)) {
-            auto& hand = hands[at(seat)];
-            const std::vector<CardValue> legal = TrickRules::legalMoves(hand, moves);
-            const CardValue card =
-                legal[static_cast<std::size_t>(random.range(0, static_cast<int>(legal.size())))];
-            hand.erase(std::find(hand.begin(), hand.end(), card));
-            moves.emplace_back(card, seat);
-            trick.cards[at(seat)] = card;
-        }
-        trick.winner = TrickRules::winner(moves, r.trumpSuit);
-        leader = trick.winner;
-        r.tricks.push_back(trick);
-    }
-    r.finished = true;
+    playAtRandom(r, hands, random);
     return out;
 }
 

@@ -120,6 +120,7 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     auto& view = root.addComponent<PlayCheckView>();
     view.review = &review;
     view.faceOf = &faceOf;
+    view.handSpacing = kHandSpacing;
     Image& dim = kit.picture("Check Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
