@@ -33,7 +33,19 @@ bool costless(const CheckedDecision& d) {
     return d.valueLost <= 0.0;
 }
 
+std::string tiedTrumpLine(const CheckedDecision& d, int stake) {
+    const std::string head =
+        "Trump: the next two cards tied and you chose " + TableLabels::trumpName(d.named);
+    if (costless(d) || d.expertSuit == d.named) {
+        return head + ", as the Expert does.";
+    }
+    return head + "; the Expert chooses " + TableLabels::trumpName(d.expertSuit) + costOf(d, stake);
+}
+
 std::string trumpLine(const CheckedDecision& d, int stake) {
+    if (d.fromTwo) {
+        return tiedTrumpLine(d, stake);
+    }
     const std::string head = "Trump: ";
     const auto named = [](int suit) {
         return suit == kDefer ? std::string("left it to the next two cards")
@@ -92,7 +104,8 @@ std::string PlayCheckText::summary(const std::vector<CheckedDecision>& decisions
 
 std::string PlayCheckText::momentHeading(const CheckedDecision& d) {
     if (d.kind == CheckedDecision::Kind::Trump) {
-        return "Trump: your first five cards as you saw them";
+        return d.fromTwo ? "Trump: your seven cards as you saw them"
+                         : "Trump: your first five cards as you saw them";
     }
     if (d.kind == CheckedDecision::Kind::GiveBack) {
         return "Exchange: your hand as you saw it";

@@ -214,8 +214,10 @@ ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
     return choice;
 }
 
-ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, int s2) {
-    std::array<Tally, 2> tallies{};
+ExpertStrategy::Tallied ExpertStrategy::trumpFromTwoTallies(const SeatView& view, int s1, int s2) {
+    Tallied t;
+    t.tallies.resize(2);
+    std::vector<Tally>& tallies = t.tallies;
     SeededRandom random(decisionSeed(view, 2));
     TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
     for (int i = 0; i < budget_.samples; ++i) {
@@ -234,6 +236,11 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
         tallies[0].add(*v1, view.targets[at(view.seat)]);
         tallies[1].add(*v2, view.targets[at(view.seat)]);
     }
+    return t;
+}
+
+ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, int s2) {
+    const std::vector<Tally> tallies = trumpFromTwoTallies(view, s1, s2).tallies;
     ExpertChoice choice;
     const bool second = tallies[1].value > tallies[0].value;
     choice.suit = second ? s2 : s1;
@@ -338,6 +345,12 @@ std::array<ExpertOption, 5> ExpertStrategy::trumpOptions(const SeatView& view) {
         options[k] = optionOf(tallies[k]);
     }
     return options;
+}
+
+std::array<ExpertOption, 2> ExpertStrategy::trumpFromTwoOptions(const SeatView& view, int s1,
+                                                                int s2) {
+    const std::vector<Tally> tallies = trumpFromTwoTallies(view, s1, s2).tallies;
+    return {optionOf(tallies[0]), optionOf(tallies[1])};
 }
 
 std::vector<ExpertOption> ExpertStrategy::giveBackOptions(const SeatView& view, int giver,

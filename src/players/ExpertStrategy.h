@@ -74,6 +74,7 @@ class ExpertStrategy {
     // Every option of those decisions on the same deals, none dropped part way: for trump the
     // suits 1..4 and then leaving it to the next two cards; for a give-back one per candidate.
     std::array<ExpertOption, 5> trumpOptions(const SeatView& view);
+    std::array<ExpertOption, 2> trumpFromTwoOptions(const SeatView& view, int s1, int s2);
     std::vector<ExpertOption> giveBackOptions(const SeatView& view, int giver, CardValue pulled,
                                               std::span<const CardValue> candidates);
 
@@ -92,6 +93,7 @@ class ExpertStrategy {
     struct Tallied;
     // The options' running totals; with `prune` the worse half drops out part way.
     Tallied trumpTallies(const SeatView& view);
+    Tallied trumpFromTwoTallies(const SeatView& view, int s1, int s2);
     Tallied giveBackTallies(const SeatView& view, int giver, CardValue pulled,
                             std::span<const CardValue> candidates, bool prune);
 

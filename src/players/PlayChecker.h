@@ -29,9 +29,11 @@ struct CheckedDecision {
     // player's own when it ties.
     CardValue played;
     CardValue expert;
-    // Trump: the suit 1..4 named, or 5 for leaving it to the next two cards.
+    // Trump: the suit 1..4 named, or 5 for leaving it to the next two cards; `fromTwo` when
+    // the next two cards tied and the choice was between their suits.
     int named = 0;
     int expertSuit = 0;
+    bool fromTwo = false;
     // A card handed back: the card pulled for it and the seat it came from.
     CardValue pulled;
     int giver = 0;
@@ -80,11 +82,13 @@ class PlayChecker {
         CheckedDecision::Kind kind = CheckedDecision::Kind::Trump;
         std::size_t exchange = 0;
         std::size_t pair = 0;
+        bool fromTwo = false;  // trump between the suits of the two tied cards
     };
     // The player's choices before the first trick, in the order they were made. None when the
     // deal number does not deal the cards the record shows.
     [[nodiscard]] static std::vector<BeforePlay> choicesBeforePlay(const RoundRecord& round);
-    // The player's record as that choice was made: for trump the first five cards, for a
+    // The player's record as that choice was made: for trump the first five cards (seven for
+    // the choice between two tied suits), for a
     // card handed back the hand before it and the exchange so far.
     [[nodiscard]] static std::optional<SeatView> viewBefore(const RoundRecord& round,
                                                             const BeforePlay& choice);
@@ -94,6 +98,7 @@ class PlayChecker {
 
   private:
     [[nodiscard]] CheckedDecision checkTrump(const RoundRecord& round, const SeatView& view);
+    [[nodiscard]] CheckedDecision checkTrumpFromTwo(const RoundRecord& round, const SeatView& view);
     [[nodiscard]] CheckedDecision checkGiveBack(const RoundRecord& round, const BeforePlay& choice,
                                                 const SeatView& view);
 

@@ -29,6 +29,7 @@ std::vector<CardValue> sorted(std::vector<CardValue> cards) {
 // The player's cards as dealt: the first five and the whole hand before the exchange.
 struct PlayerDeal {
     std::vector<CardValue> firstFive;
+    std::vector<CardValue> firstSeven;  // with the two cards a deferral dealt
     std::vector<CardValue> hand;
 };
 
@@ -79,6 +80,13 @@ std::optional<PlayerDeal> dealAgain(const RoundRecord& round) {
     deal.firstFive = deal.hand;
     if (round.naming != RoundRecord::Naming::Named) {
         flight(kDeferredFlight);
+        deal.firstSeven = deal.hand;
+        // The two deciding cards go to the seat with the target 5, dealt first.
+        const bool playerChose = seatWith[0] == kPlayer;
+        if (playerChose && (deal.hand[kFirstFlight] != round.decidingCards[0] ||
+                            deal.hand[kFirstFlight + 1] != round.decidingCards[1])) {
+            return std::nullopt;
+        }
     }
     flight(deck.getDeckCount() / TableState::kSeats);
     std::vector<CardValue> after = deal.hand;
@@ -121,6 +129,9 @@ std::vector<PlayChecker::BeforePlay> PlayChecker::choicesBeforePlay(const RoundR
     }
     if (round.trumpChooser == kPlayer && round.targets[at(kPlayer)] == kFirstFlight) {
         choices.push_back({CheckedDecision::Kind::Trump, 0, 0});
+        if (round.naming == RoundRecord::Naming::ChosenFromTwo) {
+            choices.push_back({CheckedDecision::Kind::Trump, 0, 0, true});
+        }
     }
     for (std::size_t k = 0; k < round.exchanges.size(); ++k) {
         const RoundRecord::Exchange& e = round.exchanges[k];
@@ -139,6 +150,12 @@ std::optional<SeatView> PlayChecker::viewBefore(const RoundRecord& round,
     const std::optional<PlayerDeal> deal = dealAgain(round);
     if (!deal) {
         return std::nullopt;
+    }
+    if (choice.kind == CheckedDecision::Kind::Trump && choice.fromTwo) {
+        if (deal->firstSeven.size() != kFirstFlight + kDeferredFlight) {
+            return std::nullopt;
+        }
+        return recordBeforePlay(round, 0, deal->firstSeven, {kPlayer, true}, {});
     }
     if (choice.kind == CheckedDecision::Kind::Trump) {
         return recordBeforePlay(round, 0, deal->firstFive, {kPlayer, false}, {});
@@ -168,8 +185,10 @@ CheckedDecision PlayChecker::check(const RoundRecord& round, const BeforePlay& c
         d.kind = choice.kind;
         return d;
     }
-    return choice.kind == CheckedDecision::Kind::Trump ? checkTrump(round, *view)
-                                                       : checkGiveBack(round, choice, *view);
+    if (choice.kind == CheckedDecision::Kind::Trump) {
+        return choice.fromTwo ? checkTrumpFromTwo(round, *view) : checkTrump(round, *view);
+    }
+    return checkGiveBack(round, choice, *view);
 }
 
 namespace {
@@ -207,6 +226,28 @@ CheckedDecision PlayChecker::checkTrump(const RoundRecord& round, const SeatView
     }
     if (setCost(d, options[at(d.named)], options[best])) {
         d.expertSuit = static_cast<int>(best) + 1;
+    }
+    return d;
+}
+
+CheckedDecision PlayChecker::checkTrumpFromTwo(const RoundRecord& round, const SeatView& view) {
+    CheckedDecision d;
+    d.kind = CheckedDecision::Kind::Trump;
+    d.fromTwo = true;
+    d.hand = view.hand;
+    d.named = round.trumpSuit;
+    d.expertSuit = d.named;
+    const std::array<int, 2> suits{round.decidingCards[0].suit, round.decidingCards[1].suit};
+    const auto mine = std::find(suits.begin(), suits.end(), d.named);
+    if (mine == suits.end() || suits[0] == suits[1]) {
+        return d;
+    }
+    const std::array<ExpertOption, 2> options =
+        expert_->trumpFromTwoOptions(view, suits[0], suits[1]);
+    // As the Expert decides: the first suit unless the second does better.
+    const std::size_t best = options[1].value > options[0].value ? 1 : 0;
+    if (setCost(d, options[static_cast<std::size_t>(mine - suits.begin())], options[best])) {
+        d.expertSuit = suits[best];
     }
     return d;
 }

@@ -272,8 +272,51 @@ TEST(PlayCheckText, LinesForEachKindOfDecision) {
          "Trick 4: you played the 9 of Clubs; the Expert plays the Ace of Clubs. Yours cost 0.6 "
          "tricks on average."},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PlayCheckText::line(c.d, c.stake), c.line);
+    CheckedDecision trump;
+    trump.kind = CheckedDecision::Kind::Trump;
+    trump.named = 5;
+    trump.expertSuit = 3;
+    trump.valueLost = 100.4;
+    trump.tricksLost = 0.4;
+    trump.stakesLost = 0.5;
+    CheckedDecision trumpSame = trump;
+    trumpSame.named = 2;
+    trumpSame.expertSuit = 2;
+    trumpSame.valueLost = 0;
+    CheckedDecision tied = trump;
+    tied.fromTwo = true;
+    tied.named = 1;
+    tied.expertSuit = 4;
+    CheckedDecision give;
+    give.kind = CheckedDecision::Kind::GiveBack;
+    give.pulled = {3, 13};
+    give.played = {3, 14};
+    give.expert = {2, 10};
+    give.valueLost = 1.9;
+    give.tricksLost = 1.9;
+    give.stakesLost = 0.5;
+    CheckedDecision giveSame = give;
+    giveSame.expert = giveSame.played;
+    giveSame.valueLost = 0;
+    const std::vector<Case> beforePlay{
+        {trump, 500,
+         "Trump: you left it to the next two cards; the Expert names Hearts. Yours cost 0.4 "
+         "tricks and 250 coins on average."},
+        {trumpSame, 500, "Trump: you named Diamonds, as the Expert does."},
+        {tied, 0,
+         "Trump: the next two cards tied and you chose Clubs; the Expert chooses Spades. Yours "
+         "cost 0.4 tricks on average."},
+        {give, 500,
+         "Exchange: for the King of Hearts you gave back the Ace of Hearts; the Expert gives "
+         "back the 10 of Diamonds. Yours cost 1.9 tricks and 250 coins on average."},
+        {giveSame, 500,
+         "Exchange: for the King of Hearts you gave back the Ace of Hearts, as the "
+         "Expert does."},
+    };
+    for (const auto& list : {cases, beforePlay}) {
+        for (const Case& c : list) {
+            EXPECT_EQ(PlayCheckText::line(c.d, c.stake), c.line);
+        }
     }
     EXPECT_EQ(PlayCheckText::summary({forced, same}), "You played this round without a mistake.");
     EXPECT_EQ(PlayCheckText::summary({forced, costly}), "The costliest choice is marked.");

@@ -412,6 +412,75 @@ TEST(PlayChecker, TrumpAndGiveBackCostsAreTheExpertsOwnValuesOfTheSamePositions)
     EXPECT_GT(costly, 2) << "random cards handed back cost something now and then";
 }
 
+// A deal whose two cards after the first fives tie, the player choosing the second one's suit.
+RoundRecord tiedRound() {
+    constexpr int kDeciding = 15;
+    for (std::uint64_t seed = 1;; ++seed) {
+        SeededRandom dealRandom{seed};
+        Deck deck(true, dealRandom);
+        if (deck.showCardValue(kDeciding).rank != deck.showCardValue(kDeciding + 1).rank) {
+            continue;
+        }
+        RoundRecord r;
+        r.dealNumber = seed;
+        r.targets = {2, 3, 5};
+        r.trumpChooser = 3;
+        r.naming = RoundRecord::Naming::ChosenFromTwo;
+        r.decidingCards = {deck.showCardValue(kDeciding), deck.showCardValue(kDeciding + 1)};
+        r.trumpSuit = r.decidingCards[1].suit;
+        Hands hands;
+        for (const int flight : {5, 2, 3}) {
+            for (const int seat : {3, 2, 1}) {
+                for (int i = 0; i < flight; ++i) {
+                    hands[at(seat)].push_back(deck.dealCardValue());
+                }
+            }
+        }
+        SeededRandom random{seed};
+        playAtRandom(r, hands, random);
+        return r;
+    }
+}
+
+TEST(PlayChecker, ATrumpChosenBetweenTwoTiedCardsIsWeighedOnTheSevenCards) {
+    const RoundRecord round = tiedRound();
+    const auto choices = PlayChecker::choicesBeforePlay(round);
+    ASSERT_EQ(choices.size(), 2U) << "leaving it to the next two cards, then the tie";
+    ASSERT_TRUE(choices[1].fromTwo);
+    const SeatView view = *PlayChecker::viewBefore(round, choices[1]);
+    ASSERT_EQ(view.hand.size(), 7U);
+    EXPECT_EQ(view.hand[5], round.decidingCards[0]);
+    EXPECT_EQ(view.hand[6], round.decidingCards[1]);
+    PlayChecker checker(fewDeals());
+    EXPECT_EQ(checker.check(round, choices[0]).named, 5);
+    const CheckedDecision d = checker.check(round, choices[1]);
+    EXPECT_TRUE(d.fromTwo);
+    EXPECT_EQ(d.named, round.trumpSuit);
+    const int s1 = round.decidingCards[0].suit;
+    const int s2 = round.decidingCards[1].suit;
+    const ExpertChoice best = sameExpert().chooseTrumpFromTwo(view, s1, s2);
+    // Both suits the player's own: that suit's value on the same deals.
+    const ExpertChoice mine = sameExpert().chooseTrumpFromTwo(view, d.named, d.named);
+    if (best.suit == d.named) {
+        EXPECT_EQ(d.valueLost, 0.0);
+        EXPECT_EQ(d.expertSuit, d.named);
+    } else {
+        EXPECT_EQ(d.expertSuit, best.suit);
+        EXPECT_NEAR(d.tricksLost, best.tricks - mine.tricks, 1e-9);
+        EXPECT_NEAR(d.stakesLost, best.payout - mine.payout, 1e-9);
+    }
+    RoundRecord other = round;
+    other.trumpSuit = d.named == s1 ? s2 : s1;
+    const CheckedDecision o = checker.check(other, choices[1]);
+    EXPECT_TRUE(o.valueLost > 0 || d.valueLost > 0 || o.expertSuit == o.named)
+        << "of two suits at most one is the better";
+    EXPECT_FALSE(o.valueLost > 0 && d.valueLost > 0);
+    // The deciding cards in the record differ from those the deal number deals.
+    RoundRecord wrong = round;
+    std::swap(wrong.decidingCards[0], wrong.decidingCards[1]);
+    EXPECT_TRUE(PlayChecker::choicesBeforePlay(wrong).empty());
+}
+
 TEST(PlayChecker, TheCostliestMistakesAreMarkedAtMostThree) {
     struct Case {
         std::vector<double> lost;
