@@ -453,28 +453,30 @@ TEST(PlayChecker, ATrumpChosenBetweenTwoTiedCardsIsWeighedOnTheSevenCards) {
     EXPECT_EQ(view.hand[6], round.decidingCards[1]);
     PlayChecker checker(fewDeals());
     EXPECT_EQ(checker.check(round, choices[0]).named, 5);
-    const CheckedDecision d = checker.check(round, choices[1]);
-    EXPECT_TRUE(d.fromTwo);
-    EXPECT_EQ(d.named, round.trumpSuit);
     const int s1 = round.decidingCards[0].suit;
     const int s2 = round.decidingCards[1].suit;
     const ExpertChoice best = sameExpert().chooseTrumpFromTwo(view, s1, s2);
-    // Both suits the player's own: that suit's value on the same deals.
-    const ExpertChoice mine = sameExpert().chooseTrumpFromTwo(view, d.named, d.named);
-    if (best.suit == d.named) {
-        EXPECT_EQ(d.valueLost, 0.0);
-        EXPECT_EQ(d.expertSuit, d.named);
-    } else {
+    int costly = 0;
+    for (const int suit : {s1, s2}) {
+        SCOPED_TRACE("chose suit " + std::to_string(suit));
+        RoundRecord chose = round;
+        chose.trumpSuit = suit;
+        const CheckedDecision d = checker.check(chose, choices[1]);
+        EXPECT_TRUE(d.fromTwo);
+        EXPECT_EQ(d.named, suit);
+        // Both suits the player's own: that suit's value on the same deals.
+        const ExpertChoice mine = sameExpert().chooseTrumpFromTwo(view, suit, suit);
+        if (best.suit == suit) {
+            EXPECT_EQ(d.valueLost, 0.0);
+            EXPECT_EQ(d.expertSuit, suit);
+            continue;
+        }
         EXPECT_EQ(d.expertSuit, best.suit);
         EXPECT_NEAR(d.tricksLost, best.tricks - mine.tricks, 1e-9);
         EXPECT_NEAR(d.stakesLost, best.payout - mine.payout, 1e-9);
+        costly += d.valueLost > 0 ? 1 : 0;
     }
-    RoundRecord other = round;
-    other.trumpSuit = d.named == s1 ? s2 : s1;
-    const CheckedDecision o = checker.check(other, choices[1]);
-    EXPECT_TRUE(o.valueLost > 0 || d.valueLost > 0 || o.expertSuit == o.named)
-        << "of two suits at most one is the better";
-    EXPECT_FALSE(o.valueLost > 0 && d.valueLost > 0);
+    EXPECT_EQ(costly, 1) << "the worse of the two suits costs something on this deal";
     // The deciding cards in the record differ from those the deal number deals.
     RoundRecord wrong = round;
     std::swap(wrong.decidingCards[0], wrong.decidingCards[1]);
