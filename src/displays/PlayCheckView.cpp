@@ -105,12 +105,19 @@ Sequence PlayCheckView::checkRound(RoundRecord round) {
 
 void PlayCheckView::fillRows() {
     setText(summary, checking_ ? kChecking : PlayCheckText::summary(decisions_));
+    const std::size_t count = std::max(decisions_.size(), rowsAtFullSpacing);
+    const float spacing =
+        rowSpacing * static_cast<float>(rowsAtFullSpacing) / static_cast<float>(count);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         Row& row = rows[k];
         const bool known = k < decisions_.size();
         setShown(row.row, known);
         if (!known) {
             continue;
+        }
+        if (row.row != nullptr && rowSpacing > 0.0F) {
+            const Vec3 at = row.row->localPosition();
+            row.row->setLocalPosition({at.x, firstRowY - spacing * static_cast<float>(k), at.z});
         }
         const CheckedDecision& d = decisions_[k];
         setText(row.text, PlayCheckText::line(d, stake()));

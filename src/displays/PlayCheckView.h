@@ -27,8 +27,9 @@ class RoundReview;
 // frame waits for the whole round.
 class PlayCheckView final : public Cloneable<PlayCheckView> {
   public:
-    // Trump, the cards handed back and the ten cards played.
-    static constexpr std::size_t kRows = 16;
+    // Trump (twice when the next two cards tie), up to eight cards handed back and the ten
+    // cards played.
+    static constexpr std::size_t kRows = 20;
     static constexpr std::size_t kHand = 10;
     static constexpr const char* kChecking = "Checking your play...";
 
@@ -55,6 +56,11 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
     std::array<Label*, 2> heldText{};  // how many cards each opponent still held
     std::function<PictureRef(CardValue)> faceOf;
     float handSpacing = 0.0F;  // between the hand's cards, which stand centred
+    // The rows stand this far apart from the first one down; past `rowsAtFullSpacing` of them
+    // they close up to fit the same height.
+    float firstRowY = 0.0F;
+    float rowSpacing = 0.0F;
+    std::size_t rowsAtFullSpacing = kRows;
 
     // Checks the round the review shows and opens the panel.
     void open();

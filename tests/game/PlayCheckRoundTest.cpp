@@ -182,14 +182,18 @@ TEST_F(PlayCheckRoundTest, TheReviewChecksEveryCardFromThePlayersOwnRecord) {
     EXPECT_TRUE(review().isOpen()) << "back to the review";
 }
 
-// The round just played, as if the player had pulled a card of seat 1's and handed back one of
-// its own: the card pulled played where the card handed back was, and the other way round.
-RoundRecord withAnExchange(const RoundRecord& played) {
+// The round just played, as if the player had pulled cards of seat 1's and handed back as many
+// of its own: each card pulled played where the card handed back was, and the other way round.
+RoundRecord withAnExchange(const RoundRecord& played, int pairs) {
     RoundRecord r = played;
-    const CardValue given = r.tricks[9].cards[2];
-    const CardValue pulled = r.tricks[9].cards[0];
-    r.exchanges.push_back({3, 1, 1, {pulled}, {given}});
-    std::swap(r.tricks[9].cards[0], r.tricks[9].cards[2]);
+    RoundRecord::Exchange e{3, 1, pairs, {}, {}};
+    for (int k = 0; k < pairs; ++k) {
+        RoundRecord::Trick& trick = r.tricks[static_cast<std::size_t>(9 - k)];
+        e.pulled.push_back(trick.cards[0]);
+        e.given.push_back(trick.cards[2]);
+        std::swap(trick.cards[0], trick.cards[2]);
+    }
+    r.exchanges.push_back(e);
     return r;
 }
 
@@ -197,12 +201,14 @@ TEST_F(PlayCheckRoundTest, ACardHandedBackIsCheckedAndShownAsThePlayerSawIt) {
     store.setInt(ForcedCards::KEY, ForcedCards::kOff);
     playRoundNotingRecords();
     ASSERT_NE(RoundHistory::latest(), nullptr);
-    const RoundRecord exchanged = withAnExchange(*RoundHistory::latest());
+    // Seven pairs: with trump and ten cards more lines than the panel holds at full spacing.
+    constexpr std::size_t kPairs = 7;
+    const RoundRecord exchanged = withAnExchange(*RoundHistory::latest(), kPairs);
     RoundHistory::resume(exchanged);
     RoundHistory::finishRound(exchanged.balances);
     const RoundRecord& round = *RoundHistory::latest();
     const std::vector<PlayChecker::BeforePlay> before = PlayChecker::choicesBeforePlay(round);
-    ASSERT_EQ(before.size(), 2U) << "trump, then the card handed back";
+    ASSERT_EQ(before.size(), 1 + kPairs) << "trump, then the cards handed back";
     ASSERT_EQ(before[1].kind, CheckedDecision::Kind::GiveBack);
 
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
@@ -211,7 +217,20 @@ TEST_F(PlayCheckRoundTest, ACardHandedBackIsCheckedAndShownAsThePlayerSawIt) {
     driver->frame();
     shot("-exchange-checker.png");
     const std::vector<CheckedDecision>& seen = checker().decisions();
-    ASSERT_EQ(seen.size(), 12U);
+    ASSERT_EQ(seen.size(), 11 + kPairs);
+    // Every line on show, in order down the panel and above its Back button.
+    float above = 1e9F;
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        const GameObject* row = checker().rows[k].row;
+        EXPECT_TRUE(row->activeInHierarchy()) << k;
+        EXPECT_LT(row->localPosition().y, above) << k;
+        above = row->localPosition().y;
+    }
+    EXPECT_GT(above, -400.0F) << "the last line clears the Back button";
+    for (std::size_t k = 1; k <= kPairs; ++k) {
+        EXPECT_EQ(seen[k].kind, CheckedDecision::Kind::GiveBack) << k;
+        EXPECT_EQ(seen[k].played, exchanged.exchanges[0].given[k - 1]) << k;
+    }
     PlayChecker direct;
     const CheckedDecision expected = direct.check(round, before[1]);
     const CheckedDecision& d = seen[1];

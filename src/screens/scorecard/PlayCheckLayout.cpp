@@ -21,6 +21,7 @@ constexpr Vec2 kDialog{1760.0F, 1040.0F};
 constexpr float kSummaryY = 390.0F;
 constexpr float kFirstRowY = 330.0F;
 constexpr float kRowSpacing = 47.0F;
+constexpr std::size_t kRowsAtFullSpacing = 16;
 constexpr float kRowWidth = 1640.0F;
 constexpr float kTextWidth = 1330.0F;
 constexpr float kShowX = 700.0F;
@@ -121,6 +122,9 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     view.review = &review;
     view.faceOf = &faceOf;
     view.handSpacing = kHandSpacing;
+    view.firstRowY = kFirstRowY;
+    view.rowSpacing = kRowSpacing;
+    view.rowsAtFullSpacing = kRowsAtFullSpacing;
     Image& dim = kit.picture("Check Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
