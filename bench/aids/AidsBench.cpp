@@ -92,5 +92,50 @@ BENCHMARK(BM_CheckOneDecision)
     ->Arg(9)
     ->Unit(benchmark::kMillisecond);
 
+// A round dealt as the dealer deals it, the player naming trump and pulling a card of seat 1's
+// for one of its own, so that the checker weighs both choices before the first trick.
+RoundRecord roundWithChoicesBeforePlay(std::uint64_t seed) {
+    RoundRecord r = randomRound(seed);
+    r.targets = {2, 3, 5};
+    r.trumpChooser = 3;
+    SeededRandom dealRandom{r.dealNumber};
+    Deck deck(r.sevensAreHigh, dealRandom);
+    std::array<std::vector<CardValue>, 3> hands;
+    for (int flight = 0; flight < 2; ++flight) {
+        for (const int seat : {3, 2, 1}) {
+            for (int i = 0; i < 5; ++i) {
+                hands[static_cast<std::size_t>(seat - 1)].push_back(deck.dealCardValue());
+            }
+        }
+    }
+    const CardValue pulled = hands[0].front();
+    const CardValue given = hands[2].back();
+    r.exchanges = {{3, 1, 1, {pulled}, {given}}};
+    std::replace(hands[0].begin(), hands[0].end(), pulled, given);
+    std::replace(hands[2].begin(), hands[2].end(), given, pulled);
+    // The checker reads only the player's cards from the tricks here.
+    for (std::size_t t = 0; t < r.tricks.size(); ++t) {
+        r.tricks[t].cards = {hands[0][t], hands[1][t], hands[2][t]};
+    }
+    return r;
+}
+
+// Trump (0) or the card handed back (1): one choice before play, as the panel works it a frame.
+void BM_CheckOneChoiceBeforePlay(benchmark::State& state) {
+    const auto which = static_cast<std::size_t>(state.range(0));
+    PlayChecker checker;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const RoundRecord round = roundWithChoicesBeforePlay(seed++);
+        const auto choices = PlayChecker::choicesBeforePlay(round);
+        if (which >= choices.size()) {
+            state.SkipWithError("the round has no such choice");
+            break;
+        }
+        benchmark::DoNotOptimize(checker.check(round, choices[which]));
+    }
+}
+BENCHMARK(BM_CheckOneChoiceBeforePlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace th

@@ -1,4 +1,4 @@
-// Filling the checker's panel a card at a time, and a marked moment shown again.
+// Filling the checker's panel a choice at a time, and a marked moment shown again.
 #include "displays/PlayCheckView.h"
 
 #include <algorithm>
@@ -88,6 +88,11 @@ Sequence PlayCheckView::checkRound(RoundRecord round) {
         checker_ = std::make_shared<PlayChecker>();
     }
     fillRows();
+    for (const PlayChecker::BeforePlay& choice : PlayChecker::choicesBeforePlay(round)) {
+        decisions_.push_back(checker_->check(round, choice));
+        fillRows();
+        co_await nextFrame();
+    }
     for (int t = 1; t <= static_cast<int>(round.tricks.size()); ++t) {
         decisions_.push_back(checker_->check(round, t));
         fillRows();
@@ -100,12 +105,19 @@ Sequence PlayCheckView::checkRound(RoundRecord round) {
 
 void PlayCheckView::fillRows() {
     setText(summary, checking_ ? kChecking : PlayCheckText::summary(decisions_));
+    const std::size_t count = std::max(decisions_.size(), rowsAtFullSpacing);
+    const float spacing =
+        rowSpacing * static_cast<float>(rowsAtFullSpacing) / static_cast<float>(count);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         Row& row = rows[k];
         const bool known = k < decisions_.size();
         setShown(row.row, known);
         if (!known) {
             continue;
+        }
+        if (row.row != nullptr && rowSpacing > 0.0F) {
+            const Vec3 at = row.row->localPosition();
+            row.row->setLocalPosition({at.x, firstRowY - spacing * static_cast<float>(k), at.z});
         }
         const CheckedDecision& d = decisions_[k];
         setText(row.text, PlayCheckText::line(d, stake()));
@@ -121,6 +133,7 @@ void PlayCheckView::showMoment(std::size_t index) {
     const CheckedDecision& d = decisions_[index];
     setText(momentHeading, PlayCheckText::momentHeading(d));
     setText(momentText, PlayCheckText::line(d, stake()));
+    centreHand(d.hand.size());
     for (std::size_t i = 0; i < handCards.size(); ++i) {
         const bool held = i < d.hand.size();
         if (handCards[i] != nullptr) {
@@ -129,10 +142,15 @@ void PlayCheckView::showMoment(std::size_t index) {
                 handCards[i]->setPicture(faceOf(d.hand[i]));
             }
         }
-        setShown(playedFrames[i], held && d.hand[i] == d.played);
-        setShown(expertFrames[i], held && d.hand[i] == d.expert && d.expert != d.played);
+        const bool cards = d.kind != CheckedDecision::Kind::Trump;
+        setShown(playedFrames[i], cards && held && d.hand[i] == d.played);
+        setShown(expertFrames[i], cards && held && d.hand[i] == d.expert && d.expert != d.played);
     }
     const RoundReviewText::Names names = RoundReview::seatNames();
+    if (d.kind != CheckedDecision::Kind::Card) {
+        showBeforePlay(d, names);
+        return;
+    }
     for (std::size_t i = 0; i < trickCards.size(); ++i) {
         const bool played = i < d.trickSoFar.size();
         if (trickCards[i] != nullptr) {
@@ -155,6 +173,44 @@ void PlayCheckView::showMoment(std::size_t index) {
         setText(heldText[i], names[i] + " holds " + std::to_string(view.handSize(seat)) +
                                  (view.handSize(seat) == 1 ? " card" : " cards"));
     }
+    raiseMoment();
+}
+
+void PlayCheckView::showBeforePlay(const CheckedDecision& d, const RoundReviewText::Names& names) {
+    // Before the first trick: only the card pulled from the opponent lies on the table.
+    const bool pulled = d.kind == CheckedDecision::Kind::GiveBack && !d.pulled.isNone();
+    for (std::size_t i = 0; i < trickCards.size(); ++i) {
+        const bool shownCard = i == 0 && pulled;
+        if (trickCards[i] != nullptr) {
+            trickCards[i]->gameObject().setActive(shownCard);
+            if (shownCard && faceOf) {
+                trickCards[i]->setPicture(faceOf(d.pulled));
+            }
+        }
+        const bool named = shownCard && d.giver >= 1 && d.giver <= 2;
+        setText(trickNames[i], named ? "From " + names[static_cast<std::size_t>(d.giver - 1)] : "");
+    }
+    for (Label* held : heldText) {
+        setText(held, "");
+    }
+    raiseMoment();
+}
+
+void PlayCheckView::centreHand(std::size_t cards) {
+    const float middle = (static_cast<float>(cards) - 1.0F) / 2.0F;
+    for (std::size_t i = 0; i < kHand; ++i) {
+        const float x = handSpacing * (static_cast<float>(i) - middle);
+        for (GameObject* part : {handCards[i] == nullptr ? nullptr : &handCards[i]->gameObject(),
+                                 playedFrames[i], expertFrames[i]}) {
+            if (part != nullptr) {
+                const Vec3 at = part->localPosition();
+                part->setLocalPosition({x, at.y, at.z});
+            }
+        }
+    }
+}
+
+void PlayCheckView::raiseMoment() {
     if (moment != nullptr) {
         moment->setAsLastSibling();
     }

@@ -1,4 +1,4 @@
-// The play checker over the round review: a line for each of the player's cards, the costliest
+// The play checker over the round review: a line for each of the player's choices, the costliest
 // marked, and "Show me" to see one of those moments again as the player saw it.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "displays/RoundReviewText.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
 #include "platform/Sequence.h"
@@ -22,11 +23,13 @@ class Image;
 class Label;
 class RoundReview;
 
-// The checker searches one card of the round a frame, so the panel fills in as it goes and no
+// The checker searches one choice of the round a frame, so the panel fills in as it goes and no
 // frame waits for the whole round.
 class PlayCheckView final : public Cloneable<PlayCheckView> {
   public:
-    static constexpr std::size_t kRows = 10;
+    // Trump (twice when the next two cards tie), up to eight cards handed back and the ten
+    // cards played.
+    static constexpr std::size_t kRows = 20;
     static constexpr std::size_t kHand = 10;
     static constexpr const char* kChecking = "Checking your play...";
 
@@ -52,6 +55,12 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
     std::array<Label*, 2> trickNames{};
     std::array<Label*, 2> heldText{};  // how many cards each opponent still held
     std::function<PictureRef(CardValue)> faceOf;
+    float handSpacing = 0.0F;  // between the hand's cards, which stand centred
+    // The rows stand this far apart from the first one down; past `rowsAtFullSpacing` of them
+    // they close up to fit the same height.
+    float firstRowY = 0.0F;
+    float rowSpacing = 0.0F;
+    std::size_t rowsAtFullSpacing = kRows;
 
     // Checks the round the review shows and opens the panel.
     void open();
@@ -73,6 +82,9 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
   private:
     Sequence checkRound(RoundRecord round);
     void fillRows();
+    void showBeforePlay(const CheckedDecision& d, const RoundReviewText::Names& names);
+    void raiseMoment();
+    void centreHand(std::size_t cards);
     [[nodiscard]] int stake() const;
 
     std::shared_ptr<PlayChecker> checker_;

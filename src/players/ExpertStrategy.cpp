@@ -159,11 +159,18 @@ ExpertChoice ExpertStrategy::choosePlay(const SeatView& view) {
     return choice;
 }
 
-ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
+struct ExpertStrategy::Tallied {
+    std::vector<Tally> tallies;
+    std::vector<std::size_t> live;  // the options still in the running
+    bool cut = false;               // a deal could not be drawn
+};
+
+ExpertStrategy::Tallied ExpertStrategy::trumpTallies(const SeatView& view) {
     SeededRandom random(decisionSeed(view, 1));
     constexpr int kSuits = 4;
     TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
-    std::array<Tally, 5> tallies{};
+    Tallied t;
+    t.tallies.resize(kDefer);
     const int target = view.targets[at(view.seat)];
     for (int i = 0; i < budget_.samples; ++i) {
         const RestOfDeal rest = RestOfDeal::draw(view, random);
@@ -185,9 +192,15 @@ ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
         }
         values[at(kDefer)] = rest.deferredValue(values);
         for (std::size_t k = 0; k < values.size(); ++k) {
-            tallies[k].add(values[k], target);
+            t.tallies[k].add(values[k], target);
         }
     }
+    return t;
+}
+
+ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
+    constexpr std::size_t kSuits = 4;
+    const std::vector<Tally> tallies = trumpTallies(view).tallies;
     ExpertChoice choice;
     std::size_t best = at(kDefer);
     for (std::size_t k = 0; k < kSuits; ++k) {
@@ -201,8 +214,10 @@ ExpertChoice ExpertStrategy::chooseTrump(const SeatView& view) {
     return choice;
 }
 
-ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, int s2) {
-    std::array<Tally, 2> tallies{};
+ExpertStrategy::Tallied ExpertStrategy::trumpFromTwoTallies(const SeatView& view, int s1, int s2) {
+    Tallied t;
+    t.tallies.resize(2);
+    std::vector<Tally>& tallies = t.tallies;
     SeededRandom random(decisionSeed(view, 2));
     TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
     for (int i = 0; i < budget_.samples; ++i) {
@@ -221,6 +236,11 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
         tallies[0].add(*v1, view.targets[at(view.seat)]);
         tallies[1].add(*v2, view.targets[at(view.seat)]);
     }
+    return t;
+}
+
+ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, int s2) {
+    const std::vector<Tally> tallies = trumpFromTwoTallies(view, s1, s2).tallies;
     ExpertChoice choice;
     const bool second = tallies[1].value > tallies[0].value;
     choice.suit = second ? s2 : s1;
@@ -229,13 +249,10 @@ ExpertChoice ExpertStrategy::chooseTrumpFromTwo(const SeatView& view, int s1, in
     return choice;
 }
 
-ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
-                                            std::span<const CardValue> candidates) {
-    ExpertChoice choice;
-    if (candidates.empty()) {
-        return choice;
-    }
-    choice.card = candidates.front();
+ExpertStrategy::Tallied ExpertStrategy::giveBackTallies(const SeatView& view, int giver,
+                                                        CardValue pulled,
+                                                        std::span<const CardValue> candidates,
+                                                        bool prune) {
     SeededRandom random(decisionSeed(view, 3));
     TrickSearch& search = searchFor(view.seat, kFullHand, Budgeted::ClockOnly);
     // Each option is its own record: the hand after the swap and the card the giver now holds.
@@ -247,20 +264,21 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
         after.exchanges.push_back({view.seat, giver, pulled, given});
         options.push_back(std::move(after));
     }
-    std::vector<Tally> tallies(options.size());
-    std::vector<std::size_t> live(options.size());
-    std::iota(live.begin(), live.end(), std::size_t{0});
+    Tallied t;
+    t.tallies.resize(options.size());
+    t.live.resize(options.size());
+    std::iota(t.live.begin(), t.live.end(), std::size_t{0});
     const int target = view.targets[at(view.seat)];
     for (int i = 0; i < budget_.samples; ++i) {
         const std::uint64_t dealSeed = random.range(0, 1 << 30);
         std::vector<int> values;
-        for (const std::size_t k : live) {
+        for (const std::size_t k : t.live) {
             const SeatView& option = options[k];
             SeededRandom same(dealSeed);  // the same share of the unseen cards for every option
             const auto hands = DealSampler(option).sample(same);
             if (!hands) {
-                choice.cut = true;
-                return choice;
+                t.cut = true;
+                return t;
             }
             const auto v = search.value(positionOf(option, *hands, classicFor(view.seat), 0));
             if (!v) {
@@ -268,24 +286,88 @@ ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, Car
             }
             values.push_back(*v);
         }
-        if (values.size() < live.size()) {
+        if (values.size() < t.live.size()) {
             break;
         }
-        for (std::size_t j = 0; j < live.size(); ++j) {
-            tallies[live[j]].add(values[j], target);
+        for (std::size_t j = 0; j < t.live.size(); ++j) {
+            t.tallies[t.live[j]].add(values[j], target);
         }
-        keepBetterHalf(live, tallies, i + 1, budget_.samples);
+        if (prune) {
+            keepBetterHalf(t.live, t.tallies, i + 1, budget_.samples);
+        }
     }
-    std::size_t best = live.front();
-    for (const std::size_t k : live) {
-        if (tallies[k].value > tallies[best].value) {
+    return t;
+}
+
+ExpertChoice ExpertStrategy::chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
+                                            std::span<const CardValue> candidates) {
+    ExpertChoice choice;
+    if (candidates.empty()) {
+        return choice;
+    }
+    choice.card = candidates.front();
+    const Tallied t = giveBackTallies(view, giver, pulled, candidates, true);
+    if (t.cut) {
+        choice.cut = true;
+        return choice;
+    }
+    std::size_t best = t.live.front();
+    for (const std::size_t k : t.live) {
+        if (t.tallies[k].value > t.tallies[best].value) {
             best = k;
         }
     }
     choice.card = candidates[best];
-    fill(choice, tallies[best]);
+    fill(choice, t.tallies[best]);
     choice.cut = choice.samples < budget_.samples;
     return choice;
+}
+
+namespace {
+
+ExpertOption optionOf(const Tally& t) {
+    ExpertOption o;
+    o.samples = t.count;
+    if (t.count > 0) {
+        o.value = static_cast<double>(t.value) / t.count;
+        o.payout = static_cast<double>(t.payout) / t.count;
+        o.tricks = static_cast<double>(t.tricks) / t.count;
+    }
+    return o;
+}
+
+}  // namespace
+
+std::array<ExpertOption, 5> ExpertStrategy::trumpOptions(const SeatView& view) {
+    const std::vector<Tally> tallies = trumpTallies(view).tallies;
+    std::array<ExpertOption, 5> options{};
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        options[k] = optionOf(tallies[k]);
+    }
+    return options;
+}
+
+std::array<ExpertOption, 2> ExpertStrategy::trumpFromTwoOptions(const SeatView& view, int s1,
+                                                                int s2) {
+    const std::vector<Tally> tallies = trumpFromTwoTallies(view, s1, s2).tallies;
+    return {optionOf(tallies[0]), optionOf(tallies[1])};
+}
+
+std::vector<ExpertOption> ExpertStrategy::giveBackOptions(const SeatView& view, int giver,
+                                                          CardValue pulled,
+                                                          std::span<const CardValue> candidates) {
+    std::vector<ExpertOption> options;
+    if (candidates.empty()) {
+        return options;
+    }
+    const Tallied t = giveBackTallies(view, giver, pulled, candidates, false);
+    if (t.cut) {
+        return options;  // no deal fits the record: nothing can be said
+    }
+    for (const Tally& tally : t.tallies) {
+        options.push_back(optionOf(tally));
+    }
+    return options;
 }
 
 }  // namespace th

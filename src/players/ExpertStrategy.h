@@ -43,6 +43,15 @@ struct ExpertChoice {
     bool cut = false;
 };
 
+// One option of a decision, averaged over the deals searched: the search's own value (a point
+// a trick), the stakes back and the tricks taken.
+struct ExpertOption {
+    double value = 0;
+    double payout = 0;
+    double tricks = 0;
+    int samples = 0;
+};
+
 class ExpertStrategy {
   public:
     // The seating tells it which seats follow the Classic rules: the Expert then plays each deal
@@ -62,6 +71,13 @@ class ExpertStrategy {
     ExpertChoice chooseGiveBack(const SeatView& view, int giver, CardValue pulled,
                                 std::span<const CardValue> candidates);
 
+    // Every option of those decisions on the same deals, none dropped part way: for trump the
+    // suits 1..4 and then leaving it to the next two cards; for a give-back one per candidate.
+    std::array<ExpertOption, 5> trumpOptions(const SeatView& view);
+    std::array<ExpertOption, 2> trumpFromTwoOptions(const SeatView& view, int s1, int s2);
+    std::vector<ExpertOption> giveBackOptions(const SeatView& view, int giver, CardValue pulled,
+                                              std::span<const CardValue> candidates);
+
     [[nodiscard]] const ExpertSeating& seating() const { return seating_; }
     [[nodiscard]] const ExpertBudget& budget() const { return budget_; }
 
@@ -73,6 +89,13 @@ class ExpertStrategy {
     [[nodiscard]] int classicFor(int seat) const {
         return seating_.classicSeats() & ~(1 << (seat - 1));
     }
+
+    struct Tallied;
+    // The options' running totals; with `prune` the worse half drops out part way.
+    Tallied trumpTallies(const SeatView& view);
+    Tallied trumpFromTwoTallies(const SeatView& view, int s1, int s2);
+    Tallied giveBackTallies(const SeatView& view, int giver, CardValue pulled,
+                            std::span<const CardValue> candidates, bool prune);
 
     std::uint64_t decisionSeed(const SeatView& view, int kind) const;
     std::chrono::steady_clock::time_point deadline() const;

@@ -6,6 +6,7 @@
 
 #include "platform/Random.h"
 #include "players/DealSpace.h"
+#include "players/ExpertStrategy.h"
 #include "players/TrickSearch.h"
 #include "table/TrickRules.h"
 
@@ -56,7 +57,13 @@ struct Totals {
 }  // namespace
 
 PlayChecker::PlayChecker(Budget budget)
-    : budget_(budget), search_(std::make_unique<TrickSearch>(kPlayerSeat)) {}
+    : budget_(budget),
+      search_(std::make_unique<TrickSearch>(kPlayerSeat)),
+      expert_(std::make_unique<ExpertStrategy>(
+          1, ExpertBudget{.samples = budget.dealsBeforePlay,
+                          .timeCap = std::chrono::milliseconds{0},
+                          .fullSearchCards = budget.fullSearchCards,
+                          .horizon = budget.horizon})) {}
 
 PlayChecker::PlayChecker() : PlayChecker(Budget{}) {}
 

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "cards/Deck.h"
 #include "platform/Random.h"
+#include "players/CardMask.h"
+#include "players/ExpertStrategy.h"
 #include "players/PlayChecker.h"
 #include "players/TrickSearch.h"
 #include "table/TableState.h"
@@ -21,6 +25,29 @@ using Hands = std::array<std::vector<CardValue>, 3>;
 
 std::size_t at(int seat) {
     return static_cast<std::size_t>(seat - 1);
+}
+
+// Every card a random legal one, the trump chooser leading the first trick.
+void playAtRandom(RoundRecord& r, Hands& hands, SeededRandom& random) {
+    int leader = r.trumpChooser;
+    for (int t = 0; t < TableState::kTricksPerRound; ++t) {
+        RoundRecord::Trick trick;
+        trick.leader = leader;
+        std::vector<Move> moves;
+        for (int k = 0, seat = leader; k < 3; ++k, seat = TableState::nextPlayer(seat)) {
+            auto& hand = hands[at(seat)];
+            const std::vector<CardValue> legal = TrickRules::legalMoves(hand, moves);
+            const CardValue card =
+                legal[static_cast<std::size_t>(random.range(0, static_cast<int>(legal.size())))];
+            hand.erase(std::find(hand.begin(), hand.end(), card));
+            moves.emplace_back(card, seat);
+            trick.cards[at(seat)] = card;
+        }
+        trick.winner = TrickRules::winner(moves, r.trumpSuit);
+        leader = trick.winner;
+        r.tricks.push_back(trick);
+    }
+    r.finished = true;
 }
 
 // A whole round at random: a deal, an exchange of the player with seat 1 now and then, and
@@ -48,25 +75,7 @@ RoundRecord randomRound(std::uint64_t seed) {
         std::replace(mine.begin(), mine.end(), given, pulled);
         r.exchanges.push_back({3, 1, 1, {pulled}, {given}});
     }
-    int leader = r.trumpChooser;
-    for (int t = 0; t < TableState::kTricksPerRound; ++t) {
-        RoundRecord::Trick trick;
-        trick.leader = leader;
-        std::vector<Move> moves;
-        for (int k = 0, seat = leader; k < 3; ++k, seat = TableState::nextPlayer(seat)) {
-            auto& hand = hands[at(seat)];
-            const std::vector<CardValue> legal = TrickRules::legalMoves(hand, moves);
-            const CardValue card =
-                legal[static_cast<std::size_t>(random.range(0, static_cast<int>(legal.size())))];
-            hand.erase(std::find(hand.begin(), hand.end(), card));
-            moves.emplace_back(card, seat);
-            trick.cards[at(seat)] = card;
-        }
-        trick.winner = TrickRules::winner(moves, r.trumpSuit);
-        leader = trick.winner;
-        r.tricks.push_back(trick);
-    }
-    r.finished = true;
+    playAtRandom(r, hands, random);
     return r;
 }
 
@@ -241,6 +250,237 @@ TEST(PlayChecker, ADamagedRecordIsCheckedWithoutHarmAndCostsNothing) {
             }
         }
     }
+}
+
+// A round dealt as the dealer deals it (five cards a seat from the seat with the target 5 on,
+// then the rest), trump named by the player, and the player pulling two cards from seat 1 and
+// handing back two of its own at random; the tricks as in randomRound.
+struct DealtRound {
+    RoundRecord round;
+    std::vector<CardValue> firstFive;
+    std::array<std::vector<CardValue>, 2> handBeforePair;
+};
+
+DealtRound dealtRound(std::uint64_t seed) {
+    SeededRandom random{seed * 7919};
+    DealtRound out;
+    RoundRecord& r = out.round;
+    r.dealNumber = seed;
+    r.sevensAreHigh = random.range(0, 2) == 1;
+    r.targets = {2, 3, 5};
+    r.trumpChooser = 3;
+    r.trumpSuit = random.range(1, 5);
+    SeededRandom dealRandom{r.dealNumber};
+    Deck deck(r.sevensAreHigh, dealRandom);
+    Hands hands;
+    for (const int flight : {5, 5}) {
+        for (const int seat : {3, 2, 1}) {
+            for (int i = 0; i < flight; ++i) {
+                hands[at(seat)].push_back(deck.dealCardValue());
+            }
+        }
+    }
+    out.firstFive.assign(hands[2].begin(), hands[2].begin() + 5);
+    RoundRecord::Exchange e{3, 1, 2, {}, {}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        out.handBeforePair[i] = hands[2];
+        auto& mine = hands[2];
+        auto& theirs = hands[0];
+        const CardValue pulled = theirs[static_cast<std::size_t>(random.range(0, 10))];
+        const CardValue given = mine[static_cast<std::size_t>(random.range(0, 10))];
+        std::replace(theirs.begin(), theirs.end(), pulled, given);
+        std::replace(mine.begin(), mine.end(), given, pulled);
+        e.pulled.push_back(pulled);
+        e.given.push_back(given);
+    }
+    r.exchanges.push_back(e);
+    playAtRandom(r, hands, random);
+    return out;
+}
+
+constexpr int kFewDeals = 6;  // fewer than the Expert needs to drop options part way
+
+PlayChecker::Budget fewDeals() {
+    PlayChecker::Budget b;
+    b.dealsBeforePlay = kFewDeals;
+    return b;
+}
+
+ExpertStrategy sameExpert() {
+    return ExpertStrategy(
+        1, ExpertBudget{.samples = kFewDeals, .timeCap = std::chrono::milliseconds{0}});
+}
+
+TEST(PlayChecker, TheChoicesBeforePlayAreTheRecordsOfTheDealMadeAgain) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const DealtRound dealt = dealtRound(seed);
+        const auto choices = PlayChecker::choicesBeforePlay(dealt.round);
+        ASSERT_EQ(choices.size(), 3U);
+        EXPECT_EQ(choices[0].kind, CheckedDecision::Kind::Trump);
+        const auto trump = PlayChecker::viewBefore(dealt.round, choices[0]);
+        ASSERT_TRUE(trump.has_value());
+        EXPECT_EQ(trump->hand, dealt.firstFive);
+        EXPECT_EQ(trump->trumpSuit, 0);
+        EXPECT_TRUE(trump->exchanges.empty());
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(choices[i + 1].kind, CheckedDecision::Kind::GiveBack);
+            EXPECT_EQ(choices[i + 1].pair, i);
+            const auto give = PlayChecker::viewBefore(dealt.round, choices[i + 1]);
+            ASSERT_TRUE(give.has_value());
+            EXPECT_EQ(CardBits::of(give->hand), CardBits::of(dealt.handBeforePair[i]));
+            EXPECT_EQ(give->hand.size(), 10U);
+            EXPECT_EQ(give->trumpSuit, dealt.round.trumpSuit);
+            EXPECT_EQ(give->exchanges.size(), i) << "the pairs before this one";
+        }
+    }
+    // A record the deal number does not deal, or whose trump another seat named.
+    struct Case {
+        const char* name;
+        std::function<void(RoundRecord&)> spoil;
+        std::size_t choices;
+    };
+    const std::vector<Case> cases{
+        {"another deal number", [](RoundRecord& r) { r.dealNumber += 1; }, 0},
+        {"a card handed back it never held",
+         [](RoundRecord& r) { r.exchanges[0].given[1] = r.exchanges[0].pulled[0]; }, 0},
+        {"a trick short", [](RoundRecord& r) { r.tricks.pop_back(); }, 0},
+        {"trump named by seat 1", [](RoundRecord& r) { r.trumpChooser = 1; }, 2},
+    };
+    for (const Case& c : cases) {
+        DealtRound dealt = dealtRound(3);
+        c.spoil(dealt.round);
+        EXPECT_EQ(PlayChecker::choicesBeforePlay(dealt.round).size(), c.choices) << c.name;
+    }
+}
+
+TEST(PlayChecker, TrumpAndGiveBackCostsAreTheExpertsOwnValuesOfTheSamePositions) {
+    int costly = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        DealtRound dealt = dealtRound(seed);
+        PlayChecker checker(fewDeals());
+        const auto choices = PlayChecker::choicesBeforePlay(dealt.round);
+        ASSERT_EQ(choices.size(), 3U);
+
+        // Trump: the Expert's suit is the one it names, and naming it costs nothing.
+        const SeatView trumpView = *PlayChecker::viewBefore(dealt.round, choices[0]);
+        const ExpertChoice named = sameExpert().chooseTrump(trumpView);
+        const CheckedDecision trump = checker.check(dealt.round, choices[0]);
+        EXPECT_EQ(trump.named, dealt.round.trumpSuit);
+        EXPECT_EQ(trump.deals, kFewDeals);
+        if (trump.valueLost > 0) {
+            ++costly;
+            EXPECT_EQ(trump.expertSuit, named.suit);
+            EXPECT_GE(trump.valueLost, 0.0);
+        } else {
+            EXPECT_EQ(trump.expertSuit, trump.named);
+        }
+        if (named.suit <= 4) {
+            RoundRecord asExpert = dealt.round;
+            asExpert.trumpSuit = named.suit;
+            EXPECT_EQ(checker.check(asExpert, choices[0]).valueLost, 0.0);
+        }
+
+        // Each card handed back against the Expert's value of that card alone, on its deals.
+        for (std::size_t i = 1; i < choices.size(); ++i) {
+            const SeatView view = *PlayChecker::viewBefore(dealt.round, choices[i]);
+            const RoundRecord::Exchange& e = dealt.round.exchanges[0];
+            const CheckedDecision d = checker.check(dealt.round, choices[i]);
+            EXPECT_EQ(d.pulled, e.pulled[i - 1]);
+            EXPECT_EQ(d.played, e.given[i - 1]);
+            const ExpertChoice best = sameExpert().chooseGiveBack(view, 1, d.pulled, view.hand);
+            const std::vector<CardValue> mine{d.played};
+            const std::vector<CardValue> theirs{best.card};
+            const ExpertChoice alone = sameExpert().chooseGiveBack(view, 1, d.pulled, mine);
+            const ExpertChoice bestAlone = sameExpert().chooseGiveBack(view, 1, d.pulled, theirs);
+            EXPECT_EQ(bestAlone.payout, best.payout);
+            if (best.card == d.played) {
+                EXPECT_EQ(d.valueLost, 0.0);
+            }
+            if (d.valueLost == 0.0) {
+                EXPECT_EQ(d.expert, d.played);
+                continue;
+            }
+            EXPECT_EQ(d.expert, best.card);
+            EXPECT_NEAR(d.tricksLost, best.tricks - alone.tricks, 1e-9);
+            EXPECT_NEAR(d.stakesLost, best.payout - alone.payout, 1e-9);
+            EXPECT_GT(d.valueLost, 0.0);
+            ++costly;
+        }
+    }
+    EXPECT_GT(costly, 2) << "random cards handed back cost something now and then";
+}
+
+// A deal whose two cards after the first fives tie, the player choosing the second one's suit.
+RoundRecord tiedRound() {
+    constexpr int kDeciding = 15;
+    for (std::uint64_t seed = 1;; ++seed) {
+        SeededRandom dealRandom{seed};
+        Deck deck(true, dealRandom);
+        if (deck.showCardValue(kDeciding).rank != deck.showCardValue(kDeciding + 1).rank) {
+            continue;
+        }
+        RoundRecord r;
+        r.dealNumber = seed;
+        r.targets = {2, 3, 5};
+        r.trumpChooser = 3;
+        r.naming = RoundRecord::Naming::ChosenFromTwo;
+        r.decidingCards = {deck.showCardValue(kDeciding), deck.showCardValue(kDeciding + 1)};
+        r.trumpSuit = r.decidingCards[1].suit;
+        Hands hands;
+        for (const int flight : {5, 2, 3}) {
+            for (const int seat : {3, 2, 1}) {
+                for (int i = 0; i < flight; ++i) {
+                    hands[at(seat)].push_back(deck.dealCardValue());
+                }
+            }
+        }
+        SeededRandom random{seed};
+        playAtRandom(r, hands, random);
+        return r;
+    }
+}
+
+TEST(PlayChecker, ATrumpChosenBetweenTwoTiedCardsIsWeighedOnTheSevenCards) {
+    const RoundRecord round = tiedRound();
+    const auto choices = PlayChecker::choicesBeforePlay(round);
+    ASSERT_EQ(choices.size(), 2U) << "leaving it to the next two cards, then the tie";
+    ASSERT_TRUE(choices[1].fromTwo);
+    const SeatView view = *PlayChecker::viewBefore(round, choices[1]);
+    ASSERT_EQ(view.hand.size(), 7U);
+    EXPECT_EQ(view.hand[5], round.decidingCards[0]);
+    EXPECT_EQ(view.hand[6], round.decidingCards[1]);
+    PlayChecker checker(fewDeals());
+    EXPECT_EQ(checker.check(round, choices[0]).named, 5);
+    const int s1 = round.decidingCards[0].suit;
+    const int s2 = round.decidingCards[1].suit;
+    const ExpertChoice best = sameExpert().chooseTrumpFromTwo(view, s1, s2);
+    int costly = 0;
+    for (const int suit : {s1, s2}) {
+        SCOPED_TRACE("chose suit " + std::to_string(suit));
+        RoundRecord chose = round;
+        chose.trumpSuit = suit;
+        const CheckedDecision d = checker.check(chose, choices[1]);
+        EXPECT_TRUE(d.fromTwo);
+        EXPECT_EQ(d.named, suit);
+        // Both suits the player's own: that suit's value on the same deals.
+        const ExpertChoice mine = sameExpert().chooseTrumpFromTwo(view, suit, suit);
+        if (best.suit == suit) {
+            EXPECT_EQ(d.valueLost, 0.0);
+            EXPECT_EQ(d.expertSuit, suit);
+            continue;
+        }
+        EXPECT_EQ(d.expertSuit, best.suit);
+        EXPECT_NEAR(d.tricksLost, best.tricks - mine.tricks, 1e-9);
+        EXPECT_NEAR(d.stakesLost, best.payout - mine.payout, 1e-9);
+        costly += d.valueLost > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(costly, 1) << "the worse of the two suits costs something on this deal";
+    // The deciding cards in the record differ from those the deal number deals.
+    RoundRecord wrong = round;
+    std::swap(wrong.decidingCards[0], wrong.decidingCards[1]);
+    EXPECT_TRUE(PlayChecker::choicesBeforePlay(wrong).empty());
 }
 
 TEST(PlayChecker, TheCostliestMistakesAreMarkedAtMostThree) {

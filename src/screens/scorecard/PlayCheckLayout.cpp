@@ -19,8 +19,9 @@ namespace {
 
 constexpr Vec2 kDialog{1760.0F, 1040.0F};
 constexpr float kSummaryY = 390.0F;
-constexpr float kFirstRowY = 318.0F;
-constexpr float kRowSpacing = 76.0F;
+constexpr float kFirstRowY = 330.0F;
+constexpr float kRowSpacing = 47.0F;
+constexpr std::size_t kRowsAtFullSpacing = 16;
 constexpr float kRowWidth = 1640.0F;
 constexpr float kTextWidth = 1330.0F;
 constexpr float kShowX = 700.0F;
@@ -51,10 +52,11 @@ void buildRows(MenuKit& kit, GameObject& dialog, PlayCheckView& view) {
         row.mark = &mark.gameObject();
         row.text = &kit.label(PlayCheckLayout::rowTextName(k), row.row,
                               {-kRowWidth / 2.0F + 20.0F + kTextWidth / 2.0F, 0.0F, 0.0F},
-                              {kTextWidth, kRowSpacing - 8.0F}, "", 26.0F, MenuKit::kCream,
+                              {kTextWidth, kRowSpacing - 6.0F}, "", 24.0F, MenuKit::kCream,
                               TextAlignment::Left);
-        Button& show = kit.button(PlayCheckLayout::showButtonName(k), row.row, {kShowX, 0.0F, 0.0F},
-                                  {200.0F, 60.0F}, MenuArt::Face::Gold, "Show me", 28.0F);
+        Button& show =
+            kit.button(PlayCheckLayout::showButtonName(k), row.row, {kShowX, 0.0F, 0.0F},
+                       {200.0F, kRowSpacing - 5.0F}, MenuArt::Face::Gold, "Show me", 24.0F);
         show.onPress.addFor(&view, [k](PlayCheckView& v) { v.showMoment(k); });
         row.showButton = &show.gameObject();
     }
@@ -120,6 +122,10 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     auto& view = root.addComponent<PlayCheckView>();
     view.review = &review;
     view.faceOf = &faceOf;
+    view.handSpacing = kHandSpacing;
+    view.firstRowY = kFirstRowY;
+    view.rowSpacing = kRowSpacing;
+    view.rowsAtFullSpacing = kRowsAtFullSpacing;
     Image& dim = kit.picture("Check Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
