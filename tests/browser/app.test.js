@@ -11,6 +11,7 @@ const { chromium } = require("playwright-core");
 const {
   phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl,
 } = require("./phone");
+const { check, step, passedSteps } = require("./steps");
 
 const url = process.env.THREEHANDS_URL;
 const outDir = process.env.THREEHANDS_SHOTS || path.join(__dirname, "..", "..", "build", "web-test");
@@ -22,25 +23,6 @@ const seed = 3;
 const fingerCss = 40;
 const cardCss = 32;
 
-const results = [];
-function check(condition, message) {
-  if (!condition) {
-    throw new Error(message);
-  }
-}
-
-async function step(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}: ${error.message}`);
-    throw error;
-  }
-}
 
 // The game's own probe and feed addresses do not resolve on a closed test machine; the browser
 // logs each such failed fetch, which is the network's answer, not a fault of the page.
@@ -449,7 +431,7 @@ async function main() {
 }
 
 main().then(() => {
-  console.log(`${results.length} app checks passed`);
+  console.log(`${passedSteps()} app checks passed`);
 }).catch((error) => {
   console.error(error.message);
   process.exit(1);

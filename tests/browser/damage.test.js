@@ -7,6 +7,7 @@ const {
   phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
   startFeedServer, plantRecord, settingsRecord,
 } = require("./phone");
+const { check, step, passedSteps } = require("./steps");
 
 const url = process.env.THREEHANDS_URL;
 const chromiumPath = process.env.THREEHANDS_CHROMIUM || "/usr/lib/chromium/chromium";
@@ -16,24 +17,6 @@ const record = "threehands.settings";
 const aside = "threehands.settings.damaged";
 let feeds = null;
 
-let passed = 0;
-function check(condition, message) {
-  if (!condition) {
-    throw new Error(message);
-  }
-}
-
-async function step(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    ++passed;
-    console.log(`ok   ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    console.log(`FAIL ${name}: ${error.message}`);
-    throw error;
-  }
-}
 
 // Failed loads of the game's own feed addresses, which this machine cannot reach: allowed only
 // where the record that pointed the game at the test's server is the damaged one.
@@ -332,7 +315,7 @@ async function main() {
 }
 
 main().then(() => {
-  console.log(`${passed} checks passed`);
+  console.log(`${passedSteps()} checks passed`);
 }).catch((error) => {
   console.error(error.message);
   process.exit(1);

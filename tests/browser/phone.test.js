@@ -7,6 +7,7 @@ const {
   phone, stepLimitMs, launchBrowser, status, waitForStatus, tapControl, dismissUntilReady,
   dealCost, startFeedServer, plantRecord, settingsRecord,
 } = require("./phone");
+const { check, step, passedSteps } = require("./steps");
 
 const url = process.env.THREEHANDS_URL;
 const outDir = process.env.THREEHANDS_SHOTS || path.join(__dirname, "..", "..", "build", "web-test");
@@ -21,25 +22,6 @@ const menuGoalMs = 3000;
 const roundSeed = Number(process.env.THREEHANDS_SEED || 3);
 const roundNetCoins = Number(process.env.THREEHANDS_SEED_NET || 1000);
 
-const results = [];
-function check(condition, message) {
-  if (!condition) {
-    throw new Error(message);
-  }
-}
-
-async function step(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}: ${error.message}`);
-    throw error;
-  }
-}
 
 // Distinct colours in a screenshot, counted by the page itself (it decodes PNGs natively).
 async function colourCount(page, png) {
@@ -266,7 +248,7 @@ async function main() {
 }
 
 main().then(() => {
-  console.log(`${results.length} checks passed`);
+  console.log(`${passedSteps()} checks passed`);
 }).catch((error) => {
   console.error(error.message);
   process.exit(1);
