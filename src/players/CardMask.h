@@ -39,6 +39,24 @@ struct CardBits {
         }
         return m;
     }
+    // Of the legal cards, where two of a suit have no other live card between them only the
+    // higher: they take the same tricks. The high sevens beat trumps, so they stand alone.
+    [[nodiscard]] static constexpr CardMask highestOfTouching(CardMask legal, CardMask live) {
+        constexpr int kFirstHighSeven = 15;
+        CardMask chosen = 0;
+        for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+            const int at = std::countr_zero(rest);
+            const CardValue c = card(at);
+            const CardMask above = live & suit(c.suit) & ~((CardMask{2} << at) - 1);
+            const bool joinsNext = above != 0 && (legal >> std::countr_zero(above) & 1) != 0 &&
+                                   card(std::countr_zero(above)).rank < kFirstHighSeven &&
+                                   c.rank < kFirstHighSeven;
+            if (!joinsNext) {
+                chosen |= CardMask{1} << at;
+            }
+        }
+        return chosen;
+    }
     [[nodiscard]] static std::vector<CardValue> cards(CardMask m) {
         std::vector<CardValue> out;
         for (; m != 0; m &= m - 1) {

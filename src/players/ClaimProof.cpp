@@ -14,7 +14,6 @@ namespace th {
 namespace {
 
 constexpr int kTrickSize = 3;
-constexpr int kFirstHighSeven = 15;
 // The outcome of a position: the tricks each seat takes from there, four bits a seat.
 constexpr int kSeatBits = 4;
 constexpr int kMixed = -1;   // two lines of play end differently
@@ -142,19 +141,7 @@ class LineWalk {
         for (int i = 0; i < trickLen_; ++i) {
             live |= CardBits::bit(trickCards_[static_cast<std::size_t>(i)]);
         }
-        CardMask chosen = 0;
-        for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
-            const int index = std::countr_zero(rest);
-            const CardValue card = CardBits::card(index);
-            const CardMask above = live & CardBits::suit(card.suit) & ~((CardMask{2} << index) - 1);
-            const bool joinsNext = above != 0 && (legal >> std::countr_zero(above) & 1) != 0 &&
-                                   CardBits::card(std::countr_zero(above)).rank < kFirstHighSeven &&
-                                   card.rank < kFirstHighSeven;
-            if (!joinsNext) {
-                chosen |= CardMask{1} << index;
-            }
-        }
-        return chosen;
+        return CardBits::highestOfTouching(legal, live);
     }
 
     long long& nodes_;

@@ -84,20 +84,7 @@ CardMask TrickSearch::candidates(int mover) const {
     }
     // Of cards with no other seat's card between them only the highest need be tried; the
     // high sevens beat trumps, so they stand alone.
-    const CardMask live = liveCards();
-    CardMask chosen = 0;
-    for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
-        const int index = std::countr_zero(rest);
-        const CardValue card = CardBits::card(index);
-        const CardMask above = live & CardBits::suit(card.suit) & ~((CardMask{2} << index) - 1);
-        const bool joinsNext = above != 0 && (legal >> std::countr_zero(above) & 1) != 0 &&
-                               CardBits::card(std::countr_zero(above)).rank < kFirstHighSeven &&
-                               card.rank < kFirstHighSeven;
-        if (!joinsNext) {
-            chosen |= CardMask{1} << index;
-        }
-    }
-    return chosen;
+    return CardBits::highestOfTouching(legal, liveCards());
 }
 
 std::uint64_t TrickSearch::key() const {
