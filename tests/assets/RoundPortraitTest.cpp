@@ -46,7 +46,7 @@ TEST(RoundPortraitTest, TheMiddleSquareIsKeptAtItsAspectAndClearedOutsideTheCirc
         EXPECT_EQ(round.pixel(mid, mid)[3], 255);
         EXPECT_GT(round.pixel(mid, 0)[3], 100) << "the circle touches the frame's top";
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{c.side - 1, 0},
-                                  std::pair{0, c.side - 1}, std::pair{c.side - 1, c.side - 1}}) {
+                                   std::pair{0, c.side - 1}, std::pair{c.side - 1, c.side - 1}}) {
             EXPECT_EQ(round.pixel(x, y)[3], 0) << "corner " << x << "," << y;
         }
     }
