@@ -13,7 +13,9 @@ std::size_t at(int oneBased) {
     return static_cast<std::size_t>(oneBased - 1);
 }
 
-CardMask voidMask(const SeatView& view, int seat) {
+}  // namespace
+
+CardMask DealSampler::voidCards(const SeatView& view, int seat) {
     CardMask m = 0;
     for (int suit = 1; suit <= 4; ++suit) {
         if (view.voids[at(seat)][at(suit)]) {
@@ -22,8 +24,6 @@ CardMask voidMask(const SeatView& view, int seat) {
     }
     return m;
 }
-
-}  // namespace
 
 DealSampler::DealSampler(const SeatView& view) : seat_(view.seat), trumpSuit_(view.trumpSuit) {
     others_ = {TableState::nextPlayer(seat_),
@@ -38,7 +38,7 @@ DealSampler::DealSampler(const SeatView& view) : seat_(view.seat), trumpSuit_(vi
         seen |= CardBits::bit(m.cardValue);
     }
     unseen_ = deck & ~seen;
-    const std::array<CardMask, 2> voids{voidMask(view, others_[0]), voidMask(view, others_[1])};
+    const std::array<CardMask, 2> voids{voidCards(view, others_[0]), voidCards(view, others_[1])};
     forced_[0] = unseen_ & voids[1] & ~voids[0];
     forced_[1] = unseen_ & voids[0] & ~voids[1];
     free_ = unseen_ & ~voids[0] & ~voids[1];

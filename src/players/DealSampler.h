@@ -21,6 +21,9 @@ class DealSampler {
     // few times; past that the fact gives way). None when the record allows no deal.
     std::optional<std::array<CardMask, 3>> sample(Random& random) const;
 
+    // Every card of the suits `seat` has shown it lacks.
+    [[nodiscard]] static CardMask voidCards(const SeatView& view, int seat);
+
     // The cards no seat has shown: not held by the seat, not played, not known elsewhere.
     [[nodiscard]] CardMask unseen() const { return unseen_; }
     [[nodiscard]] bool consistent() const { return consistent_; }

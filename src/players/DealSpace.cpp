@@ -2,22 +2,13 @@
 #include "players/DealSpace.h"
 
 #include "cards/Deck.h"
+#include "players/DealSampler.h"
 
 namespace th {
 namespace {
 
 std::size_t at(int oneBased) {
     return static_cast<std::size_t>(oneBased - 1);
-}
-
-CardMask voidMask(const SeatView& view, int seat) {
-    CardMask m = 0;
-    for (int suit = 1; suit <= TableState::kSuits; ++suit) {
-        if (view.voids[at(seat)][at(suit)]) {
-            m |= CardBits::suit(suit);
-        }
-    }
-    return m;
 }
 
 }  // namespace
@@ -34,7 +25,8 @@ DealSpace::DealSpace(const SeatView& view) {
         seen |= CardBits::bit(m.cardValue);
     }
     const CardMask unseen = CardBits::of(Deck::buildOrder(view.sevensHigh)) & ~seen;
-    const std::array<CardMask, 2> voids{voidMask(view, others_[0]), voidMask(view, others_[1])};
+    const std::array<CardMask, 2> voids{DealSampler::voidCards(view, others_[0]),
+                                        DealSampler::voidCards(view, others_[1])};
     consistent_ = CardBits::count(hands_[at(seat)]) == view.handSize(seat) &&
                   (unseen & voids[0] & voids[1]) == 0;
     hands_[at(others_[0])] |= unseen & voids[1];

@@ -19,6 +19,26 @@ namespace th {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// A rectangle that covers no pixel.
+[[nodiscard]] inline bool empty(const PixelRect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+[[nodiscard]] inline PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (empty(a)) {
+        return b;
+    }
+    if (empty(b)) {
+        return a;
+    }
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.w, b.x + b.w);
+    const int bottom = std::max(a.y + a.h, b.y + b.h);
+    return {left, top, right - left, bottom - top};
+}
+
 // A picture of width × height fitted inside the box (or covering it) at its own aspect ratio,
 // centred.
 [[nodiscard]] inline Rect fitted(const Rect& box, int width, int height, bool cover = false) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/common/DrawGeometry.h"
+
 namespace th {
 
 PixelRect DrawnQuad::bounds() const {
@@ -22,29 +24,7 @@ PixelRect DrawnQuad::bounds() const {
     const int y = static_cast<int>(std::floor(top)) - 1;
     const PixelRect box{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
                         static_cast<int>(std::ceil(bottom)) + 1 - y};
-    return FrameDamage::intersect(box, clip);
-}
-
-PixelRect FrameDamage::intersect(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-PixelRect FrameDamage::unite(const PixelRect& a, const PixelRect& b) {
-    if (empty(a)) {
-        return b;
-    }
-    if (empty(b)) {
-        return a;
-    }
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.w, b.x + b.w);
-    const int bottom = std::max(a.y + a.h, b.y + b.h);
-    return {left, top, right - left, bottom - top};
+    return intersect(box, clip);
 }
 
 std::optional<PixelRect> FrameDamage::between(const std::vector<DrawnQuad>& before,

@@ -32,9 +32,6 @@ class FrameDamage {
     // those count as changed: more is redrawn, never less.
     [[nodiscard]] static std::optional<PixelRect> between(const std::vector<DrawnQuad>& before,
                                                           const std::vector<DrawnQuad>& after);
-    [[nodiscard]] static PixelRect intersect(const PixelRect& a, const PixelRect& b);
-    [[nodiscard]] static PixelRect unite(const PixelRect& a, const PixelRect& b);
-    [[nodiscard]] static bool empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
 };
 
 }  // namespace th

@@ -25,24 +25,6 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
 
 namespace DrawArea {
 
-bool empty(const PixelRect& r) {
-    return r.w <= 0 || r.h <= 0;
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-    if (empty(a)) {
-        return b;
-    }
-    if (empty(b)) {
-        return a;
-    }
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.w, b.x + b.w);
-    const int bottom = std::max(a.y + a.h, b.y + b.h);
-    return {left, top, right - left, bottom - top};
-}
-
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;

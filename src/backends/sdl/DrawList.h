@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/common/DrawGeometry.h"
 #include "backends/sdl/PixelRect.h"
 #include "platform/Vec2.h"
 
@@ -35,11 +36,11 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
-// The plain overlap of two rectangles is intersect() of backends/common/DrawGeometry.h.
+// Overlap, union and emptiness of rectangles are those of backends/common/DrawGeometry.h.
 namespace DrawArea {
 
-[[nodiscard]] PixelRect unite(const PixelRect& a, const PixelRect& b);
-[[nodiscard]] bool empty(const PixelRect& r);
+using ::th::empty;
+using ::th::unite;
 [[nodiscard]] bool contains(const PixelRect& outer, const PixelRect& inner);
 
 // How many leading items two frames share.

@@ -140,7 +140,7 @@ bool GlSceneRenderer::draw(const Scene& scene, const Letterbox& box) {
     const std::optional<PixelRect> damage =
         full ? std::optional<PixelRect>(whole) : FrameDamage::between(last_, frame_);
     if (damage) {
-        replay(FrameDamage::intersect(*damage, whole));
+        replay(intersect(*damage, whole));
     }
     drawnOnce_ = true;
     std::swap(last_, frame_);
@@ -167,10 +167,10 @@ void GlSceneRenderer::replay(const PixelRect& area) {
     damaged_ = area;
     for (std::size_t i = 0; i < frame_.size(); ++i) {
         const DrawnQuad& q = frame_[i];
-        if (FrameDamage::empty(FrameDamage::intersect(q.bounds(), area))) {
+        if (empty(intersect(q.bounds(), area))) {
             continue;
         }
-        const PixelRect clip = FrameDamage::intersect(q.clip, area);
+        const PixelRect clip = intersect(q.clip, area);
         if (clip != scissor) {
             setScissor(clip);
         }
