@@ -22,7 +22,10 @@ void WindowManager::update() {
         DoQuit();
         return;
     }
-    if (HouseAdViews::fullScreenShown(engine())) {
+    // The advert is looked for only when the back key could act: the search walks the scene.
+    const bool backActs =
+        backAnswersNo_ || input.backPressedThisFrame() || input.backReleasedThisFrame();
+    if (backActs && HouseAdViews::fullScreenShown(engine())) {
         // The back key closes the advert over the table; it asks nothing here.
         backAnswersNo_ = false;
         return;

@@ -14,6 +14,7 @@
 
 #include "TempFolder.h"
 #include "platform/Log.h"
+#include "services/store/StoreFileSystem.h"
 
 namespace th {
 namespace {
@@ -106,6 +107,36 @@ TEST_F(SqliteSettingsStoreTest, TransactionsAreFlushedAndSingleWritesBetweenThem
     auto reopened = openStore();
     EXPECT_EQ(reopened->getInt("coins"), 9500);
     EXPECT_EQ(reopened->getString("round"), "card 1");
+}
+
+// Counted where the flushes reach the file system: a coin movement's commit returns only once
+// the log holding it is on the disk, with every write before it; the round's record written at
+// each card between coin movements waits for the next one.
+TEST_F(SqliteSettingsStoreTest, ACoinMovementReturnsFlushedAndTheCardsBetweenWaitForIt) {
+    auto store = openStore();
+    ASSERT_NE(store, nullptr);
+    for (int round = 1; round <= 3; ++round) {
+        const long before = StoreFileSystem::flushes();
+        for (int card = 1; card <= 10; ++card) {
+            store->setString("RoundInPlay",
+                             "round " + std::to_string(round) + " card " + std::to_string(card));
+            EXPECT_EQ(StoreFileSystem::flushes(), before) << "card " << card;
+            EXPECT_GT(StoreFileSystem::unflushedLogWrites(), 0) << "card " << card;
+        }
+        {
+            SettingsStore::Transaction payout(*store);
+            store->setInt("coins", 10000 + round);
+            store->appendLedger("payout", 1, 10000 + round);
+            store->deleteKey("RoundInPlay");
+            ASSERT_TRUE(payout.commit());
+        }
+        EXPECT_EQ(StoreFileSystem::flushes(), before + 1) << "one flush, of the log";
+        EXPECT_EQ(StoreFileSystem::unflushedLogWrites(), 0) << "round " << round;
+    }
+    store.reset();
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->getInt("coins"), 10003);
+    EXPECT_EQ(reopened->ledger(10).size(), 3U);
 }
 
 TEST_F(SqliteSettingsStoreTest, GarbageFileIsMovedAsideUntouched) {

@@ -12,6 +12,7 @@
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "services/store/BrokenStoreFiles.h"
+#include "services/store/StoreFileSystem.h"
 
 namespace th {
 namespace {
@@ -194,8 +195,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::filesystem:
 SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const std::filesystem::path& file,
                                                           std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     StoreFileSystem::name());
     Connection db(raw);
     if (code != SQLITE_OK) {
         return failure(code, db.get(), "open");
