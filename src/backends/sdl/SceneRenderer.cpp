@@ -79,7 +79,33 @@ void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
     shownKept_ = false;
 }
 
+void SceneRenderer::keepFramesInTexture(std::uint32_t pixelFormat) {
+    keepFrames(pixelFormat);
+    frameFormat_ = pixelFormat;
+}
+
 bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
+    if (frameFormat_ == 0) {
+        return paintChanged(scene, box);
+    }
+    if (!frame_.bind(renderer_, frameFormat_, box.targetWidth(), box.targetHeight())) {
+        // Whole frames painted on the target itself show the same, at a higher cost.
+        frame_.unbind(renderer_, false);
+        frameFormat_ = 0;
+        keptFormat_ = 0;
+        return paintChanged(scene, box);
+    }
+    if (frame_.madeAnew()) {
+        shownKept_ = false;
+    }
+    currentClip_ = {-1, -1, -1, -1};
+    const bool changed = paintChanged(scene, box);
+    frame_.unbind(renderer_, changed);
+    currentClip_ = {-1, -1, -1, -1};
+    return changed;
+}
+
+bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
     if (keptFormat_ == 0) {
         draw(scene, box);
         return true;
@@ -143,6 +169,7 @@ bool SceneRenderer::keepBottom(std::size_t count) {
             return false;
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
     }
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
         return false;
@@ -152,7 +179,7 @@ bool SceneRenderer::keepBottom(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         execute(items_[i], whole);
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frameFormat_ != 0 ? frame_.texture() : nullptr);
     currentClip_ = {-1, -1, -1, -1};
     keptCount_ = count;
     keptItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));

@@ -157,10 +157,16 @@ bool SdlWindowBackend::open() {
 void SdlWindowBackend::makeSceneRenderer() {
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     // The software renderer draws into the window's own pixels, which stay put between frames;
-    // other renderers' back buffers are undefined after a present.
+    // other renderers' back buffers are undefined after a present, so their frame is kept in a
+    // texture and only copied onto the screen.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) {
+        return;
+    }
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         scene_->keepFrames(SDL_GetWindowPixelFormat(window_));
+    } else if ((info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        scene_->keepFramesInTexture(SDL_PIXELFORMAT_ARGB8888);
     }
 }
 
