@@ -65,10 +65,13 @@ class OffscreenVideo {
 class DrawTarget {
   public:
     enum class Kind { SoftwareSurface, OpenGlWindow };
+    // How frames are kept for drawChanged: not at all, in the target's own pixels (an OpenGL
+    // window's back buffer, never swapped, keeps them too), or in a texture.
+    enum class Keeping { Nothing, OnTarget, InTexture };
     static constexpr std::uint32_t kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-    // Keeps its frames (for drawChanged) when `keep`; see ready() and error().
-    DrawTarget(Kind kind, int width, int height, bool keep)
+    // See ready() and error().
+    DrawTarget(Kind kind, int width, int height, Keeping keeping)
         : width_(width), height_(height), box_(Letterbox::fit(width, height)) {
         if (kind == Kind::SoftwareSurface) {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
@@ -84,9 +87,9 @@ class DrawTarget {
             return;
         }
         scene_ = std::make_unique<SceneRenderer>(renderer_);
-        if (keep && kind == Kind::SoftwareSurface) {
+        if (keeping == Keeping::OnTarget) {
             scene_->keepFrames(kFormat);
-        } else if (keep) {
+        } else if (keeping == Keeping::InTexture) {
             scene_->keepFramesInTexture(kFormat);
         }
     }

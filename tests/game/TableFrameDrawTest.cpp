@@ -1,5 +1,6 @@
 // Frames painted only where they changed look exactly like frames painted whole, deal and play,
-// in the software window's own pixels and in the texture an OpenGL window keeps its frame in.
+// in the software window's own pixels, an OpenGL window's back buffer and the texture an OpenGL
+// window keeps its frame in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@ using test::DrawTarget;
 struct TargetCase {
     const char* name;
     DrawTarget::Kind kind;
+    DrawTarget::Keeping keeping;
 };
 
 class TableFrameDrawTest : public TableFixture, public ::testing::WithParamInterface<TargetCase> {
@@ -44,8 +46,8 @@ TEST_P(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
     openTable();
     // A window's size, so the bars and a scaled canvas are in the picture.
     constexpr int kWidth = 1000;
-    DrawTarget kept(GetParam().kind, kWidth, 700, true);
-    DrawTarget whole(GetParam().kind, kWidth, 700, false);
+    DrawTarget kept(GetParam().kind, kWidth, 700, GetParam().keeping);
+    DrawTarget whole(GetParam().kind, kWidth, 700, DrawTarget::Keeping::Nothing);
     if (openGl && !kept.ready()) {
         GTEST_SKIP() << "no OpenGL context can be made here: " << kept.error();
     }
@@ -80,8 +82,12 @@ TEST_P(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, TableFrameDrawTest,
-    ::testing::Values(TargetCase{"SoftwareWindow", DrawTarget::Kind::SoftwareSurface},
-                      TargetCase{"OpenGlWindow", DrawTarget::Kind::OpenGlWindow}),
+    ::testing::Values(TargetCase{"SoftwareWindow", DrawTarget::Kind::SoftwareSurface,
+                                 DrawTarget::Keeping::OnTarget},
+                      TargetCase{"OpenGlBackBuffer", DrawTarget::Kind::OpenGlWindow,
+                                 DrawTarget::Keeping::OnTarget},
+                      TargetCase{"OpenGlTexture", DrawTarget::Kind::OpenGlWindow,
+                                 DrawTarget::Keeping::InTexture}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -231,7 +231,8 @@ TEST_P(WindowPresentTest, AFrameAskedForWithNothingChangedIsNotPresented) {
     const std::string renderer = GetParam().renderer;
     if (renderer == "opengl") {
         const OffscreenVideo video;
-        const DrawTarget probe(DrawTarget::Kind::OpenGlWindow, 64, 64, true);
+        const DrawTarget probe(DrawTarget::Kind::OpenGlWindow, 64, 64,
+                               DrawTarget::Keeping::Nothing);
         if (!video.started() || !probe.ready()) {
             GTEST_SKIP() << "no OpenGL context can be made here: "
                          << (video.started() ? probe.error() : video.error());

@@ -52,6 +52,9 @@ constexpr int kSteadyFrames = 8;
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), labels_(renderer) {
+    SDL_RendererInfo info{};
+    clipsMoveSampling_ =
+        SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Picture white(1, 1, "white");
     white.rgba = {255, 255, 255, 255};
     std::vector<std::uint32_t> scratch;
@@ -72,6 +75,7 @@ void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
         execute(item, whole);
     }
     finish();
+    painted_.assign(1, whole);
 }
 
 void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
@@ -115,6 +119,7 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
     if (onShown && items_ == shown_) {
         pictures_.endDraw();
         labels_.endDraw();
+        painted_.clear();
         return false;
     }
     const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : 0;
@@ -134,9 +139,12 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
         draw(scene, box);
         return true;
     }
-    PixelRect area = onShown ? DrawArea::changed(shown_, items_, keptCount_) : wholeTarget();
-    area = DrawArea::wholeItems(items_, keptCount_, area);
-    if (!DrawArea::empty(area)) {
+    if (onShown) {
+        DrawArea::changedAreas(shown_, items_, keptCount_, clipsMoveSampling_, painted_);
+    } else {
+        painted_.assign(1, wholeTarget());
+    }
+    for (const PixelRect& area : painted_) {
         setClip(area);
         SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
         for (std::size_t i = keptCount_; i < items_.size(); ++i) {
@@ -146,7 +154,7 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
         }
     }
     finish();
-    return !DrawArea::empty(area);
+    return !painted_.empty();
 }
 
 bool SceneRenderer::keepBottom(std::size_t count) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "backends/sdl/DrawList.h"
 #include "backends/sdl/FrameTexture.h"
@@ -46,6 +47,9 @@ class SceneRenderer {
     bool drawChanged(const Scene& scene, const Letterbox& box);
     // The target lost its pixels (resized, shown again): the next drawChanged paints it all.
     void forgetFrame() { shownKept_ = false; }
+    // The rectangles of target pixels the last draw or drawChanged painted (none when it
+    // painted nothing): all that a target keeping its pixels needs to show anew.
+    [[nodiscard]] const std::vector<PixelRect>& painted() const { return painted_; }
 
     [[nodiscard]] const PictureTextures& pictures() const { return pictures_; }
     [[nodiscard]] const LabelTextures& labels() const { return labels_; }
@@ -99,6 +103,10 @@ class SceneRenderer {
     // for a target that keeps its own).
     std::uint32_t frameFormat_ = 0;
     FrameTexture frame_;
+    std::vector<PixelRect> painted_;
+    // SDL's software renderer clips a scaled copy by cutting its source rectangle, which moves
+    // where it samples, so a quad is painted whole or not at all; a GPU's scissor cuts exactly.
+    bool clipsMoveSampling_ = true;
 };
 
 }  // namespace th
