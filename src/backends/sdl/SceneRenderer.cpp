@@ -52,6 +52,9 @@ constexpr int kSteadyFrames = 8;
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), labels_(renderer) {
+    SDL_RendererInfo info{};
+    clipsMoveSampling_ =
+        SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Picture white(1, 1, "white");
     white.rgba = {255, 255, 255, 255};
     std::vector<std::uint32_t> scratch;
@@ -72,6 +75,7 @@ void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
         execute(item, whole);
     }
     finish();
+    painted_.assign(1, whole);
 }
 
 void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
@@ -79,7 +83,33 @@ void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
     shownKept_ = false;
 }
 
+void SceneRenderer::keepFramesInTexture(std::uint32_t pixelFormat) {
+    keepFrames(pixelFormat);
+    frameFormat_ = pixelFormat;
+}
+
 bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
+    if (frameFormat_ == 0) {
+        return paintChanged(scene, box);
+    }
+    if (!frame_.bind(renderer_, frameFormat_, box.targetWidth(), box.targetHeight())) {
+        // Whole frames painted on the target itself show the same, at a higher cost.
+        frame_.unbind(renderer_, false);
+        frameFormat_ = 0;
+        keptFormat_ = 0;
+        return paintChanged(scene, box);
+    }
+    if (frame_.madeAnew()) {
+        shownKept_ = false;
+    }
+    currentClip_ = {-1, -1, -1, -1};
+    const bool changed = paintChanged(scene, box);
+    frame_.unbind(renderer_, changed);
+    currentClip_ = {-1, -1, -1, -1};
+    return changed;
+}
+
+bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
     if (keptFormat_ == 0) {
         draw(scene, box);
         return true;
@@ -89,6 +119,7 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
     if (onShown && items_ == shown_) {
         pictures_.endDraw();
         labels_.endDraw();
+        painted_.clear();
         return false;
     }
     const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : 0;
@@ -108,9 +139,12 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
         draw(scene, box);
         return true;
     }
-    PixelRect area = onShown ? DrawArea::changed(shown_, items_, keptCount_) : wholeTarget();
-    area = DrawArea::wholeItems(items_, keptCount_, area);
-    if (!DrawArea::empty(area)) {
+    if (onShown) {
+        DrawArea::changedAreas(shown_, items_, keptCount_, clipsMoveSampling_, painted_);
+    } else {
+        painted_.assign(1, wholeTarget());
+    }
+    for (const PixelRect& area : painted_) {
         setClip(area);
         SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
         for (std::size_t i = keptCount_; i < items_.size(); ++i) {
@@ -120,7 +154,7 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
         }
     }
     finish();
-    return !DrawArea::empty(area);
+    return !painted_.empty();
 }
 
 bool SceneRenderer::keepBottom(std::size_t count) {
@@ -143,6 +177,7 @@ bool SceneRenderer::keepBottom(std::size_t count) {
             return false;
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
     }
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
         return false;
@@ -152,7 +187,7 @@ bool SceneRenderer::keepBottom(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         execute(items_[i], whole);
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frameFormat_ != 0 ? frame_.texture() : nullptr);
     currentClip_ = {-1, -1, -1, -1};
     keptCount_ = count;
     keptItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
