@@ -19,6 +19,7 @@ class Bot;
 class GameObject;
 class Label;
 class User;
+struct RoundSettlement;
 struct SavedRound;
 
 // The rules live in TableState; this adds the pictures, the labels and the timed steps of a
@@ -136,8 +137,11 @@ class GameData final : public Cloneable<GameData>, public TableState {
     void showCard(GameObject& place, CardValue card) const;
     void setTurnIndicator(int playerID, bool shown) const;
     Sequence exchange(const SwapPlan::Step& step);
-    // Coins, counters and streaks move only when the round counts (not a deal played again).
-    void settleOutcome(int winner, int playerScore, bool counts);
+    // The settlement's coins, wins and streaks, written in the round's transaction.
+    void bookSettlement(const RoundSettlement& settlement);
+    // The settlement as the table shows it: the message line, the dealer's words, the sound
+    // and the chips flying from the pot.
+    void showSettlement(const RoundSettlement& settlement);
     void outcomeLines(const std::string& message, const std::string& bubble);
     void flyChips(int seat, int amount);
     Sequence liftWinner(int playerID);
