@@ -1,38 +1,110 @@
-// Every text a player reads is at least 11 pixels tall in an 800x450 window: the menu with each
-// of its panels open, the table and the score card.
+// Every text a player reads is at least 11 pixels tall in an 800x450 window and 11 CSS pixels
+// on an 844x390 phone: the labels of the menu with each of its panels open, the table, the
+// score card and the round review, and the corner indices of every card face shown there.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "assets/ArtCatalog.h"
+#include "assets/CardFaceLook.h"
+#include "assets/CardFacePainter.h"
+#include "assets/FaceLayout.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "players/AutoPlayer.h"
+#include "profile/UserPrefs.h"
+#include "screens/game/TableArt.h"
 
 namespace th::test {
 namespace {
 
-class TextSizeTest : public AppFixture {
+struct WindowShape {
+    int width;
+    int height;
+};
+
+// The small desktop window, and a phone held across, wider than 16:9 so fitted by its height.
+constexpr WindowShape kSmallWindow{800, 450};
+constexpr WindowShape kPhone{844, 390};
+
+class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<WindowShape> {
   protected:
-    static constexpr float kSmallWindowHeight = 450.0F;
     static constexpr float kSmallestPixels = 11.0F;
 
-    // The shown labels with text, lettered below the smallest size in the small window.
+    TextSizeTest() {
+        const WindowShape shape = GetParam();
+        pixelsPerUnit_ = std::min(static_cast<float>(shape.width) / Canvas::kWidth,
+                                  static_cast<float>(shape.height) / Canvas::kHeight);
+        engine.setViewSize({static_cast<float>(shape.width) / pixelsPerUnit_,
+                            static_cast<float>(shape.height) / pixelsPerUnit_});
+    }
+
+    // The height of an object's drawn rectangle in window pixels, its own and its parents'
+    // scales and turns included.
+    [[nodiscard]] float pixelsTall(const GameObject& o, float units) const {
+        const Vec2 up = o.worldMatrix().yAxis2D();
+        return units * std::sqrt(up.x * up.x + up.y * up.y) * pixelsPerUnit_;
+    }
+
+    // The corner index's lettering as a share of the picture's height, by the face pictures
+    // the cards can wear: the set chosen in the shop, at the table's size and the small size.
+    [[nodiscard]] std::map<const Picture*, float> indexShares() const {
+        std::map<const Picture*, float> shares;
+        const int set = UserPrefs::CardFace();
+        const CardFaceLook& look = CardFaceLook::get(set);
+        for (int i = 0; i < FaceLayout::count; ++i) {
+            faces_.push_back(ArtCatalog::cardFace(set, i));
+            shares[faces_.back().get()] =
+                CardFacePainter::indexLettering(look) / static_cast<float>(CardFacePainter::height);
+            faces_.push_back(TableArt::smallFace(FaceLayout::suit(i), FaceLayout::rank(i)));
+            shares[faces_.back().get()] = CardFacePainter::smallIndexLettering() /
+                                          static_cast<float>(CardFacePainter::smallHeight);
+        }
+        return shares;
+    }
+
+    [[nodiscard]] static bool shownText(const GameObject& o, const Label* label) {
+        return label != nullptr && label->isActiveAndEnabled() && !label->text().empty() &&
+               o.activeInHierarchy();
+    }
+
+    // The drawn height of a card picture in its rectangle, kept at the picture's shape.
+    [[nodiscard]] static float drawnHeight(const GameObject& o, const Image& image) {
+        const Picture& picture = *image.picture();
+        const float h = o.size().y;
+        if (!image.preserveAspect() || picture.empty()) {
+            return h;
+        }
+        const float aspect = static_cast<float>(picture.height) / static_cast<float>(picture.width);
+        return std::min(h, o.size().x * aspect);
+    }
+
+    // The shown labels lettered, and the shown card faces indexed, below the smallest size.
     [[nodiscard]] std::vector<std::string> tooSmall() const {
         std::vector<std::string> found;
-        const float pixelsPerUnit = kSmallWindowHeight / Canvas::kHeight;
+        const std::map<const Picture*, float> shares = indexShares();
+        const auto report = [&](const GameObject& o, const std::string& what, float pixels) {
+            if (pixels + 0.01F < kSmallestPixels) {
+                found.push_back(o.name() + " [" + what + "] " + std::to_string(pixels) + " px");
+            }
+        };
         engine.scene().forEach(
             [&](GameObject& o) {
                 const auto* label = o.getComponent<Label>();
-                if (label == nullptr || !label->isActiveAndEnabled() || label->text().empty() ||
-                    !o.activeInHierarchy()) {
+                if (shownText(o, label)) {
+                    report(o, label->text().substr(0, 24), pixelsTall(o, label->fontSize()));
+                }
+                const auto* image = o.getComponent<Image>();
+                if (image == nullptr || !image->isActiveAndEnabled() || !o.activeInHierarchy() ||
+                    image->picture() == nullptr) {
                     return;
                 }
-                const Vec2 up = o.worldMatrix().yAxis2D();
-                const float scale = std::sqrt(up.x * up.x + up.y * up.y);
-                const float pixels = label->fontSize() * scale * pixelsPerUnit;
-                if (pixels + 0.01F < kSmallestPixels) {
-                    found.push_back(o.name() + " [" + label->text().substr(0, 24) + "] " +
-                                    std::to_string(pixels) + " px");
+                const auto share = shares.find(image->picture().get());
+                if (share != shares.end()) {
+                    report(o, "card index", pixelsTall(o, drawnHeight(o, *image) * share->second));
                 }
             },
             false);
@@ -46,9 +118,13 @@ class TextSizeTest : public AppFixture {
         }
         EXPECT_TRUE(small.empty()) << where << ":" << list;
     }
+
+  private:
+    float pixelsPerUnit_ = 1.0F;
+    mutable std::vector<PictureRef> faces_;
 };
 
-TEST_F(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
+TEST_P(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
     openMenu();
     driver.advance(1.0);
     expectReadable("the menu");
@@ -63,7 +139,7 @@ TEST_F(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
     }
 }
 
-TEST_F(TextSizeTest, TheTableAndTheScoreCardReadAtElevenPixels) {
+TEST_P(TextSizeTest, TheTableAndTheScoreCardReadAtElevenPixels) {
     AutoPlayer::enabled = true;
     openMenu();
     tap("Play");
@@ -80,6 +156,12 @@ TEST_F(TextSizeTest, TheTableAndTheScoreCardReadAtElevenPixels) {
     tap("Review Round Button");
     expectReadable("the round review");
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, TextSizeTest, ::testing::Values(kSmallWindow, kPhone),
+                         [](const ::testing::TestParamInfo<WindowShape>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
 
 }  // namespace
 }  // namespace th::test

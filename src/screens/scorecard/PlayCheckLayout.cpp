@@ -144,7 +144,7 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     // On the review, beside its heading.
     if (GameObject* reviewDialog = engine.findIncludingInactive("Review Dialog")) {
         Button& open = kit.button(kOpenButton, reviewDialog, {660.0F, 385.0F, 0.0F},
-                                  {330.0F, 70.0F}, MenuArt::Face::Gold, "Check my play", 30.0F);
+                                  {330.0F, 70.0F}, MenuArt::Face::Gold, "Check my play", 31.0F);
         open.onPress.addFor(&view, [](PlayCheckView& v) { v.open(); });
     }
     return view;
