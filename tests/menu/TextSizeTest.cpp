@@ -12,11 +12,16 @@
 #include "assets/CardFaceLook.h"
 #include "assets/CardFacePainter.h"
 #include "assets/FaceLayout.h"
+#include "displays/PlayCheckView.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "players/AutoPlayer.h"
+#include "players/TrumpSelection.h"
 #include "profile/UserPrefs.h"
+#include "screens/game/LastTrickView.h"
 #include "screens/game/TableArt.h"
+#include "screens/scorecard/PlayCheckLayout.h"
+#include "table/GameData.h"
 
 namespace th::test {
 namespace {
@@ -155,6 +160,71 @@ TEST_P(TextSizeTest, TheTableAndTheScoreCardReadAtElevenPixels) {
     expectReadable("the score card");
     tap("Review Round Button");
     expectReadable("the round review");
+}
+
+// The panels a player opens at the table, the trump choice and the hint.
+TEST_P(TextSizeTest, TheTablesPanelsAndTheTrumpChoiceReadAtElevenPixels) {
+    random = SeededRandom{1};  // deals the player the 5 to name trump with
+    openMenu();
+    tap("Play");
+    ASSERT_TRUE(reach("Game"));
+    driver.advance(1.0);
+    for (const Key panel : {Key::C, Key::F1}) {
+        driver.key(panel);
+        driver.advance(0.6);
+        expectReadable("the table with " + std::string(keyName(panel)));
+        driver.key(panel);
+        driver.advance(0.6);
+    }
+    const auto* trump = GameData::instance->getComponent<TrumpSelection>();
+    ASSERT_TRUE(driver.runUntil([&] { return trump->panelShown(); }, 60.0))
+        << "with this seed the player names trump";
+    driver.advance(0.6);
+    expectReadable("the trump choice");
+    driver.key(Key::H);
+    ASSERT_TRUE(driver.runUntil([&] { return shown("HintPlate"); }, 20.0));
+    expectReadable("the hint");
+}
+
+// The last trick, and the play checker with one of its moments.
+TEST_P(TextSizeTest, TheLastTrickAndThePlayCheckerReadAtElevenPixels) {
+    AutoPlayer::enabled = true;
+    openMenu();
+    tap("Play");
+    ASSERT_TRUE(reach("Game"));
+    const auto* lastTrick = engine.findObjectOfType<LastTrickView>();
+    ASSERT_NE(lastTrick, nullptr);
+    const auto tricks = [] {
+        const auto& taken = TableState::tricksTaken;
+        return taken[0] + taken[1] + taken[2];
+    };
+    ASSERT_TRUE(driver.runUntil([&] { return tricks() == 2; }, 120.0));
+    driver.key(Key::L);
+    ASSERT_TRUE(lastTrick->isOpen());
+    driver.advance(0.6);
+    expectReadable("the last trick");
+    driver.key(Key::L);
+
+    ASSERT_TRUE(driver.runUntil([&] { return screen() == "Scorecard"; }, 900.0));
+    ASSERT_TRUE(reach("Scorecard"));
+    tap("Review Round Button");
+    tap(PlayCheckLayout::kOpenButton);
+    driver.advance(0.6);
+    expectReadable("the play checker");
+    ASSERT_TRUE(driver.runUntil(
+        [&] {
+            return !shown("Check Summary") || text("Check Summary") != PlayCheckView::kChecking;
+        },
+        10.0));
+    expectReadable("the play checker, checked");
+    std::size_t marked = 0;
+    while (marked < PlayCheckView::kRows && !shown(PlayCheckLayout::showButtonName(marked))) {
+        ++marked;
+    }
+    ASSERT_LT(marked, PlayCheckView::kRows) << "a choice is marked";
+    tap(PlayCheckLayout::showButtonName(marked));
+    driver.advance(0.6);
+    expectReadable("a moment of the play checker");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, TextSizeTest, ::testing::Values(kSmallWindow, kPhone),
