@@ -3,6 +3,7 @@
 // score card and the round review, and the corner indices of every card face shown there.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,6 +125,32 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
         EXPECT_TRUE(small.empty()) << where << ":" << list;
     }
 
+    // The play checker's rows stand one under the other, a line of text in its row or two in a
+    // taller one, and all of them above its Back button.
+    void expectRowsApart() {
+        const GameObject* back = engine.find(PlayCheckLayout::kCloseButton);
+        ASSERT_NE(back, nullptr);
+        float above = std::numeric_limits<float>::max();
+        int twoLines = 0;
+        for (std::size_t k = 0; k < PlayCheckView::kRows; ++k) {
+            const GameObject* row = engine.find("Check Row " + std::to_string(k + 1));
+            if (row == nullptr || !row->activeInHierarchy()) {
+                continue;
+            }
+            const float top = row->localPosition().y + row->size().y / 2.0F;
+            const float bottom = row->localPosition().y - row->size().y / 2.0F;
+            EXPECT_LE(top, above) << "row " << k + 1 << " over the one before";
+            const Label* line = engine.find(PlayCheckLayout::rowTextName(k))->getComponent<Label>();
+            const bool wrapped = line->text().size() > 100;  // surely more than one line
+            twoLines += wrapped ? 1 : 0;
+            EXPECT_GE(row->size().y, wrapped ? 2.0F * line->fontSize() : line->fontSize())
+                << line->text();
+            above = bottom;
+        }
+        EXPECT_GT(twoLines, 0) << "this round has a line too long for one row";
+        EXPECT_GT(above, back->localPosition().y + back->size().y / 2.0F);
+    }
+
   private:
     float pixelsPerUnit_ = 1.0F;
     mutable std::vector<PictureRef> faces_;
@@ -217,6 +244,7 @@ TEST_P(TextSizeTest, TheLastTrickAndThePlayCheckerReadAtElevenPixels) {
         },
         10.0));
     expectReadable("the play checker, checked");
+    expectRowsApart();
     std::size_t marked = 0;
     while (marked < PlayCheckView::kRows && !shown(PlayCheckLayout::showButtonName(marked))) {
         ++marked;
