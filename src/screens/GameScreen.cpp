@@ -66,9 +66,9 @@ void buildChipTemplate(GameObject& root) {
     image.setRaycastTarget(false);
     GameObject& text = root.engine().createObject("Chip Amount", &root);
     text.setLocalPosition({0.0F, -58.0F, 0.0F});
-    text.setSize({160.0F, 36.0F});
+    text.setSize({160.0F, 40.0F});
     Label& label = text.addComponent<Label>();
-    label.setFontSize(28.0F);
+    label.setFontSize(31.0F);
     label.setColor(ScreenKit::rgb(255, 236, 160));
 }
 

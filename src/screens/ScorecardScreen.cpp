@@ -123,7 +123,7 @@ GameObject& addPanel(Engine& e, GameObject& canvas) {
 
 void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
     GameObject& names = box(e, &panel, "Names", {kPanelWidth, 60}, {0, kHeadingsY, 0});
-    addText(e, names, "Round Heading", {140, 50}, {kRoundColumnX, -25, 0}, 30, kPale,
+    addText(e, names, "Round Heading", {140, 50}, {kRoundColumnX, -25, 0}, 31, kPale,
             TextAlignment::Center)
         .setText("Round");
     const std::array<Label**, 3> fields{&card.playerOne, &card.BotOne, &card.BotTwo};
@@ -133,7 +133,7 @@ void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
         *fields.at(c) = &addText(e, names, objectNames.at(c), {kSeatColumnWidth, 50},
                                  {centre, 0, 0}, 40, kGold, TextAlignment::Center);
         FittedName::attach(**fields.at(c));
-        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 27, kPale,
+        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 31, kPale,
                 TextAlignment::Left)
             .setText("Target\tWon\tScore");
     }

@@ -9,6 +9,8 @@
 
 #include "TrickStepFixture.h"
 #include "assets/ArtCatalog.h"
+#include "assets/CardFaceLook.h"
+#include "assets/CardFacePainter.h"
 #include "assets/FaceLayout.h"
 #include "cards/Deck.h"
 #include "displays/RoundResult.h"
@@ -146,9 +148,12 @@ class RoundReviewTest : public TrickStepFixture {
             for (std::size_t c = 0; c < 3; ++c) {
                 const int seat = RoundReview::seatOf(c);
                 const CardValue card = trick.cards.at(static_cast<std::size_t>(seat - 1));
-                const PictureRef face =
-                    ArtCatalog::cardFace(wornSet_, FaceLayout::index(card.suit, card.rank));
-                EXPECT_EQ(row.cards.at(c)->picture(), face) << "trick " << k + 1;
+                // The small face of the card, drawn in the look of the set the player wears.
+                const int face = FaceLayout::index(card.suit, card.rank);
+                const Picture worn = CardFacePainter::paintSmall(
+                    CardFaceLook::get(wornSet_), FaceLayout::suit(face), FaceLayout::rank(face));
+                ASSERT_NE(row.cards.at(c)->picture(), nullptr);
+                EXPECT_EQ(row.cards.at(c)->picture()->rgba, worn.rgba) << "trick " << k + 1;
                 EXPECT_EQ(row.frames.at(c)->activeSelf(), trick.winner == seat);
             }
         }

@@ -78,10 +78,10 @@ User& HandRowLayout::build(GameObject& seat, std::function<PictureRef(int)> avat
     user.userImage->setPreserveAspect(true);
 
     user.userName =
-        &addLabel(engine, seat, "PlayerName", {kPictureX, -70.0F, 0.0F}, 28.0F, kNameColour);
+        &addLabel(engine, seat, "PlayerName", {kPictureX, -70.0F, 0.0F}, 31.0F, kNameColour);
     FittedName::attach(*user.userName);
     user.userChip =
-        &addLabel(engine, seat, "PlayerCoins", {kPictureX, -104.0F, 0.0F}, 28.0F, kCoinColour);
+        &addLabel(engine, seat, "PlayerCoins", {kPictureX, -106.0F, 0.0F}, 31.0F, kCoinColour);
 
     user.cardObjects.clear();
     for (int k = 0; k < kSlots; ++k) {

@@ -33,7 +33,7 @@ std::string numbered(const char* name, int seat) {
 Label& countLabel(ScreenKit& kit, GameObject& parent, int seat, Vec3 position) {
     kit.picture(numbered("Score Plate", seat), &parent, position, {130.0F, 52.0F},
                 TableArt::plate());
-    return kit.label(numbered("Score Text", seat), &parent, position, {130.0F, 52.0F}, "0/0", 30.0F,
+    return kit.label(numbered("Score Text", seat), &parent, position, {130.0F, 52.0F}, "0/0", 31.0F,
                      kGold);
 }
 

@@ -48,13 +48,13 @@ TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const Tab
     bubble.addComponent<Button>().onPress.addFor(&tips, [](TableTips& t) { t.dismiss(); });
     Label& text =
         kit.label(kTextName, &bubble, {0.0F, 12.0F, 0.0F}, {kWidth - 60.0F, kHeight - 60.0F}, "",
-                  28.0F, MenuKit::kCream, TextAlignment::TopLeft);
+                  31.0F, MenuKit::kCream, TextAlignment::TopLeft);
     text.setWrap(true);
     text.setRaycastTarget(false);
     // Clear of the bubble's frame, in its bottom-right corner.
     Label& hint = kit.label(
-        "TipHint", &bubble, {kWidth / 2.0F - 150.0F, -kHeight / 2.0F + 33.0F, 0.0F},
-        {220.0F, 34.0F}, TableTips::kTapToClose, 27.0F, MenuKit::kMuted, TextAlignment::Right);
+        "TipHint", &bubble, {kWidth / 2.0F - 160.0F, -kHeight / 2.0F + 33.0F, 0.0F},
+        {240.0F, 38.0F}, TableTips::kTapToClose, 31.0F, MenuKit::kMuted, TextAlignment::Right);
     hint.setRaycastTarget(false);
     tips.closeHint = &hint;
     bubble.setActive(false);

@@ -37,10 +37,10 @@ GameObject& addPanel(Engine& engine, GameObject& table) {
 void addDeferCaption(Engine& engine, GameObject& button) {
     GameObject& caption = engine.createObject("DeferCaption", &button);
     caption.setLocalPosition({0.0F, -(kButtonSize / 2.0F + 24.0F), 0.0F});
-    caption.setSize({220.0F, 40.0F});
+    caption.setSize({260.0F, 44.0F});
     Label& label = caption.addComponent<Label>();
     label.setText("Next two cards");
-    label.setFontSize(27.0F);
+    label.setFontSize(31.0F);
     label.setColor(kTitleColour);
     label.setWrap(false);
 }
@@ -93,8 +93,8 @@ TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& tabl
     picture.setRaycastTarget(false);
     picture.setEnabled(false);
     selection.trumpSuitImage = &symbol;
-    selection.trumpName = &addSymbolLine(engine, symbol, "TrumpName", -64.0F, 28.0F);
-    Label& sevens = addSymbolLine(engine, symbol, "SevensHigh", -96.0F, 22.0F);
+    selection.trumpName = &addSymbolLine(engine, symbol, "TrumpName", -64.0F, 31.0F);
+    Label& sevens = addSymbolLine(engine, symbol, "SevensHigh", -102.0F, 31.0F);
     sevens.setText(TableLabels::kSevensHigh);
     selection.sevensHigh = &sevens.gameObject();
     return selection;

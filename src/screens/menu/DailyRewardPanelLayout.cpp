@@ -156,7 +156,7 @@ void DailyRewardPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, DailyReward
     ScreenKit::pinToEdge(icon.gameObject(), {0.0F, 0.5F});
     ScreenKit::pinToEdge(
         kit.label("DailyRewardCaption", refs.mainCanvas, {kIconAt.x, kIconAt.y - 76.0F, 0.0F},
-                  {200.0F, 40.0F}, "Daily Reward", 28.0F, MenuKit::kCream)
+                  {230.0F, 44.0F}, "Daily Reward", 31.0F, MenuKit::kCream)
             .gameObject(),
         {0.0F, 0.5F});
     // The menu is bare when a tap on the gift icon would reach it.

@@ -83,7 +83,7 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     });
     ScreenKit::pinToEdge(open.gameObject(), {1.0F, 0.5F});
     ScreenKit::pinToEdge(kit.label("ShopCaption", refs.mainCanvas, {850.0F, 124.0F, 0.0F},
-                                   {200.0F, 40.0F}, "Shop", 28.0F, MenuKit::kCream)
+                                   {200.0F, 44.0F}, "Shop", 31.0F, MenuKit::kCream)
                              .gameObject(),
                          {1.0F, 0.5F});
     return shop;

@@ -135,8 +135,8 @@ void WheelPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManag
                                   ArtCatalog::icon(MenuIcon::Wheel));
     open.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(true); });
     ScreenKit::pinToEdge(open.gameObject(), {0.0F, 0.5F});
-    kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 40.0F}, "Wheel",
-              30.0F, MenuKit::kCream)
+    kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 44.0F}, "Wheel",
+              31.0F, MenuKit::kCream)
         .setRaycastTarget(false);
     RewardDot::attach(kit, open.gameObject(), [&wheel] {
         wheel.refreshAvailability();
