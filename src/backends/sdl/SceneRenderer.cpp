@@ -130,9 +130,11 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
                            std::equal(keptItems_.begin(), keptItems_.end(), items_.begin());
     const bool grow = keptHolds && steadyCount_ > keptCount_ && framesSinceKept_ >= kSteadyFrames;
     if (!keptHolds || grow) {
+        // Grown, the texture keeps what it holds and takes the next quads on top.
+        const std::size_t held = grow ? keptCount_ : 0;
         keptCount_ = 0;
         if (still > 0) {
-            keepBottom(grow ? steadyCount_ : still);
+            keepBottom(held, grow ? steadyCount_ : still);
         }
     }
     if (keptCount_ == 0) {
@@ -157,7 +159,7 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
     return !painted_.empty();
 }
 
-bool SceneRenderer::keepBottom(std::size_t count) {
+bool SceneRenderer::keepBottom(std::size_t held, std::size_t count) {
     const PixelRect whole = wholeTarget();
     if (kept_ != nullptr) {
         int w = 0;
@@ -178,13 +180,16 @@ bool SceneRenderer::keepBottom(std::size_t count) {
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        held = 0;
     }
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
         return false;
     }
     currentClip_ = {-1, -1, -1, -1};
-    clear();
-    for (std::size_t i = 0; i < count; ++i) {
+    if (held == 0) {
+        clear();
+    }
+    for (std::size_t i = held; i < count; ++i) {
         execute(items_[i], whole);
     }
     SDL_SetRenderTarget(renderer_, frameFormat_ != 0 ? frame_.texture() : nullptr);

@@ -71,8 +71,9 @@ class SceneRenderer {
     void execute(const DrawItem& item, const PixelRect& area);
     void setClip(const PixelRect& area);
     void finish();
-    // Paints the first `count` quads into the kept texture; false if it cannot be made.
-    bool keepBottom(std::size_t count);
+    // Paints the first `count` quads into the kept texture, over the first `held` it holds
+    // already; false if it cannot be made.
+    bool keepBottom(std::size_t held, std::size_t count);
     [[nodiscard]] PixelRect wholeTarget() const;
 
     SDL_Renderer* renderer_;
