@@ -228,10 +228,9 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(
         std::replace(answer.begin(), answer.end(), '\n', ' ');
         return {Outcome::Broken, nullptr, "check: " + answer};
     }
-    // In WAL a commit survives a crash or a kill either way. Single writes (a setting, the round
-    // in play at every card) go at NORMAL, which leaves out the flush to the disk; transactions,
-    // which carry every coin movement, go at FULL and so also survive a power cut, together
-    // with every single write before them.
+    // In write-ahead mode a commit survives a kill without a flush of its own (NORMAL); the
+    // commits that move coins are flushed one by one (see flushLog), which flushes every commit
+    // before them too.
     const std::string logLimits =
         "PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages) +
         "; PRAGMA journal_size_limit=" + std::to_string(kMaxLogBytes);

@@ -22,6 +22,8 @@ struct File {
     sqlite3_file base;  // first, so SQLite's pointer to the file is a pointer to this
     sqlite3_file* real;
     bool log;
+    // Written since its last flush; a flush of a file with nothing new is left out.
+    bool dirty;
     // A frame header waiting for its page.
     int held;
     sqlite3_int64 heldAt;
@@ -47,6 +49,7 @@ int release(File* f) {
 
 int fileWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     File* f = own(file);
+    f->dirty = true;
     if (!f->log) {
         return f->real->pMethods->xWrite(f->real, data, amount, offset);
     }
@@ -82,13 +85,26 @@ int fileWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 of
     return f->real->pMethods->xWrite(f->real, data, amount, offset);
 }
 
+int fileTruncate(sqlite3_file* file, sqlite3_int64 size) {
+    File* f = own(file);
+    f->dirty = true;
+    if (const int code = release(f); code != SQLITE_OK) {
+        return code;
+    }
+    return f->real->pMethods->xTruncate(f->real, size);
+}
+
 int fileSync(sqlite3_file* file, int flags) {
     File* f = own(file);
     if (const int code = release(f); code != SQLITE_OK) {
         return code;
     }
+    if (!f->dirty) {
+        return SQLITE_OK;
+    }
     const int code = f->real->pMethods->xSync(f->real, flags);
     if (code == SQLITE_OK) {
+        f->dirty = false;
         ++flushCount;
         if (f->log) {
             unflushedWrites = 0;
@@ -134,7 +150,7 @@ constexpr sqlite3_io_methods kMethods = {
     fileClose,
     pass<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
     fileWrite,
-    pass<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+    fileTruncate,
     fileSync,
     pass<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
     pass<&sqlite3_io_methods::xLock, int>,
@@ -169,6 +185,7 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, i
     f->base.pMethods = nullptr;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->log = (flags & SQLITE_OPEN_WAL) != 0;
+    f->dirty = true;  // what an earlier run left may not be on the disk yet
     f->held = 0;
     f->heldAt = 0;
     f->joined = nullptr;

@@ -1,6 +1,7 @@
-// The file layer under the settings store: the system's own, with two changes. A frame of the
+// The file layer under the settings store: the system's own, with three changes. A frame of the
 // write-ahead log goes to the file in one write instead of two (its small header first, then its
-// page); and every flush to the disk is counted, so a caller can tell that a commit was flushed.
+// page); a flush of a file with nothing written since its last flush is left out; and every
+// flush to the disk is counted, so a caller can tell that a commit was flushed.
 #pragma once
 
 namespace th {
