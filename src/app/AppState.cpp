@@ -48,14 +48,14 @@ void AppState::reset(SettingsStore& store) {
     AchievementCatalog::writeMissingRecords(store);
 }
 
-void AppState::registerScreens(Engine& engine) {
+void AppState::registerScreens(Engine& engine, ShellContext& shell) {
     addMessageTemplate(engine.resources());
     DailyQuest::bindServices(engine.services());
     if (engine.services().hasSettings()) {
         StoreFailureNotice::attach(engine);
     }
-    MenuScreen::registerWith(engine);
-    GameScreen::registerScreen(engine);
+    MenuScreen::registerWith(engine, shell);
+    GameScreen::registerScreen(engine, shell);
     engine.screens().registerScreen("Scorecard", [](Engine& e) {
         buildScorecardScreen(e);
         if (ScoreCardAutoNext::enabled) {

@@ -14,7 +14,6 @@
 #include "platform/TextInput.h"
 #include "profile/BuyItemManager.h"
 #include "profile/StoredValues.h"
-#include "profile/ThemeManager.h"
 #include "profile/UserPrefs.h"
 #include "shell/MediaSelector.h"
 
@@ -309,7 +308,6 @@ void UserProfileManager::resetClassState() {
     _userName = "Guest";
     store_ = nullptr;
     StoredValues::resetWarnings();
-    ThemeManager::resetClassState();
     BuyItemManager::resetClassState();
 }
 

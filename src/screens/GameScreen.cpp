@@ -72,8 +72,8 @@ void buildChipTemplate(GameObject& root) {
     label.setColor(ScreenKit::rgb(255, 236, 160));
 }
 
-void addPictureSets(GameObject& manager) {
-    auto& holder = manager.addComponent<CardSpriteHolder>();
+void addPictureSets(GameObject& manager, ShellContext& shell) {
+    auto& holder = manager.addComponent<CardSpriteHolder>(shell);
     holder.CardBackSprite = TableArt::cardBack();
     holder.faceSets = TableArt::faceSets(UserPrefs::CardFace());
     // The stand-in for a set without pictures is the set drawn, so no second set is held.
@@ -84,7 +84,7 @@ void addPictureSets(GameObject& manager) {
     }
     holder.backSprites = TableArt::backs();
     holder.tableSprite = TableArt::cloths();
-    manager.addComponent<CardModel>();
+    manager.addComponent<CardModel>().pictures = &holder;
     // The player's seat shows the avatar or the player's own picture.
     auto& avatars = manager.addComponent<UserDP>();
     avatars.avatars = PictureList(TableArt::avatarCount(), &TableArt::avatar);
@@ -92,9 +92,9 @@ void addPictureSets(GameObject& manager) {
 }
 
 // Made before everything else so that it wakes first and the log is quiet from the start.
-void addController(ScreenKit& kit) {
+void addController(ScreenKit& kit, ShellContext& shell) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
-    controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
+    controller.addComponent<SceneController>(shell).BackgroundSprite = TableArt::backgrounds();
     // The round's end shows its interstitial through it; it also keeps the banner up.
     kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>();
 }
@@ -171,16 +171,16 @@ void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& re
 
 }  // namespace
 
-void GameScreen::registerScreen(Engine& engine) {
+void GameScreen::registerScreen(Engine& engine, ShellContext& shell) {
     engine.resources().add(kCardTemplate, buildCardTemplate);
     engine.resources().add(kChipTemplate, buildChipTemplate);
-    engine.screens().registerScreen(kName, build);
+    engine.screens().registerScreen(kName, [&shell](Engine& e) { build(e, shell); });
 }
 
-void GameScreen::build(Engine& engine) {
+void GameScreen::build(Engine& engine, ShellContext& shell) {
     ScreenKit kit(engine);
     TableRefs refs;
-    addController(kit);
+    addController(kit, shell);
     TableLayout::build(kit, refs);
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
@@ -191,7 +191,7 @@ void GameScreen::build(Engine& engine) {
     refs.manager = &manager;
     manager.addComponent<UserProfileManager>();
     GameData& table = addTable(kit, manager, refs);
-    addPictureSets(manager);
+    addPictureSets(manager, shell);
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);

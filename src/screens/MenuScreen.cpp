@@ -62,15 +62,16 @@ Button& buttonNamed(Engine& engine, std::string_view name) {
 }
 }  // namespace
 
-void MenuScreen::registerWith(Engine& engine) {
-    engine.screens().registerScreen(kName, build);
+void MenuScreen::registerWith(Engine& engine, ShellContext& shell) {
+    engine.screens().registerScreen(kName, [&shell](Engine& e) { build(e, shell); });
 }
 
-void MenuScreen::build(Engine& engine) {
+void MenuScreen::build(Engine& engine, ShellContext& shell) {
     MenuKit kit(engine);
     MenuRefs refs;
+    refs.shell = &shell;
     // Made first so that it wakes first: the log is off before the profile writes to it.
-    ControllerLayout::build(engine);
+    ControllerLayout::build(engine, shell);
     GameObject& background = kit.node("Background", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     background.setTag(SceneController::BackTag);
     Image& room = background.addComponent<Image>();

@@ -34,7 +34,7 @@ TEST_F(MenuFlowTest, TheFirstLaunchOpensTheMenuWithAFreshProfile) {
     EXPECT_TRUE(store.hasKey("SevensAreHigh"));
     EXPECT_EQ(store.getInt("SevensAreHigh"), 0);
     const auto* background = engine.find("Background")->getComponent<Image>();
-    EXPECT_EQ(background->picture(), SceneController::instance->BackgroundSprite.at(12));
+    EXPECT_EQ(background->picture(), shell.scenes.get()->BackgroundSprite.at(12));
 
     tap("Badge");
     ASSERT_TRUE(shown("ProfilePanel"));

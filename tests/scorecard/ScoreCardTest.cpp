@@ -36,7 +36,6 @@ class ScoreCardTest : public ::testing::Test {
   protected:
     ScoreCardTest() {
         resetShellState();
-        SceneController::resetClassState();
         ScoreHistory::resetClassState();
         TableState::resetClassState();
         UserProfileManager::resetClassState();

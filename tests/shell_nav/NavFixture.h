@@ -19,6 +19,7 @@
 #include "profile/UserProfileManager.h"
 #include "shell/MessageTemplate.h"
 #include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 #include "table/TableState.h"
 
@@ -30,7 +31,6 @@ class NavFixture : public ::testing::Test {
 
     NavFixture() {
         resetShellState();
-        SceneController::resetClassState();
         TableState::resetClassState();
         ScoreHistory::resetClassState();
         UserProfileManager::resetClassState();
@@ -75,6 +75,7 @@ class NavFixture : public ::testing::Test {
     MemorySettingsStore store;
     RecordingSoundPlayer sound;
     ScriptedDeviceServices device;
+    ShellContext shell;
     Engine engine;
 };
 

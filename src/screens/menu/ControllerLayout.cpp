@@ -11,11 +11,11 @@
 
 namespace th {
 
-SceneController& ControllerLayout::build(Engine& engine) {
+SceneController& ControllerLayout::build(Engine& engine, ShellContext& shell) {
     MenuKit kit(engine);
     GameObject& root = kit.node("SceneController", nullptr, {});
     root.setSortingOrder(kSortingOrder);
-    auto& controller = root.addComponent<SceneController>();
+    auto& controller = root.addComponent<SceneController>(shell);
     controller.BackgroundSprite =
         PictureList(ArtCatalog::count(ArtCategory::Background),
                     [](int id) { return ArtCatalog::get(ArtCategory::Background, id); });
