@@ -56,8 +56,8 @@ void AppState::registerScreens(Engine& engine, ShellContext& shell) {
     }
     MenuScreen::registerWith(engine, shell);
     GameScreen::registerScreen(engine, shell);
-    engine.screens().registerScreen("Scorecard", [](Engine& e) {
-        buildScorecardScreen(e);
+    engine.screens().registerScreen("Scorecard", [&shell](Engine& e) {
+        buildScorecardScreen(e, shell);
         if (ScoreCardAutoNext::enabled) {
             e.createObject("Autoplay Next Round").addComponent<ScoreCardAutoNext>();
         }

@@ -39,6 +39,7 @@
 #include "shell/MediaSelector.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
 #include "shell/UserDP.h"
 #include "shell/WindowManager.h"
@@ -86,9 +87,9 @@ void addPictureSets(GameObject& manager, ShellContext& shell) {
     holder.tableSprite = TableArt::cloths();
     manager.addComponent<CardModel>().pictures = &holder;
     // The player's seat shows the avatar or the player's own picture.
-    auto& avatars = manager.addComponent<UserDP>();
+    auto& avatars = manager.addComponent<UserDP>(shell);
     avatars.avatars = PictureList(TableArt::avatarCount(), &TableArt::avatar);
-    manager.addComponent<MediaSelector>();
+    manager.addComponent<MediaSelector>(shell);
 }
 
 // Made before everything else so that it wakes first and the log is quiet from the start.
@@ -96,7 +97,7 @@ void addController(ScreenKit& kit, ShellContext& shell) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
     controller.addComponent<SceneController>(shell).BackgroundSprite = TableArt::backgrounds();
     // The round's end shows its interstitial through it; it also keeps the banner up.
-    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>();
+    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>(shell);
 }
 
 void addShell(ScreenKit& kit, const TableRefs& refs) {
@@ -180,6 +181,7 @@ void GameScreen::registerScreen(Engine& engine, ShellContext& shell) {
 void GameScreen::build(Engine& engine, ShellContext& shell) {
     ScreenKit kit(engine);
     TableRefs refs;
+    refs.shell = &shell;
     addController(kit, shell);
     TableLayout::build(kit, refs);
     SeatLayout::build(kit, refs);
@@ -189,8 +191,14 @@ void GameScreen::build(Engine& engine, ShellContext& shell) {
     TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
-    manager.addComponent<UserProfileManager>();
+    manager.addComponent<UserProfileManager>(shell.profile).showOwnPicture =
+        MediaSelector::ownPictureShower(shell);
     GameData& table = addTable(kit, manager, refs);
+    table.showInterstitial = [&shell] {
+        if (AdManager* adverts = shell.adverts.get()) {
+            adverts->ShowInterstialAd();
+        }
+    };
     addPictureSets(manager, shell);
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);

@@ -37,10 +37,12 @@
 #include "screens/menu/WheelPanelLayout.h"
 #include "shell/AppDataFeed.h"
 #include "shell/InternetChecker.h"
+#include "shell/MediaSelector.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
 #include "shell/Settings.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
 
 namespace th {
@@ -146,10 +148,13 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
 void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     // The profile comes first: a first launch sets up the coins the others read.
     refs.manager = &kit.node("MenuManager", refs.mainCanvas, {});
-    refs.profile = &refs.manager->addComponent<UserProfileManager>();
+    refs.profile = &refs.manager->addComponent<UserProfileManager>(refs.shell->profile);
     refs.profile->avatarSprite = &AvatarPicture::byNumber;
+    refs.profile->showOwnPicture = MediaSelector::ownPictureShower(*refs.shell);
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
+    refs.menu->profile = refs.profile;
+    refs.menu->privateTable = refs.table;
     refs.manager->addComponent<InternetChecker>();
     refs.manager->addComponent<AppDataFeed>();
 }
@@ -213,7 +218,7 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     manager.statusImage = &icon.gameObject();
     icon.onPress.addFor(&manager, [](SoundManager& s) { s.changeStatus(); });
 
-    Settings& settings = SettingsPanelLayout::build(kit, nullptr);
+    Settings& settings = SettingsPanelLayout::build(kit, nullptr, *refs.shell);
     settings.gameObject().setSortingOrder(kSettingsOrder);
     settings.blocker = &blocker(kit, "SettingsBlocker", kSettingsOrder - 1);
     Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {770.0F, kTopBar, 0.0F},

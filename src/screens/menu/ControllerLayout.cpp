@@ -32,7 +32,7 @@ SceneController& ControllerLayout::build(Engine& engine, ShellContext& shell) {
     loading.setActive(false);
     controller.loadingScreen = &loading;
     // The menu's adverts: the banner, and the videos its rewards offer.
-    kit.node("AdManager", nullptr, {}).addComponent<AdManager>();
+    kit.node("AdManager", nullptr, {}).addComponent<AdManager>(shell);
     return controller;
 }
 

@@ -41,10 +41,10 @@ void showChosen(const ShellContext& shell, Enums::ThemeItem ti, int id) {
 }
 
 // The rewarded video that pays coins, from the ad controller that lives for the run.
-std::function<void()> coinVideo() {
-    return [] {
-        if (AdManager::instance != nullptr) {
-            AdManager::instance->ShowAd(AdManager::kForChips);
+std::function<void()> coinVideo(const ShellContext& shell) {
+    return [&shell] {
+        if (AdManager* adverts = shell.adverts.get()) {
+            adverts->ShowAd(AdManager::kForChips);
         } else {
             Log::line("No ad controller to show the coin video");
         }
@@ -83,7 +83,7 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     shop.onChosen = [shell = refs.shell](Enums::ThemeItem ti, int id) {
         showChosen(*shell, ti, id);
     };
-    buildPopup(kit, shop, refs.profile, coinVideo());
+    buildPopup(kit, shop, refs.profile, coinVideo(*refs.shell));
     root.setActive(false);
     refs.shopPanel = &root;
     Button& open = kit.iconButton("ShopButton", refs.mainCanvas, {850.0F, 200.0F, 0.0F}, 112.0F,
