@@ -2,6 +2,7 @@
 #include "screens/MenuScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@
 #include "shell/Settings.h"
 #include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
+#include "shell/Toast.h"
+#include "table/TableState.h"
 
 namespace th {
 namespace {
@@ -155,6 +158,15 @@ void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
     refs.menu->profile = refs.profile;
     refs.menu->privateTable = refs.table;
+    refs.table->handToTable = [](int stake, std::optional<int> rounds) {
+        TableState::BetChips = stake;
+        if (rounds) {
+            TableState::Round = *rounds;
+        }
+    };
+    refs.table->showToast = [&engine = kit.engine()](const std::string& text) {
+        Toast::ShowToast(engine, text, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    };
     refs.manager->addComponent<InternetChecker>();
     refs.manager->addComponent<AppDataFeed>();
 }

@@ -128,7 +128,7 @@ TEST_F(MenuFlowTest, TheSliderAndRoundsSetUpAPrivateTable) {
     EXPECT_EQ(text("PrivateCoinText"), "$ 12 K");
     tap("Rounds6");
     tap("Rounds6");  // pressing the chosen one again keeps it
-    EXPECT_EQ(CustomeTableManager::instance->round, 6);
+    EXPECT_EQ(engine.findObjectOfType<CustomeTableManager>()->round, 6);
     tap("Create");
     ASSERT_TRUE(reach("Game"));
     EXPECT_EQ(GameData::BetChips, 12000);
@@ -142,7 +142,7 @@ TEST_F(MenuFlowTest, BackOnThePrivateTableReloadsAFreshMenu) {
     tap("PrivateBack");
     ASSERT_TRUE(reach("Menu"));
     EXPECT_FALSE(shown("PrivateTablePanel"));
-    EXPECT_EQ(CustomeTableManager::instance->coin, 1000);
+    EXPECT_EQ(engine.findObjectOfType<CustomeTableManager>()->coin, 1000);
 }
 
 TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {

@@ -25,6 +25,7 @@ class MenuBehaviorTest : public NavFixture {
             menu.notice->setActive(false);
             menu.exitQuestion = &e.createObject("ExitQuestion", &root);
             auto& privateTable = root.addComponent<CustomeTableManager>();
+            wirePrivateTable(e, privateTable);
             privateTable.coin = 2500;
             menu.privateTable = &privateTable;
         });
