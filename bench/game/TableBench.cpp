@@ -16,6 +16,7 @@
 #include "players/AutoPlayer.h"
 #include "profile/UserProfileManager.h"
 #include "screens/GameScreen.h"
+#include "shell/ShellContext.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -32,7 +33,7 @@ struct Table {
         services.setCosmeticRandom(cosmetic);
         services.setSound(sound);
         services.setClock(clock);
-        AppState::registerScreens(engine);
+        AppState::registerScreens(engine, shell);
         AutoPlayer::enabled = autoplay;
         engine.openFirstScreen(GameScreen::kName);
     }
@@ -41,6 +42,7 @@ struct Table {
     SeededRandom cosmetic{11};
     RecordingSoundPlayer sound;
     SystemLocalClock clock;
+    ShellContext shell;
     Engine engine;
     HeadlessDriver driver{engine};
 };

@@ -48,16 +48,16 @@ void AppState::reset(SettingsStore& store) {
     AchievementCatalog::writeMissingRecords(store);
 }
 
-void AppState::registerScreens(Engine& engine) {
+void AppState::registerScreens(Engine& engine, ShellContext& shell) {
     addMessageTemplate(engine.resources());
     DailyQuest::bindServices(engine.services());
     if (engine.services().hasSettings()) {
         StoreFailureNotice::attach(engine);
     }
-    MenuScreen::registerWith(engine);
-    GameScreen::registerScreen(engine);
-    engine.screens().registerScreen("Scorecard", [](Engine& e) {
-        buildScorecardScreen(e);
+    MenuScreen::registerWith(engine, shell);
+    GameScreen::registerScreen(engine, shell);
+    engine.screens().registerScreen("Scorecard", [&shell](Engine& e) {
+        buildScorecardScreen(e, shell);
         if (ScoreCardAutoNext::enabled) {
             e.createObject("Autoplay Next Round").addComponent<ScoreCardAutoNext>();
         }

@@ -31,6 +31,7 @@
 #include "shell/HouseAdClient.h"
 #include "shell/InternetChecker.h"
 #include "shell/OnScreenNativeToast.h"
+#include "shell/ShellContext.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ struct WebApp {
     th::BrowserDevice device;
     th::FetchWebClient web;
     th::WebAudioPlayer sound;
+    // Before the engine, so it outlives every screen.
+    th::ShellContext shell;
     th::Engine engine;
     th::OnScreenNativeToast toasts;
     th::HouseAdClient adverts;
@@ -136,7 +139,7 @@ struct WebApp {
         services.setAds(adverts);
         th::Log::line("Seed: " + std::to_string(gameplay.seed()));
         th::AppState::reset(store);
-        th::AppState::registerScreens(engine);
+        th::AppState::registerScreens(engine, shell);
         th::AutoPlayer::enabled = options.autoplay;
         th::ScoreCardAutoNext::enabled = false;
         th::ArtCatalog::setBlank(false);

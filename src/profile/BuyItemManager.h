@@ -11,6 +11,8 @@ namespace th {
 
 class GameObject;
 class Label;
+class ThemeManager;
+class UserProfileManager;
 
 class BuyItemManager final : public Cloneable<BuyItemManager> {
   public:
@@ -25,6 +27,9 @@ class BuyItemManager final : public Cloneable<BuyItemManager> {
     // The lines that name the price in each offer, when the layout has them.
     Label* purchaseText = nullptr;
     Label* videoText = nullptr;
+    // The shop whose article is on offer, and the profile that shows the coins left.
+    ThemeManager* shop = nullptr;
+    UserProfileManager* profile = nullptr;
     // Asks the ad controller for the rewarded video that pays coins.
     std::function<void()> showCoinVideo;
 

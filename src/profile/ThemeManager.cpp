@@ -16,8 +16,6 @@
 #include "profile/ThemeItem.h"
 #include "profile/UserPrefs.h"
 #include "profile/UserProfileManager.h"
-#include "shell/CardSpriteHolder.h"
-#include "shell/SceneController.h"
 
 namespace th {
 namespace {
@@ -140,6 +138,7 @@ void ThemeManager::SetUp(Enums::ThemeItem ti) {
         fields->isBuyable = article.isBuyable;
         fields->price = article.price;
         fields->sprite = article.sprite;
+        fields->shop = this;
         GameObject& tile = engine().instantiate(*templ, grid);
         tile.setName(tileName(ti, article.id));
         tile.setActive(true);
@@ -165,32 +164,36 @@ void ThemeManager::place(GameObject& tile, GameObject& content, std::size_t inde
 }
 
 void ThemeManager::ChangeCardFaces(int i) {
-    CardSpriteHolder::cardFace = i;
     UserPrefs::CardFace(i);
     UpdateUI();
+    chosen(Enums::ThemeItem::CardFace, i);
     if (onFacesChanged) {
         onFacesChanged();
     }
 }
 
 void ThemeManager::ChangeCardBacks(int i) {
-    CardSpriteHolder::cardBack = i;
     UserPrefs::CardBack(i);
     UpdateUI();
+    chosen(Enums::ThemeItem::CardBack, i);
 }
 
 void ThemeManager::ChangeBackground(int i) {
-    CardSpriteHolder::background = i;
     UserPrefs::Background(i);
     UpdateUI();
-    if (SceneController::instance != nullptr) {
-        SceneController::instance->ChangeBackground();
-    }
+    chosen(Enums::ThemeItem::Background, i);
 }
 
 void ThemeManager::ChangeTable(int i) {
     UserPrefs::Tabel(i);
     UpdateUI();
+    chosen(Enums::ThemeItem::Table, i);
+}
+
+void ThemeManager::chosen(Enums::ThemeItem ti, int id) const {
+    if (onChosen) {
+        onChosen(ti, id);
+    }
 }
 
 void ThemeManager::Select(int id, Enums::ThemeItem ti) {
@@ -260,12 +263,6 @@ void ThemeManager::remapReferences(const ObjectMap& map) {
     for (GameObject** ref : {&CardFaceContent, &CardBackContent, &BackContent, &TableContent,
                              &ThemeItemTemplate, &TableThemeTemplate, &BuyItemPopup}) {
         map.remapInPlace(*ref);
-    }
-}
-
-void ThemeManager::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

@@ -190,8 +190,8 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
         setText(textReward, "You got " + std::to_string(r.reward) + " " + r.unit + "!");
         UserProfileManager::MoveCoins(r.reward, "reward");
     }
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (profile != nullptr) {
+        profile->UpdateProfile();
     }
 }
 
@@ -292,6 +292,7 @@ double DailyRewardsInterface::secondsToNextTick() {
 }
 
 void DailyRewardsInterface::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     canvas = map.remap(canvas);
     dailyRewardTemplate = map.remap(dailyRewardTemplate);
     panelReward = map.remap(panelReward);

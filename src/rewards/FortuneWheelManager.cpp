@@ -133,8 +133,8 @@ void FortuneWheelManager::RewardCoins(int award) {
     }
     setText(award, RewardedCoinText);
     startCountUp();
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (profile != nullptr) {
+        profile->UpdateProfile();
     }
 }
 
@@ -241,6 +241,7 @@ void FortuneWheelManager::resetClassState() {
 }
 
 void FortuneWheelManager::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     map.remapInPlace(SpinnerCanvas);
     map.remapInPlace(Circle);
     map.remapInPlace(TurnButton);

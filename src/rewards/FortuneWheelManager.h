@@ -12,6 +12,7 @@
 
 namespace th {
 
+class UserProfileManager;
 class Button;
 class GameObject;
 class Label;
@@ -64,6 +65,9 @@ class FortuneWheelManager final : public Cloneable<FortuneWheelManager> {
     void refreshAvailability();
 
     static void resetClassState();
+    // The profile that shows the coins a spin pays.
+    UserProfileManager* profile = nullptr;
+
     void remapReferences(const ObjectMap& map) override;
 
   protected:

@@ -39,6 +39,7 @@
 #include "shell/MediaSelector.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
 #include "shell/UserDP.h"
 #include "shell/WindowManager.h"
@@ -72,8 +73,8 @@ void buildChipTemplate(GameObject& root) {
     label.setColor(ScreenKit::rgb(255, 236, 160));
 }
 
-void addPictureSets(GameObject& manager) {
-    auto& holder = manager.addComponent<CardSpriteHolder>();
+void addPictureSets(GameObject& manager, ShellContext& shell) {
+    auto& holder = manager.addComponent<CardSpriteHolder>(shell);
     holder.CardBackSprite = TableArt::cardBack();
     holder.faceSets = TableArt::faceSets(UserPrefs::CardFace());
     // The stand-in for a set without pictures is the set drawn, so no second set is held.
@@ -84,19 +85,19 @@ void addPictureSets(GameObject& manager) {
     }
     holder.backSprites = TableArt::backs();
     holder.tableSprite = TableArt::cloths();
-    manager.addComponent<CardModel>();
+    manager.addComponent<CardModel>().pictures = &holder;
     // The player's seat shows the avatar or the player's own picture.
-    auto& avatars = manager.addComponent<UserDP>();
+    auto& avatars = manager.addComponent<UserDP>(shell);
     avatars.avatars = PictureList(TableArt::avatarCount(), &TableArt::avatar);
-    manager.addComponent<MediaSelector>();
+    manager.addComponent<MediaSelector>(shell);
 }
 
 // Made before everything else so that it wakes first and the log is quiet from the start.
-void addController(ScreenKit& kit) {
+void addController(ScreenKit& kit, ShellContext& shell) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
-    controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
+    controller.addComponent<SceneController>(shell).BackgroundSprite = TableArt::backgrounds();
     // The round's end shows its interstitial through it; it also keeps the banner up.
-    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>();
+    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>(shell);
 }
 
 void addShell(ScreenKit& kit, const TableRefs& refs) {
@@ -171,16 +172,17 @@ void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& re
 
 }  // namespace
 
-void GameScreen::registerScreen(Engine& engine) {
+void GameScreen::registerScreen(Engine& engine, ShellContext& shell) {
     engine.resources().add(kCardTemplate, buildCardTemplate);
     engine.resources().add(kChipTemplate, buildChipTemplate);
-    engine.screens().registerScreen(kName, build);
+    engine.screens().registerScreen(kName, [&shell](Engine& e) { build(e, shell); });
 }
 
-void GameScreen::build(Engine& engine) {
+void GameScreen::build(Engine& engine, ShellContext& shell) {
     ScreenKit kit(engine);
     TableRefs refs;
-    addController(kit);
+    refs.shell = &shell;
+    addController(kit, shell);
     TableLayout::build(kit, refs);
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
@@ -189,9 +191,15 @@ void GameScreen::build(Engine& engine) {
     TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
-    manager.addComponent<UserProfileManager>();
+    manager.addComponent<UserProfileManager>(shell.profile).showOwnPicture =
+        MediaSelector::ownPictureShower(shell);
     GameData& table = addTable(kit, manager, refs);
-    addPictureSets(manager);
+    table.showInterstitial = [&shell] {
+        if (AdManager* adverts = shell.adverts.get()) {
+            adverts->ShowInterstialAd();
+        }
+    };
+    addPictureSets(manager, shell);
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);

@@ -181,7 +181,7 @@ Button& addButton(Engine& e, GameObject& canvas, const char* name, const char* c
 
 }  // namespace
 
-void buildScorecardScreen(Engine& e) {
+void buildScorecardScreen(Engine& e, ShellContext& shell) {
     GameObject& canvas = box(e, nullptr, "Scorecard Canvas", {Canvas::kWidth, Canvas::kHeight}, {});
     GameObject& background = box(e, &canvas, "Background", {Canvas::kWidth, Canvas::kHeight}, {});
     background.setTag("Background");
@@ -219,7 +219,7 @@ void buildScorecardScreen(Engine& e) {
     card.nextCaption = next.gameObject().getComponentInChildren<Label>();
     PlayCheckLayout::build(e, RoundReviewLayout::build(e, canvas));
     KeyboardFocus::attach(e, {"Replay QuestionNo", "Next Round Button"});
-    box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
+    box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>(shell);
 }
 
 }  // namespace th

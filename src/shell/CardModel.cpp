@@ -43,12 +43,16 @@ PictureRef CardModel::getCardBack() {
 }
 
 void CardModel::bindPictures() {
-    if (bound_ || CardSpriteHolder::instance == nullptr) {
+    if (bound_ || pictures == nullptr) {
         return;
     }
-    cardFaces = CardSpriteHolder::instance->GetFaceSprite();
-    cardBack = CardSpriteHolder::instance->GetBackSprite();
+    cardFaces = pictures->GetFaceSprite();
+    cardBack = pictures->GetBackSprite();
     bound_ = true;
+}
+
+void CardModel::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(pictures);
 }
 
 void CardModel::awake() {

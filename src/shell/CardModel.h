@@ -8,6 +8,8 @@
 
 namespace th {
 
+class CardSpriteHolder;
+
 // Face layout: 0-6 Clubs 8..A, 7-13 Diamonds 8..A, 14 seven of Hearts, 15-21 Hearts 8..A,
 // 22 seven of Spades, 23-29 Spades 8..A.
 class CardModel final : public Cloneable<CardModel> {
@@ -19,6 +21,8 @@ class CardModel final : public Cloneable<CardModel> {
 
     std::vector<PictureRef> cardFaces;
     PictureRef cardBack;
+    // The screen's picture sets the faces and back are copied from.
+    CardSpriteHolder* pictures = nullptr;
 
     // Index of a card's face in cardFaces; high sevens (16, 15) are placed before the suit.
     [[nodiscard]] static int faceIndex(int suite, int rank);
@@ -30,6 +34,7 @@ class CardModel final : public Cloneable<CardModel> {
     // request if a card is shown before that.
     void bindPictures();
 
+    void remapReferences(const ObjectMap& map) override;
     static void resetClassState() { instance = nullptr; }
 
   protected:

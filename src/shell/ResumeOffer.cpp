@@ -25,8 +25,8 @@ void ResumeOffer::start() {
     if (found.refunded > 0) {
         Toast::ShowToast(engine(), refundText(found.refunded), Toast::POSITION::BOTTOM,
                          Toast::LENGTH::LONG);
-        if (UserProfileManager::instance != nullptr) {
-            UserProfileManager::instance->UpdateProfile();
+        if (profile != nullptr) {
+            profile->UpdateProfile();
         }
     }
     record_ = std::move(found.round);
@@ -89,6 +89,7 @@ bool ResumeOffer::shown() const {
 }
 
 void ResumeOffer::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     map.remapInPlace(panel);
     map.remapInPlace(detail);
 }

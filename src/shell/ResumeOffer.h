@@ -9,6 +9,7 @@
 
 namespace th {
 
+class UserProfileManager;
 class GameObject;
 class Label;
 
@@ -29,6 +30,9 @@ class ResumeOffer final : public Cloneable<ResumeOffer> {
     [[nodiscard]] static std::string describe(const SavedRound& record);
     // Told when a round that cannot be played on gives its stake back.
     [[nodiscard]] static std::string refundText(int coins);
+
+    // The profile that shows a stake given back.
+    UserProfileManager* profile = nullptr;
 
     void remapReferences(const ObjectMap& map) override;
 

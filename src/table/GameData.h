@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     static void IncreamentAchievement();
     static void DecrementAchievement();
     Sequence closeGame();
+    // Shows the advert between the round and its score card; set by the screen.
+    std::function<void()> showInterstitial;
 
     // The latest finished trick (led card first) and its winner; empty before the first.
     [[nodiscard]] const std::vector<Move>& lastTrick() const { return lastTrick_; }

@@ -11,7 +11,6 @@
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
 #include "rewards/AchievementInterface.h"
-#include "shell/AdManager.h"
 #include "shell/MoveObject.h"
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
@@ -174,8 +173,8 @@ void GameData::DecrementAchievement() {
 Sequence GameData::closeGame() {
     // The last trick's counts, the outcome and its chips are seen before an advert covers them.
     co_await wait(kOutcomeSeenSeconds);
-    if (AdManager::instance != nullptr) {
-        AdManager::instance->ShowInterstialAd();
+    if (showInterstitial) {
+        showInterstitial();
     }
     co_await wait(kScoreCardDelaySeconds - kOutcomeSeenSeconds);
     engine().loadScreen(kScoreCardScreen);

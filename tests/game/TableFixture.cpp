@@ -23,7 +23,7 @@ void TableFixture::SetUp() {
     services.setCosmeticRandom(cosmetic);
     services.setSound(sound);
     services.setClock(clock);
-    AppState::registerScreens(*engine);
+    AppState::registerScreens(*engine, shell);
     driver = std::make_unique<HeadlessDriver>(*engine);
 }
 

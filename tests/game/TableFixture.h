@@ -14,6 +14,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 
@@ -47,6 +48,7 @@ class TableFixture : public ::testing::Test {
     SeededRandom cosmetic{11};
     RecordingSoundPlayer sound;
     SystemLocalClock clock;
+    ShellContext shell;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<HeadlessDriver> driver;
 };

@@ -17,6 +17,7 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "screens/MenuScreen.h"
+#include "shell/ShellContext.h"
 
 namespace th::test {
 
@@ -31,7 +32,7 @@ class AppFixture : public ::testing::Test {
         services.setSound(sound);
         services.setDevice(device);
         device.setOnQuit([this] { engine.requestQuit(); });
-        AppState::registerScreens(engine);
+        AppState::registerScreens(engine, shell);
         driver.captureLog();
     }
     ~AppFixture() override {
@@ -72,6 +73,7 @@ class AppFixture : public ::testing::Test {
     SeededRandom cosmetic{8};
     RecordingSoundPlayer sound;
     ScriptedDeviceServices device;
+    ShellContext shell;
     Engine engine;
     HeadlessDriver driver{engine};
 };

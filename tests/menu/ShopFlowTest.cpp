@@ -59,8 +59,9 @@ TEST_F(ShopFlowTest, TheFirstLaunchHighlightsTheThirteenthBackground) {
 // tile of every tab shows its own article, sized to it.
 TEST_F(ShopFlowTest, OnceOpenEveryTileShowsItsArticle) {
     openMenu();
-    const ThemeManager& shop = *ThemeManager::instance;
-    ASSERT_NE(ThemeManager::instance, nullptr);
+    const ThemeManager* found = engine.findObjectOfType<ThemeManager>();
+    ASSERT_NE(found, nullptr);
+    const ThemeManager& shop = *found;
     EXPECT_EQ(shop.CardFaces.front().sprite, nullptr) << "painted before the shop opened";
     tap("ShopButton");
     const std::pair<Enums::ThemeItem, const char*> tabs[] = {

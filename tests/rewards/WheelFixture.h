@@ -67,13 +67,15 @@ class WheelFixture : public ::testing::Test {
     MemorySettingsStore store;
     SeededRandom random{7};
     FixedLocalClock clock{christmasEve()};
+    LiveSlot<UserProfileManager> profile;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     FortuneWheelManager* wheel = nullptr;
 
   private:
     void build(Engine& e) {
-        e.createObject("Profile").addComponent<UserProfileManager>();
+        auto& shown = e.createObject("Profile").addComponent<UserProfileManager>(profile);
         wheel = &e.createObject("Wheel").addComponent<FortuneWheelManager>();
+        wheel->profile = &shown;
         wheel->SpinnerCanvas = &e.createObject("Panel");
         wheel->Circle = &e.createObject("Face", wheel->SpinnerCanvas);
         wheel->TurnButton = &e.createObject("Turn", wheel->SpinnerCanvas).addComponent<Button>();

@@ -60,13 +60,13 @@ GameObject& cardObject(Engine& engine, const std::string& name, GameObject& pare
     return object;
 }
 
-void addPictures(GameObject& manager) {
-    auto& holder = manager.addComponent<CardSpriteHolder>();
+void addPictures(GameObject& manager, ShellContext& shell) {
+    auto& holder = manager.addComponent<CardSpriteHolder>(shell);
     for (int k = 0; k < CardModel::kFaceCount; ++k) {
         holder.CardFaceSprite_1.push_back(picture("face " + std::to_string(k)));
     }
     holder.CardBackSprite = picture("back");
-    manager.addComponent<CardModel>();
+    manager.addComponent<CardModel>().pictures = &holder;
 }
 
 GameData& addTable(Engine& engine, GameObject& manager, GameObject& canvas) {
@@ -145,7 +145,7 @@ void SeatsFixture::SetUp() {
         e.createObject(SoundManager::kObjectName, &canvas).addComponent<SoundManager>();
         GameObject& manager = e.createObject("Game Manager");
         const GameData& table = addTable(e, manager, canvas);
-        addPictures(manager);
+        addPictures(manager, shell);
         addMotion(e, manager, canvas, table);
         addPanels(manager, canvas);
         if (extraBuild) {

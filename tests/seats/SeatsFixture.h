@@ -16,6 +16,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 
@@ -71,6 +72,7 @@ class SeatsFixture : public ::testing::Test {
     SeededRandom random{5};
     SeededRandom cosmetic{9};
     RecordingSoundPlayer sound;
+    ShellContext shell;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<HeadlessDriver> driver;
 };

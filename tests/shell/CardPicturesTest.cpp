@@ -21,11 +21,12 @@ class CardPicturesTest : public ShellFixture {
             faces.push_back(picture(("face " + std::to_string(i)).c_str()));
         }
         GameObject& pictures = engine.createObject("Pictures");
-        holder = &pictures.addComponent<CardSpriteHolder>();
+        holder = &pictures.addComponent<CardSpriteHolder>(shell);
         holder->CardFaceSprite_1 = faces;
         holder->CardBackSprite = back;
         holder->tableSprite = {picture("green"), picture("red"), picture("blue")};
         model = &pictures.addComponent<CardModel>();
+        model->pictures = holder;
     }
 
     Card& makeCard(CardValue value, bool faceUp) {
@@ -111,11 +112,11 @@ TEST_F(CardPicturesTest, TheHolderLoadsTheSelectedThemeIdsWhenCreated) {
     UserPrefs::CardBack(7);
     UserPrefs::Background(12);
     GameObject& next = engine.createObject("Next screen's pictures");
-    auto& second = next.addComponent<CardSpriteHolder>();
-    EXPECT_EQ(CardSpriteHolder::instance, &second);
-    EXPECT_EQ(CardSpriteHolder::cardFace, 4);
-    EXPECT_EQ(CardSpriteHolder::cardBack, 7);
-    EXPECT_EQ(CardSpriteHolder::background, 12);
+    auto& second = next.addComponent<CardSpriteHolder>(shell);
+    EXPECT_EQ(shell.pictures.get(), &second);
+    EXPECT_EQ(second.cardFace, 4);
+    EXPECT_EQ(second.cardBack, 7);
+    EXPECT_EQ(second.background, 12);
     EXPECT_EQ(store.getInt("card_Face"), 4);
     EXPECT_EQ(store.getInt("card_Back"), 7);
     EXPECT_EQ(store.getInt("bg"), 12);

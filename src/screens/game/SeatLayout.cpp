@@ -61,7 +61,8 @@ void SeatLayout::buildOpponent(ScreenKit& kit, TableRefs& refs, int seat) {
 
 void SeatLayout::buildPlayer(ScreenKit& kit, TableRefs& refs) {
     GameObject& root = kit.node("Seat 3", refs.mainCanvas, kPlayerSeat, {1920.0F, 240.0F});
-    HandRowLayout::build(root, &UserDP::playerPicture);
+    HandRowLayout::build(
+        root, [shell = refs.shell](int dp) { return UserDP::playerPicture(*shell, dp); });
     refs.seats[2] = &root;
     refs.scoreText[2] = &countLabel(kit, root, 3, {-560.0F, -80.0F, 0.0F});
     refs.chipSpots[2] = &kit.node("Chip Spot 3", refs.mainCanvas, {-560.0F, -250.0F, 0.0F});

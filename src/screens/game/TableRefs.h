@@ -8,8 +8,10 @@ namespace th {
 class Button;
 class GameObject;
 class Label;
+struct ShellContext;
 
 struct TableRefs {
+    ShellContext* shell = nullptr;  // what the shell's components share for the run
     GameObject* mainCanvas = nullptr;
     GameObject* manager = nullptr;            // carries the table's components
     std::array<GameObject*, 3> seats{};       // Bot, Bot, User

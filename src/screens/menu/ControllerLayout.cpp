@@ -11,11 +11,11 @@
 
 namespace th {
 
-SceneController& ControllerLayout::build(Engine& engine) {
+SceneController& ControllerLayout::build(Engine& engine, ShellContext& shell) {
     MenuKit kit(engine);
     GameObject& root = kit.node("SceneController", nullptr, {});
     root.setSortingOrder(kSortingOrder);
-    auto& controller = root.addComponent<SceneController>();
+    auto& controller = root.addComponent<SceneController>(shell);
     controller.BackgroundSprite =
         PictureList(ArtCatalog::count(ArtCategory::Background),
                     [](int id) { return ArtCatalog::get(ArtCategory::Background, id); });
@@ -32,7 +32,7 @@ SceneController& ControllerLayout::build(Engine& engine) {
     loading.setActive(false);
     controller.loadingScreen = &loading;
     // The menu's adverts: the banner, and the videos its rewards offer.
-    kit.node("AdManager", nullptr, {}).addComponent<AdManager>();
+    kit.node("AdManager", nullptr, {}).addComponent<AdManager>(shell);
     return controller;
 }
 

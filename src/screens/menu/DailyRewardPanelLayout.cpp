@@ -73,6 +73,7 @@ DailyRewardsInterface& DailyRewardPanelLayout::build(MenuKit& kit, MenuRefs& ref
     auto& calendar = holder.addComponent<DailyRewards>();
     calendar.rewards = days();
     auto& panel = holder.addComponent<DailyRewardsInterface>();
+    panel.profile = refs.profile;
 
     GameObject& root = kit.overlay(kPanel, kPanelOrder);
     panel.canvas = &root;

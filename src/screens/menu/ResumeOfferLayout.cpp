@@ -16,6 +16,7 @@ constexpr int kSortingOrder = 750;
 
 void ResumeOfferLayout::build(MenuKit& kit, MenuRefs& refs) {
     auto& offer = refs.manager->addComponent<ResumeOffer>();
+    offer.profile = refs.profile;
     GameObject& root = kit.overlay("ResumeOffer", kSortingOrder);
     GameObject& dialog = kit.dialog("Dialog", &root, {980.0F, 500.0F}, ResumeOffer::kTitle);
     offer.detail = &kit.label("ResumeDetail", &dialog, {0.0F, 70.0F, 0.0F}, {860.0F, 70.0F}, "",

@@ -77,6 +77,11 @@ void RewardBoardLayout::build(MenuKit& kit, MenuRefs& refs) {
     buildBoard(kit, quests, kQuests);
 
     buildIcons(kit, refs, achievements, quests);
+    // Every row is copied from its board's template, and shows a claim's coins on the profile.
+    for (const AchievementInterface* board :
+         std::initializer_list<const AchievementInterface*>{&achievements, &quests}) {
+        board->AchivementTemplate->getComponent<AchievemetItem>()->profile = refs.profile;
+    }
 }
 
 void RewardBoardLayout::buildBoard(MenuKit& kit, AchievementInterface& board, const Board& look) {

@@ -14,11 +14,11 @@
 
 namespace th {
 
-Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
+Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent, ShellContext& shell) {
     Animator& animator = kit.slidingPanel("SettingsPanel", parent, kWidth, MenuKit::Side::Right,
                                           Settings::SlideIn, "Settings");
     GameObject& panel = animator.gameObject();
-    auto& settings = panel.addComponent<Settings>();
+    auto& settings = panel.addComponent<Settings>(shell);
     settings.animator = &animator;
     buildRows(kit, settings, panel);
     Button& close = kit.button("CloseSettings", &panel, {0.0F, -482.0F, 0.0F}, {320.0F, 80.0F},

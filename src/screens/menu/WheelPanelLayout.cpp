@@ -19,6 +19,7 @@
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RewardDot.h"
 #include "shell/AdManager.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -65,11 +66,12 @@ const char* hintFor(const FortuneWheelManager& wheel) {
 FortuneWheelManager& WheelPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     // Its own object, always active: a spin goes on to its end when the panel is closed.
     auto& wheel = kit.node("FortuneWheel", refs.mainCanvas, {}).addComponent<FortuneWheelManager>();
+    wheel.profile = refs.profile;
     GameObject& root = kit.overlay(kPanel, kSortingOrder);
     GameObject& dialog = kit.dialog("Dialog", &root, {1300.0F, 980.0F}, "Fortune Wheel");
     wheel.SpinnerCanvas = &root;
     buildWheel(kit, wheel, dialog);
-    buildControls(kit, wheel, dialog);
+    buildControls(kit, wheel, dialog, *refs.shell);
     buildIcon(kit, refs, wheel);
     root.setActive(false);
     return wheel;
@@ -89,7 +91,8 @@ void WheelPanelLayout::buildWheel(MenuKit& kit, FortuneWheelManager& wheel, Game
     pointer.setRaycastTarget(false);
 }
 
-void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog) {
+void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog,
+                                     const ShellContext& shell) {
     kit.label("WheelPrizeCaption", &dialog, {kColumnX, 220.0F, 0.0F}, {460.0F, 60.0F}, "You won",
               40.0F, MenuKit::kCream);
     kit.picture("WheelCoin", &dialog, {kColumnX - 170.0F, 120.0F, 0.0F}, {76.0F, 76.0F},
@@ -103,7 +106,7 @@ void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, G
     Label& hint = kit.label(kHint, &dialog, {kColumnX, -160.0F, 0.0F}, {500.0F, 80.0F}, "", 34.0F,
                             MenuKit::kMuted);
     Image* face = spin.gameObject().getComponent<Image>();
-    GameObject& video = buildVideo(kit, dialog).gameObject();
+    GameObject& video = buildVideo(kit, dialog, shell).gameObject();
     wheel.onButtonChanged = [face, &hint, &video](const FortuneWheelManager& w) {
         const bool canSpin = FortuneWheelManager::isSpinAvailable && !w.isStarted;
         face->setColor(canSpin ? Color::white() : kSpent);
@@ -116,15 +119,16 @@ void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, G
     close.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(false); });
 }
 
-Button& WheelPanelLayout::buildVideo(MenuKit& kit, GameObject& dialog) {
+Button& WheelPanelLayout::buildVideo(MenuKit& kit, GameObject& dialog, const ShellContext& shell) {
     Button& video = kit.button(kVideo, &dialog, {kColumnX, -250.0F, 0.0F}, {460.0F, 96.0F},
                                MenuArt::Face::Green, "Watch a video for a spin", 34.0F);
-    video.onPress.add([] {
-        if (AdManager::instance == nullptr) {
+    video.onPress.add([&shell] {
+        AdManager* adverts = shell.adverts.get();
+        if (adverts == nullptr) {
             Log::line("No advert controller on this screen for the wheel's video");
             return;
         }
-        AdManager::instance->ShowAd(AdManager::kForSpin);
+        adverts->ShowAd(AdManager::kForSpin);
     });
     video.gameObject().setActive(false);
     return video;
