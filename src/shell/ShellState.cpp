@@ -3,11 +3,9 @@
 
 #include "shell/AdManager.h"
 #include "shell/AppDataFeed.h"
-#include "shell/CardModel.h"
 #include "shell/CardSpriteHolder.h"
 #include "shell/InternetChecker.h"
 #include "shell/MediaSelector.h"
-#include "shell/MoveObject.h"
 #include "shell/SceneController.h"
 #include "shell/SoundManager.h"
 #include "shell/UserDP.h"
@@ -17,10 +15,8 @@ namespace th {
 void resetShellState() {
     AdManager::resetClassState();
     AppDataFeed::resetClassState();
-    CardModel::resetClassState();
     InternetChecker::resetClassState();
     CardSpriteHolder::resetClassState();
-    MoveObject::resetClassState();
     SceneController::resetClassState();
     SoundManager::resetClassState();
     UserDP::resetClassState();

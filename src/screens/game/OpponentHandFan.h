@@ -2,16 +2,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/Component.h"
 
 namespace th {
 
+class PlayersContext;
 class Bot;
 class GameObject;
 
 class OpponentHandFan final : public Cloneable<OpponentHandFan> {
   public:
+    explicit OpponentHandFan(std::shared_ptr<PlayersContext> table);
     static constexpr int kCards = 10;
 
     Bot* bot = nullptr;
@@ -26,11 +29,12 @@ class OpponentHandFan final : public Cloneable<OpponentHandFan> {
     // Spreads the first `count` cards evenly around the fan's middle and hides the rest.
     void lay(int count);
 
-    [[nodiscard]] static bool roundClaimed();
+    [[nodiscard]] bool roundClaimed() const;
     void showFaces(int count) const;
 
     int shown_ = -1;
     bool faceUp_ = false;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

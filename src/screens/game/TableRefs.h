@@ -2,14 +2,17 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 namespace th {
 
 class Button;
 class GameObject;
 class Label;
+class PlayersContext;
 
 struct TableRefs {
+    std::shared_ptr<PlayersContext> table;  // handed to every table component made
     GameObject* mainCanvas = nullptr;
     GameObject* manager = nullptr;            // carries the table's components
     std::array<GameObject*, 3> seats{};       // Bot, Bot, User
