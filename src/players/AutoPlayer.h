@@ -8,8 +8,8 @@
 
 namespace th {
 
-class PlayersContext;
 class Button;
+class PlayersContext;
 
 // Turned on by the app's --autoplay flag: set AutoPlayer::enabled before the "Game" screen
 // opens, and the screen's builder adds one AutoPlayer to the table. It watches the table each

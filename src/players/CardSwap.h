@@ -13,10 +13,10 @@
 
 namespace th {
 
-class PlayersContext;
 class Bot;
 class GameObject;
 class Label;
+class PlayersContext;
 
 // One exchange at a time, run by the round sequence (GameData::swapCards) which waits for it.
 // `player` is 0 for the opponent in seat 1 and 1 for seat 2; any other value keeps the opponent

@@ -11,10 +11,10 @@
 
 namespace th {
 
-class PlayersContext;
 class Bot;
 class GameObject;
 class Label;
+class PlayersContext;
 
 // Sits on the table controller's object next to GameData and Dealer. The value 5 in trumpSuit
 // means the chooser deferred: the next two cards of the deck decide.

@@ -10,9 +10,9 @@
 
 namespace th {
 
-class PlayersContext;
 class GameObject;
 class Label;
+class PlayersContext;
 
 // A tap on a trick pile or the L key opens it; the next tap anywhere, or L again, closes it.
 // The round goes on beneath it, and it follows the table when another trick is finished.

@@ -8,9 +8,9 @@
 
 namespace th {
 
-class PlayersContext;
 class Bot;
 class GameObject;
+class PlayersContext;
 
 class OpponentHandFan final : public Cloneable<OpponentHandFan> {
   public:

@@ -11,11 +11,11 @@
 
 namespace th {
 
-class PlayersContext;
 class CardSwap;
-class KeyboardFocus;
 class GameObject;
+class KeyboardFocus;
 class LastTrickView;
+class PlayersContext;
 class TrumpSelection;
 class User;
 class WindowManager;

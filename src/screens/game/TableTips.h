@@ -11,10 +11,10 @@
 
 namespace th {
 
-class PlayersContext;
 class CardSwap;
 class GameObject;
 class Label;
+class PlayersContext;
 class TrumpSelection;
 class User;
 
