@@ -89,18 +89,23 @@ bool PlayersContext::expertPlays(int seat) const {
     return expert && expert->playsSeat(seat);
 }
 
-Sequence PlayersContext::expertTurn(GameData& round, int seat) {
-    return expert->takeTurn(round, *bot(seat));
-}
-
-CardValue PlayersContext::ruleCard(int seat) {
-    return bot(seat)->Play();
-}
-
-void PlayersContext::openHand() {
-    if (user) {
-        user->playMove();
+void PlayersContext::takeTurn(GameData& round, int seat) {
+    if (seat == 3) {
+        if (user) {
+            user->playMove();
+        }
+        return;
     }
+    Bot* opponent = bot(seat);
+    if (opponent == nullptr) {
+        return;
+    }
+    if (expertPlays(seat)) {
+        round.startSequence(expert->takeTurn(round, *opponent));
+        return;
+    }
+    const CardValue card = opponent->Play();
+    round.startSequence(round.playMove(card, seat));
 }
 
 void PlayersContext::notePlay(CardValue card, int seat) {

@@ -27,6 +27,8 @@ class PlayersContext final : public TableContext, public TableSeats {
 
     // The opponent at seat 1 or 2; null when the layout left it out.
     [[nodiscard]] Bot* bot(int seat) const;
+    // Whether the Expert, if the table has one, chooses for the seat.
+    [[nodiscard]] bool expertPlays(int seat) const;
     // What the Expert, if the table has one, is told of a deferred trump and each exchange.
     void noteDeferred();
     void noteExchange(const ExchangeFact& fact);
@@ -37,10 +39,7 @@ class PlayersContext final : public TableContext, public TableSeats {
     [[nodiscard]] std::vector<CardValue> hand(int seat) const override;
     void takeUpHand(int seat, const std::vector<CardValue>& held, bool inPlay) override;
     void showTurn(int seat, bool shown) override;
-    [[nodiscard]] bool expertPlays(int seat) const override;
-    [[nodiscard]] Sequence expertTurn(GameData& round, int seat) override;
-    [[nodiscard]] CardValue ruleCard(int seat) override;
-    void openHand() override;
+    void takeTurn(GameData& round, int seat) override;
     void notePlay(CardValue card, int seat) override;
     void noteResumedRound(const RoundRecord& round, std::span<const Move> trick) override;
     void refreshPlayer() override;

@@ -133,18 +133,13 @@ void GameData::turnHandler() {
             return;
         }
         setTurnIndicator(playerToMove, true);
-        if (players->expertPlays(playerToMove)) {
-            startSequence(players->expertTurn(*this, playerToMove));
-            return;
-        }
-        const CardValue card = players->ruleCard(playerToMove);
-        startSequence(playMove(card, playerToMove));
+        players->takeTurn(*this, playerToMove);
         return;
     }
     playSound(8);
     setTurnIndicator(3, true);
     if (players != nullptr) {
-        players->openHand();
+        players->takeTurn(*this, 3);
     }
 }
 

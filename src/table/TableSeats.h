@@ -34,13 +34,11 @@ class TableSeats {
     [[nodiscard]] virtual std::vector<CardValue> hand(int seat) const = 0;
     virtual void takeUpHand(int seat, const std::vector<CardValue>& cards, bool inPlay) = 0;
 
-    // A turn: the seat's marker, an opponent's choice (by the Expert's sequence, or at once by
-    // the rules) and the player's hand opened for a card.
+    // A turn: the seat's marker, and the seat's move begun. An opponent chooses (by the Expert,
+    // or at once by the rules) and its card goes to the table on a sequence of the table's; the
+    // player's hand opens for a card.
     virtual void showTurn(int seat, bool shown) = 0;
-    [[nodiscard]] virtual bool expertPlays(int seat) const = 0;
-    [[nodiscard]] virtual Sequence expertTurn(GameData& table, int seat) = 0;
-    [[nodiscard]] virtual CardValue ruleCard(int seat) = 0;
-    virtual void openHand() = 0;
+    virtual void takeTurn(GameData& table, int seat) = 0;
 
     // What the seats have seen.
     virtual void notePlay(CardValue card, int seat) = 0;
