@@ -50,7 +50,10 @@ struct Table {
 void BM_TableFrameWhileThePlayerThinks(benchmark::State& state) {
     Table table(false);
     table.driver.runUntil(
-        [] { return GameData::instance != nullptr && GameData::instance->playerToMove == 3; },
+        [&table] {
+            const GameData* round = table.engine.findObjectOfType<GameData>();
+            return round != nullptr && round->playerToMove == 3;
+        },
         120.0);
     table.driver.advance(2.0);
     const long long before = AllocationCounter::count();

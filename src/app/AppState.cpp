@@ -6,10 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "players/AutoPlayer.h"
-#include "players/CardSwap.h"
 #include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
-#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
 #include "rewards/DailyQuest.h"
@@ -22,7 +20,10 @@
 #include "shell/MessageTemplate.h"
 #include "shell/ShellState.h"
 #include "shell/StoreFailureNotice.h"
-#include "table/GameData.h"
+#include "table/DealReplay.h"
+#include "table/RoundHistory.h"
+#include "table/RoundSave.h"
+#include "table/TableState.h"
 
 namespace th {
 
@@ -30,15 +31,16 @@ void AppState::reset(SettingsStore& store) {
     // The listeners of an earlier app on this store point into its engine, which may be gone.
     store.setFailureListener(nullptr);
     store.setNoticeListener(nullptr);
-    GameData::resetClassState();
+    TableState::resetClassState();
+    RoundHistory::resetClassState();
+    DealReplay::resetClassState();
+    RoundSave::resetClassState();
     ScoreHistory::resetClassState();
     RandomPlayerManager::resetClassState();
-    CardSwap::resetClassState();
     AutoPlayer::resetClassState();
     TableTips::resetClassState();
-    ExpertTable::resetClassState();
+    ExpertTable::pace = {};
     ScoreCardAutoNext::enabled = false;
-    User::instance = nullptr;
     FortuneWheelManager::resetClassState();
     resetShellState();
     DailyRewards::resetClassState();

@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
     th::AutoPlayer::enabled = options.autoplay;
     th::AutoPlayer::byHint = options.autoplayHint;
     // Only the window thinks beside the frame; a run without one replays a seed exactly.
-    th::ExpertTable::threaded = !offscreen;
+    th::ExpertTable::pace.threaded = !offscreen;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     th::ArtCatalog::setBlank(options.rounds > 0);
     if (options.rounds == 0) {

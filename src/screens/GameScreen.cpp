@@ -9,6 +9,7 @@
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
+#include "players/PlayersContext.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -73,7 +74,7 @@ void buildChipTemplate(GameObject& root) {
     label.setColor(ScreenKit::rgb(255, 236, 160));
 }
 
-void addPictureSets(GameObject& manager, ShellContext& shell) {
+void addPictureSets(GameObject& manager, ShellContext& shell, const TableRefs& refs) {
     auto& holder = manager.addComponent<CardSpriteHolder>(shell);
     holder.CardBackSprite = TableArt::cardBack();
     holder.faceSets = TableArt::faceSets(UserPrefs::CardFace());
@@ -85,7 +86,7 @@ void addPictureSets(GameObject& manager, ShellContext& shell) {
     }
     holder.backSprites = TableArt::backs();
     holder.tableSprite = TableArt::cloths();
-    manager.addComponent<CardModel>().pictures = &holder;
+    manager.addComponent<CardModel>(shareSlot(refs.table, &TableContext::cards)).pictures = &holder;
     // The player's seat shows the avatar or the player's own picture.
     auto& avatars = manager.addComponent<UserDP>(shell);
     avatars.avatars = PictureList(TableArt::avatarCount(), &TableArt::avatar);
@@ -113,7 +114,8 @@ void addShell(ScreenKit& kit, const TableRefs& refs) {
 }
 
 void addMotion(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
-    MoveObject& motion = manager.addComponent<MoveObject>();
+    MoveObject& motion =
+        manager.addComponent<MoveObject>(shareSlot(refs.table, &TableContext::mover));
     motion.coinsTransform = refs.pot;
     motion.chipTemplate = kit.engine().resources().load(GameScreen::kChipTemplate);
     motion.players = refs.chipSpots;
@@ -122,7 +124,7 @@ void addMotion(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
 // The keyboard's highlight lies over the table's other objects and catches no pointer.
 void addKeys(ScreenKit& kit, GameObject& manager, const TableRefs& refs, TrumpSelection& trump,
              CardSwap& swap) {
-    TableKeys& keys = manager.addComponent<TableKeys>();
+    TableKeys& keys = manager.addComponent<TableKeys>(refs.table);
     keys.user = refs.seats[2]->getComponent<User>();
     keys.trump = &trump;
     keys.swap = &swap;
@@ -137,7 +139,7 @@ void addKeys(ScreenKit& kit, GameObject& manager, const TableRefs& refs, TrumpSe
 }
 
 GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
-    GameData& table = manager.addComponent<GameData>();
+    GameData& table = manager.addComponent<GameData>(refs.table);
     table.cardTemplate = kit.engine().resources().load(GameScreen::kCardTemplate);
     table.trickCards = refs.trickCards;
     table.playerDummyCards = refs.cardSpots;
@@ -152,21 +154,21 @@ GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
 }
 
 void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
-    DealerLayout::wire(kit, manager.addComponent<Dealer>(), refs);
-    SetupGame& setup = manager.addComponent<SetupGame>();
+    DealerLayout::wire(kit, manager.addComponent<Dealer>(refs.table), refs);
+    SetupGame& setup = manager.addComponent<SetupGame>(refs.table);
     setup.sprites = {TableArt::target(5), TableArt::target(3), TableArt::target(2)};
     std::array<PictureRef, 5> symbols;
     for (int suit = 1; suit <= 5; ++suit) {
         symbols[static_cast<std::size_t>(suit - 1)] = TableArt::suitSymbol(suit);
     }
-    TrumpSelection& trump =
-        TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
-    CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas);
+    TrumpSelection& trump = TrumpPanelLayout::build(manager, *refs.trumpAnchor,
+                                                    GameData::kTrumpPlace, symbols, refs.table);
+    CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas, refs.table);
     addKeys(kit, manager, refs, trump, swap);
-    manager.addComponent<ExpertTable>();
-    manager.addComponent<RandomPlayerManager>().avatarCount = TableArt::avatarCount();
+    manager.addComponent<ExpertTable>(refs.table);
+    manager.addComponent<RandomPlayerManager>(refs.table).avatarCount = TableArt::avatarCount();
     if (AutoPlayer::enabled) {
-        manager.addComponent<AutoPlayer>();
+        manager.addComponent<AutoPlayer>(refs.table);
     }
 }
 
@@ -182,6 +184,8 @@ void GameScreen::build(Engine& engine, ShellContext& shell) {
     ScreenKit kit(engine);
     TableRefs refs;
     refs.shell = &shell;
+    // What the table's components reach each other through; each holds a share of it.
+    refs.table = std::make_shared<PlayersContext>();
     addController(kit, shell);
     TableLayout::build(kit, refs);
     SeatLayout::build(kit, refs);
@@ -199,7 +203,7 @@ void GameScreen::build(Engine& engine, ShellContext& shell) {
             adverts->ShowInterstialAd();
         }
     };
-    addPictureSets(manager, shell);
+    addPictureSets(manager, shell, refs);
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);

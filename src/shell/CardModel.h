@@ -1,9 +1,11 @@
 // The screen's card pictures: the 30 faces by suit and rank, and the common back.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentSlot.h"
 #include "platform/Picture.h"
 
 namespace th {
@@ -16,8 +18,8 @@ class CardModel final : public Cloneable<CardModel> {
   public:
     static constexpr int kFaceCount = 30;
 
-    // The latest card model created; cleared when it goes.
-    inline static CardModel* instance = nullptr;
+    // The latest card model created fills the screen's slot; it is emptied when that one goes.
+    explicit CardModel(std::shared_ptr<ComponentSlot<CardModel>> slot);
 
     std::vector<PictureRef> cardFaces;
     PictureRef cardBack;
@@ -35,7 +37,6 @@ class CardModel final : public Cloneable<CardModel> {
     void bindPictures();
 
     void remapReferences(const ObjectMap& map) override;
-    static void resetClassState() { instance = nullptr; }
 
   protected:
     void awake() override;
@@ -43,6 +44,7 @@ class CardModel final : public Cloneable<CardModel> {
     void onDestroy() override;
 
   private:
+    std::shared_ptr<ComponentSlot<CardModel>> slot_;
     bool bound_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SettingsStore.h"
-#include "players/User.h"
 #include "profile/StoredValues.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
@@ -19,6 +18,8 @@
 #include "table/RoundSave.h"
 #include "table/RoundSettlement.h"
 #include "table/RoundStatistics.h"
+#include "table/TableContext.h"
+#include "table/TableSeats.h"
 
 namespace th {
 namespace {
@@ -77,8 +78,8 @@ void GameData::endGame() {
     transaction.commit();
     RoundHistory::finishRound(scores);
     showSettlement(settlement);
-    if (User* seat = user()) {
-        seat->updateUser();
+    if (TableSeats* players = seats()) {
+        players->refreshPlayer();
     }
     if (chipsText != nullptr) {
         chipsText->setText("$ 0");
@@ -130,15 +131,15 @@ void GameData::outcomeLines(const std::string& message, const std::string& bubbl
     if (messageText != nullptr) {
         messageText->setText(message);
     }
-    if (!bubble.empty() && Dealer::instance != nullptr) {
-        Dealer::instance->startMessage(bubble, kOutcomeBubbleSeconds);
+    if (Dealer* dealer = table_->dealer.get(); dealer != nullptr && !bubble.empty()) {
+        dealer->startMessage(bubble, kOutcomeBubbleSeconds);
     }
 }
 
 void GameData::flyChips(int seat, int amount) {
     // Nothing was staked on a deal played again, so no chips fly.
-    if (amount > 0 && MoveObject::instance != nullptr) {
-        startSequence(MoveObject::instance->ShowCollectAnimation(seat, amount, true));
+    if (MoveObject* chips = table_->mover.get(); chips != nullptr && amount > 0) {
+        startSequence(chips->ShowCollectAnimation(seat, amount, true));
     }
 }
 

@@ -115,7 +115,7 @@ class RoundReviewTest : public TrickStepFixture {
                 EXPECT_EQ(last.cards.at(static_cast<std::size_t>(m.playerID - 1)), m.cardValue);
             }
             EXPECT_EQ(noted->trumpSuit, table().trumpSuit);
-            EXPECT_EQ(noted->dealNumber, Dealer::instance->dealNumber);
+            EXPECT_EQ(noted->dealNumber, dealerNow()->dealNumber);
         }
         untilScoreCard();
     }
@@ -220,7 +220,7 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     // The game has rounds to go: it is asked first.
     ASSERT_TRUE(driver->tap("Replay QuestionYes"));
 
-    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
+    runUntil([&] { return tableNow() != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
               0U);
@@ -230,7 +230,7 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     driver->releaseBack();
     EXPECT_EQ(label("QuitCanvas/Dialog/Text"), WindowManager::kReplayLeft);
     ASSERT_TRUE(driver->tap("QuitNo"));
-    EXPECT_EQ(Dealer::instance->dealNumber, original.dealNumber);
+    EXPECT_EQ(dealerNow()->dealNumber, original.dealNumber);
     EXPECT_EQ(GameData::tricksRequired, original.targets);
     // The same five cards to name trump from, named the same way.
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(original.trumpSuit)));
@@ -286,7 +286,7 @@ TEST_F(RoundReviewTest, ADealPlayedAgainMovesNoAchievementOrQuest) {
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
     ASSERT_TRUE(driver->tap("Replay QuestionYes"));
-    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
+    runUntil([&] { return tableNow() != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
               0U);
@@ -335,7 +335,7 @@ TEST_F(RoundReviewTest, EarlierAndLaterStepThroughTheGamesRoundsEachWithItsOwnDe
     const RoundRecord first = *RoundHistory::latest();
     AutoPlayer::enabled = true;
     ASSERT_TRUE(driver->tap("Next Round Button"));
-    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the second table");
+    runUntil([&] { return tableNow() != nullptr; }, 10.0, "the second table");
     untilScoreCard();
     ASSERT_EQ(RoundHistory::finished().size(), 2U);
     const RoundRecord second = RoundHistory::finished().back();

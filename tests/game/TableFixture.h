@@ -18,6 +18,11 @@
 
 namespace th {
 
+class Bot;
+class CardModel;
+class CardSwap;
+class Dealer;
+class ExpertTable;
 class GameData;
 class User;
 
@@ -37,8 +42,16 @@ class TableFixture : public ::testing::Test {
     // Frames until the predicate holds; fails the test (and returns false) after the limit.
     bool runUntil(const std::function<bool()>& done, double limitSeconds, const std::string& what);
     [[nodiscard]] bool playersTurn() const;
-    [[nodiscard]] static GameData& table();
-    [[nodiscard]] static User& user();
+    [[nodiscard]] GameData& table() const;
+    [[nodiscard]] User& user() const;
+    // The parts of the table open now; null when no table is open.
+    [[nodiscard]] GameData* tableNow() const;
+    [[nodiscard]] User* userNow() const;
+    [[nodiscard]] Dealer* dealerNow() const;
+    [[nodiscard]] CardSwap* swapNow() const;
+    [[nodiscard]] ExpertTable* expertNow() const;
+    [[nodiscard]] CardModel* cardsNow() const;
+    [[nodiscard]] Bot* bot(int seat) const;
     [[nodiscard]] int soundsPlayed(int cue) const;
     // The texts of the toasts up on the screen.
     [[nodiscard]] std::vector<std::string> toasts() const;

@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "backends/headless/HeadlessDriver.h"
+#include "common/OpenTable.h"
 #include "common/SceneCounts.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -67,6 +68,12 @@ class AppFixture : public ::testing::Test {
     [[nodiscard]] static int logged(std::string_view fragment) {
         return SceneCounts::loggedLines(fragment);
     }
+    // The parts of the table open now; null when no table is open.
+    [[nodiscard]] GameData* tableNow() const { return tableOn(engine); }
+    [[nodiscard]] User* userNow() const { return userOn(engine); }
+    [[nodiscard]] Dealer* dealerNow() const { return dealerOn(engine); }
+    [[nodiscard]] ExpertTable* expertNow() const { return expertOn(engine); }
+    [[nodiscard]] CardModel* cardsNow() const { return cardsOn(engine); }
 
     MemorySettingsStore store;
     SeededRandom random{7};

@@ -152,8 +152,8 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     tap("Play");
     ASSERT_TRUE(reach("Game"));
     driver.frame();
-    ASSERT_NE(User::instance, nullptr);
-    expectRound(User::instance->userImage->picture(), "the seat");
+    ASSERT_NE(userNow(), nullptr);
+    expectRound(userNow()->userImage->picture(), "the seat");
 }
 
 TEST_F(OwnPictureTest, APictureChosenWithARelativeDataFolderShowsFromAnotherFolderToo) {

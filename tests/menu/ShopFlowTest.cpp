@@ -145,7 +145,7 @@ TEST_F(ShopFlowTest, BuyingBackThreeChargesOnceRecordsItAndTheTableDealsWithIt) 
     ASSERT_TRUE(driver.runUntil([&] { return shown("Fan Card 1.0"); }, 10.0));
     const PictureRef bought = ArtCatalog::get(ArtCategory::CardBack, 3);
     ASSERT_NE(bought, ArtCatalog::get(ArtCategory::CardBack, 0));
-    EXPECT_EQ(CardModel::instance->getCardBack(), bought);
+    EXPECT_EQ(cardsNow()->getCardBack(), bought);
     EXPECT_EQ(engine.find("Fan Card 1.0")->getComponent<Image>()->picture(), bought);
 }
 
@@ -175,8 +175,8 @@ TEST_F(ShopFlowTest, ASelectionBeyondAGridIsLoggedAndTheTableShowsArticleZero) {
     tap("CloseShop");
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    EXPECT_EQ(CardModel::instance->getCardBack(), ArtCatalog::get(ArtCategory::CardBack, 0));
-    EXPECT_EQ(CardModel::instance->getCardFace(4, 14), ArtCatalog::cardFace(0, 29));
+    EXPECT_EQ(cardsNow()->getCardBack(), ArtCatalog::get(ArtCategory::CardBack, 0));
+    EXPECT_EQ(cardsNow()->getCardFace(4, 14), ArtCatalog::cardFace(0, 29));
 }
 
 TEST_F(ShopFlowTest, TheChosenFaceSetIsTheOneTheTableDealsWith) {
@@ -203,8 +203,8 @@ TEST_F(ShopFlowTest, TheChosenFaceSetIsTheOneTheTableDealsWith) {
     EXPECT_EQ(showcase, 3);
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    EXPECT_EQ(CardModel::instance->getCardFace(1, 8), ArtCatalog::cardFace(3, 0));
-    EXPECT_NE(CardModel::instance->getCardFace(1, 8), ArtCatalog::cardFace(0, 0));
+    EXPECT_EQ(cardsNow()->getCardFace(1, 8), ArtCatalog::cardFace(3, 0));
+    EXPECT_NE(cardsNow()->getCardFace(1, 8), ArtCatalog::cardFace(0, 0));
 }
 
 }  // namespace

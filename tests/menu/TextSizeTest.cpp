@@ -203,7 +203,7 @@ TEST_P(TextSizeTest, TheTablesPanelsAndTheTrumpChoiceReadAtElevenPixels) {
         driver.key(panel);
         driver.advance(0.6);
     }
-    const auto* trump = GameData::instance->getComponent<TrumpSelection>();
+    const auto* trump = tableOn(engine)->getComponent<TrumpSelection>();
     ASSERT_TRUE(driver.runUntil([&] { return trump->panelShown(); }, 60.0))
         << "with this seed the player names trump";
     driver.advance(0.6);

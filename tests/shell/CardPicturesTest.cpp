@@ -25,7 +25,7 @@ class CardPicturesTest : public ShellFixture {
         holder->CardFaceSprite_1 = faces;
         holder->CardBackSprite = back;
         holder->tableSprite = {picture("green"), picture("red"), picture("blue")};
-        model = &pictures.addComponent<CardModel>();
+        model = &pictures.addComponent<CardModel>(slot);
         model->pictures = holder;
     }
 
@@ -42,6 +42,8 @@ class CardPicturesTest : public ShellFixture {
     std::vector<PictureRef> faces;
     PictureRef back = picture("back");
     CardSpriteHolder* holder = nullptr;
+    // The screen's slot for its card pictures.
+    std::shared_ptr<ComponentSlot<CardModel>> slot = std::make_shared<ComponentSlot<CardModel>>();
     CardModel* model = nullptr;
 };
 
@@ -73,13 +75,13 @@ TEST_F(CardPicturesTest, ACardWithoutAFacePictureIsAnErrorForTheCaller) {
 
 TEST_F(CardPicturesTest, ViewCardShowsFaceOrBackAndSwitchesTheImageOn) {
     Card& down = makeCard({3, 12}, false);
-    down.viewCard();
+    down.viewCard(slot->get());
     auto* image = down.getComponent<Image>();
     EXPECT_TRUE(image->enabled());
     EXPECT_EQ(image->picture(), back);
 
     down.isFaceUp = true;
-    down.viewCard();
+    down.viewCard(slot->get());
     EXPECT_EQ(image->picture(), faces[19]);
 }
 
@@ -93,7 +95,7 @@ TEST_F(CardPicturesTest, TheScreenKeepsThePicturesItOpenedWith) {
 
 TEST_F(CardPicturesTest, ACardShownBeforeTheScreenOpensAlreadyHasItsPicture) {
     // No frame yet: the model has not started, but the dealer may make its first card now.
-    EXPECT_EQ(makeCard({1, 9}, false).getCardSprite(), back);
+    EXPECT_EQ(makeCard({1, 9}, false).getCardSprite(slot->get()), back);
 }
 
 TEST_F(CardPicturesTest, TheTableClothFollowsTheStoredTableIdAndFallsBackToTheFirst) {
@@ -126,8 +128,8 @@ TEST_F(CardPicturesTest, NoCardModelOnTheScreenIsReportedNotDereferenced) {
     Card& card = makeCard({1, 8}, true);
     engine.destroy(model->gameObject());
     frames(1);
-    EXPECT_EQ(CardModel::instance, nullptr);
-    EXPECT_THROW(static_cast<void>(card.getCardSprite()), std::logic_error);
+    EXPECT_EQ(slot->get(), nullptr);
+    EXPECT_THROW(static_cast<void>(card.getCardSprite(slot->get())), std::logic_error);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class CardSelectionTest : public ShellFixture {
         holder.CardBackSprite = backs[0];
         holder.backSprites = backs;
         sets = holder.faceSets;
-        auto& model = pictures.addComponent<CardModel>();
+        auto& model =
+            pictures.addComponent<CardModel>(std::make_shared<ComponentSlot<CardModel>>());
         model.pictures = &holder;
         frames(1);
         return model;

@@ -18,7 +18,7 @@ LastTrickView& LastTrickPanel::build(Engine& engine, const TableRefs& refs) {
     MenuKit kit(engine);
     GameObject& root = kit.node("Last Trick", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     root.setSortingOrder(kSortingOrder);
-    auto& view = root.addComponent<LastTrickView>();
+    auto& view = root.addComponent<LastTrickView>(refs.table);
     // The whole screen takes the tap that closes it, so nothing beneath is pressed.
     Image& dim = kit.picture("Last Trick Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(150));

@@ -1,6 +1,8 @@
 // Builds the exchange panel: the instruction line over the opponent's ten face-down cards.
 #include "screens/game/SwapPanelLayout.h"
 
+#include <utility>
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -23,9 +25,10 @@ std::string SwapPanelLayout::slotName(int index) {
     return "SwapSlot" + std::to_string(index);
 }
 
-CardSwap& SwapPanelLayout::build(GameObject& holder, GameObject& parent) {
+CardSwap& SwapPanelLayout::build(GameObject& holder, GameObject& parent,
+                                 std::shared_ptr<PlayersContext> table) {
     Engine& engine = holder.engine();
-    CardSwap& swap = holder.addComponent<CardSwap>();
+    CardSwap& swap = holder.addComponent<CardSwap>(std::move(table));
 
     GameObject& panel = engine.createObject("SwapPanel", &parent);
     panel.setLocalPosition({0.0F, 70.0F, 0.0F});

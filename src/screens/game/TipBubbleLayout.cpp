@@ -39,7 +39,7 @@ constexpr std::array<Vec3, TableTips::kTips> kPlaces = [] {
 
 TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const TableRefs& refs) {
     MenuKit kit(engine);
-    auto& tips = manager.addComponent<TableTips>();
+    auto& tips = manager.addComponent<TableTips>(refs.table);
     GameObject& root = kit.node("Tips", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     Image& plate = kit.picture(kBubbleName, &root, kPlaces[0], {kWidth, kHeight},

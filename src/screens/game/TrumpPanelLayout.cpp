@@ -2,6 +2,8 @@
 // place.
 #include "screens/game/TrumpPanelLayout.h"
 
+#include <utility>
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -64,9 +66,10 @@ std::string TrumpPanelLayout::buttonName(int suit) {
 }
 
 TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& table, Vec3 symbolPlace,
-                                        const std::array<PictureRef, 5>& sprites) {
+                                        const std::array<PictureRef, 5>& sprites,
+                                        std::shared_ptr<PlayersContext> players) {
     Engine& engine = controller.engine();
-    TrumpSelection& selection = controller.addComponent<TrumpSelection>();
+    TrumpSelection& selection = controller.addComponent<TrumpSelection>(std::move(players));
     selection.suitSprites = sprites;
 
     GameObject& panel = addPanel(engine, table);
