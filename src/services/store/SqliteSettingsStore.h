@@ -26,10 +26,11 @@ class SqliteSettingsStore final : public SettingsStore {
   public:
     static constexpr std::string_view fileName = "settings.sqlite3";
     static constexpr std::chrono::milliseconds defaultBusyTimeout{2000};
-    // The write-ahead log is folded into the file every this many pages, and cut back to this
-    // size after, so that it never grows far past what the store itself takes.
-    static constexpr int kLogCheckpointPages = 500;
-    static constexpr long long kMaxLogBytes = 2 * 1024 * 1024;
+    // The write-ahead log is folded into the file every this many pages (some 50 rounds of
+    // cards: each fold costs three flushes to the disk), and cut back to this size after, so
+    // that it stays a few megabytes at most.
+    static constexpr int kLogCheckpointPages = 2000;
+    static constexpr long long kMaxLogBytes = 9 * 1024 * 1024;
     // Told when the store's file was found removed and everything was written into a new one.
     static constexpr const char* kRemadeNotice =
         "The data folder was removed: your coins and progress are saved again";
