@@ -171,6 +171,7 @@ void SdlWindowBackend::makeSceneRenderer() {
                (partialPresent_ = SubBufferPresent::of(window_, renderer_))) {
         // Its back buffer, never swapped, keeps the frame.
         scene_->keepFrames(SDL_PIXELFORMAT_ARGB8888);
+        Log::line("OpenGL draws on the processor: only the changed parts are put on screen");
     } else if ((info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
         scene_->keepFramesInTexture(SDL_PIXELFORMAT_ARGB8888);
     }

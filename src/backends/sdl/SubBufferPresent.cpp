@@ -1,10 +1,12 @@
-// GLX's copy of part of the back buffer, found through SDL's window and its GL loader.
+// GLX's copy of part of the back buffer, found through SDL's window and the GLX library.
 #include "backends/sdl/SubBufferPresent.h"
 
 // Debian's SDL headers leave the X part of the window-system info to the program to ask for.
 #define SDL_VIDEO_DRIVER_X11 1
 #include <SDL.h>
 #include <SDL_syswm.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <string_view>
@@ -14,9 +16,12 @@
 namespace th {
 namespace {
 
+// GLX's own entry points, from the GLX library SDL loaded for the window (none when it has not):
+// asked through SDL's loader, an OpenGL reached through EGL could answer with stubs.
 template <class Function>
-Function glFunction(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+Function glxFunction(const char* name) {
+    static void* const glx = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    return glx != nullptr ? reinterpret_cast<Function>(dlsym(glx, name)) : nullptr;
 }
 
 bool listed(const char* extensions, std::string_view wanted) {
@@ -41,10 +46,15 @@ std::optional<SubBufferPresent> SubBufferPresent::of(SDL_Window* window, SDL_Ren
     }
     // The renderer's context is current once it is made; an OpenGL reached through EGL has no
     // GLX context here.
-    const auto currentContext = glFunction<void* (*)()>("glXGetCurrentContext");
+    const auto currentContext = glxFunction<void* (*)()>("glXGetCurrentContext");
     const auto extensionsOf =
-        glFunction<const char* (*)(Display*, int)>("glXQueryExtensionsString");
-    const auto copy = glFunction<CopySubBuffer>("glXCopySubBufferMESA");
+        glxFunction<const char* (*)(Display*, int)>("glXQueryExtensionsString");
+    using ProcAddress = void (*(*)(const unsigned char*))();
+    const auto procAddress = glxFunction<ProcAddress>("glXGetProcAddressARB");
+    const auto copy = procAddress != nullptr
+                          ? reinterpret_cast<CopySubBuffer>(procAddress(
+                                reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")))
+                          : nullptr;
     Display* display = info.info.x11.display;
     if (currentContext == nullptr || currentContext() == nullptr || extensionsOf == nullptr ||
         copy == nullptr ||
