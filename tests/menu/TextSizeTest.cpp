@@ -255,6 +255,30 @@ TEST_P(TextSizeTest, TheLastTrickAndThePlayCheckerReadAtElevenPixels) {
     expectReadable("a moment of the play checker");
 }
 
+// The question on leaving the table, and the second round's exchange of cards.
+TEST_P(TextSizeTest, TheLeaveQuestionAndTheExchangeReadAtElevenPixels) {
+    AutoPlayer::enabled = true;
+    openMenu();
+    tap("Play");
+    ASSERT_TRUE(reach("Game"));
+    driver.advance(1.0);
+    driver.back();
+    driver.advance(0.6);
+    ASSERT_TRUE(shown("QuitNo"));
+    expectReadable("the leave question");
+    tap("QuitNo");
+    ASSERT_TRUE(driver.runUntil([&] { return screen() == "Scorecard"; }, 900.0));
+    ASSERT_TRUE(reach("Scorecard"));
+    tap("Next Round Button");
+    ASSERT_TRUE(reach("Game"));
+    ASSERT_TRUE(driver.runUntil([&] { return shown("SwapPanel"); }, 120.0))
+        << "with this seed the player's seat is in the exchange";
+    for (int look = 0; look < 6 && shown("SwapPanel"); ++look) {
+        expectReadable("the exchange, " + text("SwapInfo"));
+        driver.advance(1.5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowShapes, TextSizeTest, ::testing::Values(kSmallWindow, kPhone),
                          [](const ::testing::TestParamInfo<WindowShape>& shape) {
                              return std::to_string(shape.param.width) + "x" +
