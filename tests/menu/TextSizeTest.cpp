@@ -15,7 +15,9 @@
 #include "assets/FaceLayout.h"
 #include "displays/PlayCheckView.h"
 #include "platform/Canvas.h"
+#include "platform/DateTimeText.h"
 #include "platform/Image.h"
+#include "platform/LocalClock.h"
 #include "players/AutoPlayer.h"
 #include "players/TrumpSelection.h"
 #include "profile/UserPrefs.h"
@@ -151,6 +153,9 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
         EXPECT_GT(above, back->localPosition().y + back->size().y / 2.0F);
     }
 
+    // A day of the calendar, so the day's reward and the wheel's spin are there to take.
+    FixedLocalClock clock_{DateTimeText::parse("2026-03-05T10:00:00.0000000+00:00").value()};
+
   private:
     float pixelsPerUnit_ = 1.0F;
     mutable std::vector<PictureRef> faces_;
@@ -168,6 +173,43 @@ TEST_P(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
         expectReadable(opener);
         driver.back();
         driver.advance(0.6);
+    }
+}
+
+// What those panels lead to: the day's reward taken, the pictures to choose from, a spin's prize,
+// the shop's other shelves and a purchase asked.
+TEST_P(TextSizeTest, WhatTheMenusPanelsOpenReadsAtElevenPixels) {
+    engine.services().setClock(clock_);
+    openMenu();
+    // A first start opens the day's reward by itself.
+    ASSERT_TRUE(driver.runUntil([&] { return shown("ClaimDailyReward"); }, 10.0));
+    expectReadable("the day's reward");
+    tap("ClaimDailyReward");
+    driver.advance(1.0);
+    expectReadable("the day's reward taken");
+    tap("CloseDailyRewardNotice");
+    driver.advance(1.0);
+    tap("CloseDailyReward");
+    driver.advance(1.0);
+    const std::vector<std::vector<const char*>> flows{
+        {"Badge", "ChangeAvatar"},
+        {"WheelButton", "WheelSpin"},
+        {"ShopButton", "ShopTabBacks", "BackTile3"},
+        {"ShopButton", "ShopTabBackgrounds"},
+        {"ShopButton", "ShopTabTables"},
+    };
+    for (const std::vector<const char*>& flow : flows) {
+        std::string where;
+        for (const char* step : flow) {
+            tap(step);
+            driver.advance(step == std::string("WheelSpin") ? 12.0 : 0.6);
+            where += std::string(where.empty() ? "" : " > ") + step;
+            expectReadable(where);
+        }
+        for (int out = 0; out < 3; ++out) {
+            driver.back();
+            driver.advance(0.6);
+        }
     }
 }
 
