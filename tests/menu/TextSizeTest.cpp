@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "assets/AdCreativePainter.h"
 #include "assets/ArtCatalog.h"
 #include "assets/CardFaceLook.h"
 #include "assets/CardFacePainter.h"
@@ -18,12 +20,14 @@
 #include "platform/DateTimeText.h"
 #include "platform/Image.h"
 #include "platform/LocalClock.h"
+#include "platform/ScriptedWebClient.h"
 #include "players/AutoPlayer.h"
 #include "players/TrumpSelection.h"
 #include "profile/UserPrefs.h"
 #include "screens/game/LastTrickView.h"
 #include "screens/game/TableArt.h"
 #include "screens/scorecard/PlayCheckLayout.h"
+#include "shell/HouseAdClient.h"
 #include "table/GameData.h"
 
 namespace th::test {
@@ -42,6 +46,7 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
   protected:
     static constexpr float kSmallestPixels = 11.0F;
 
+    ~TextSizeTest() override { engine.services().resetAds(); }
     TextSizeTest() {
         const WindowShape shape = GetParam();
         pixelsPerUnit_ = std::min(static_cast<float>(shape.width) / Canvas::kWidth,
@@ -114,6 +119,11 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
                 if (share != shares.end()) {
                     report(o, "card index", pixelsTall(o, drawnHeight(o, *image) * share->second));
                 }
+                if (o.name() == "AdBanner") {
+                    report(o, "advert banner",
+                           pixelsTall(o, o.size().y * AdCreativePainter::kBannerLettering /
+                                             AdCreativePainter::kBannerHeight));
+                }
             },
             false);
         return found;
@@ -153,16 +163,28 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
         EXPECT_GT(above, back->localPosition().y + back->size().y / 2.0F);
     }
 
+    // The game's own adverts, drawn when the feed does not answer.
+    void showAdverts() {
+        engine.services().setWeb(web_);
+        adverts_.emplace(engine, "http://127.0.0.1:9/feed.json");
+        engine.services().setAds(*adverts_);
+    }
+
     // A day of the calendar, so the day's reward and the wheel's spin are there to take.
     FixedLocalClock clock_{DateTimeText::parse("2026-03-05T10:00:00.0000000+00:00").value()};
 
   private:
+    ScriptedWebClient web_;
+    std::optional<HouseAdClient> adverts_;
     float pixelsPerUnit_ = 1.0F;
     mutable std::vector<PictureRef> faces_;
 };
 
 TEST_P(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
+    showAdverts();
     openMenu();
+    ASSERT_TRUE(driver.runUntil([&] { return shown("AdBanner"); }, 10.0))
+        << "a banner over the menu";
     driver.advance(1.0);
     expectReadable("the menu");
     for (const char* opener :
