@@ -38,10 +38,10 @@ constexpr float kRowSpacing = 50.0F;
 constexpr float kTotalsRuleY = -205.0F;
 constexpr float kTotalsY = -245.0F;
 constexpr float kNoticeY = -302.0F;
-constexpr float kResultY = -352.0F;
-// The buttons stand inside the panel, on its canvas, below the notice.
-constexpr float kButtonY = kPanelY - 395.0F;
-constexpr Vec2 kButtonSize{440.0F, 110.0F};
+constexpr float kResultY = -348.0F;
+// The buttons stand inside the panel, on its canvas, below the notice and the round's result.
+constexpr float kButtonY = kPanelY - 410.0F;
+constexpr Vec2 kButtonSize{420.0F, 92.0F};
 
 constexpr Color kGold{0.98F, 0.82F, 0.38F, 1.0F};
 constexpr Color kPale{0.78F, 0.80F, 0.84F, 1.0F};
@@ -162,7 +162,7 @@ void addTotals(Engine& e, GameObject& panel) {
 GameObject& addNotice(Engine& e, GameObject& panel) {
     GameObject& notice = box(e, &panel, "Notice", {900, 56}, {0, kNoticeY, 0});
     addFill(notice, ScoreCard::roundedBox(450, 28, 12), {0.55F, 0.08F, 0.08F, 0.9F});
-    addText(e, notice, "Notice Text", {880, 50}, {}, 30, Color::white(), TextAlignment::Center)
+    addText(e, notice, "Notice Text", {880, 50}, {}, 31, Color::white(), TextAlignment::Center)
         .setText("Not enough coins for the next round");
     notice.setActive(false);
     return notice;
@@ -204,7 +204,7 @@ void buildScorecardScreen(Engine& e, ShellContext& shell) {
     summary.gameObject().setActive(false);
     card.summaryText = &summary;
     card.notice = &addNotice(e, panel);
-    Label& result = addText(e, panel, "Round Result", {kPanelWidth - 80, 44}, {0, kResultY, 0}, 34,
+    Label& result = addText(e, panel, "Round Result", {kPanelWidth - 80, 40}, {0, kResultY, 0}, 34,
                             Color::white(), TextAlignment::Center);
     result.gameObject().setActive(false);
     card.resultText = &result;

@@ -5,23 +5,29 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "assets/AdCreativePainter.h"
 #include "assets/ArtCatalog.h"
 #include "assets/CardFaceLook.h"
 #include "assets/CardFacePainter.h"
 #include "assets/FaceLayout.h"
 #include "displays/PlayCheckView.h"
 #include "platform/Canvas.h"
+#include "platform/DateTimeText.h"
 #include "platform/Image.h"
+#include "platform/LocalClock.h"
+#include "platform/ScriptedWebClient.h"
 #include "players/AutoPlayer.h"
 #include "players/TrumpSelection.h"
 #include "profile/UserPrefs.h"
 #include "screens/game/LastTrickView.h"
 #include "screens/game/TableArt.h"
 #include "screens/scorecard/PlayCheckLayout.h"
+#include "shell/HouseAdClient.h"
 #include "table/GameData.h"
 
 namespace th::test {
@@ -40,6 +46,7 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
   protected:
     static constexpr float kSmallestPixels = 11.0F;
 
+    ~TextSizeTest() override { engine.services().resetAds(); }
     TextSizeTest() {
         const WindowShape shape = GetParam();
         pixelsPerUnit_ = std::min(static_cast<float>(shape.width) / Canvas::kWidth,
@@ -112,6 +119,11 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
                 if (share != shares.end()) {
                     report(o, "card index", pixelsTall(o, drawnHeight(o, *image) * share->second));
                 }
+                if (o.name() == "AdBanner") {
+                    report(o, "advert banner",
+                           pixelsTall(o, o.size().y * AdCreativePainter::kBannerLettering /
+                                             AdCreativePainter::kBannerHeight));
+                }
             },
             false);
         return found;
@@ -151,13 +163,28 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
         EXPECT_GT(above, back->localPosition().y + back->size().y / 2.0F);
     }
 
+    // The game's own adverts, drawn when the feed does not answer.
+    void showAdverts() {
+        engine.services().setWeb(web_);
+        adverts_.emplace(engine, "http://127.0.0.1:9/feed.json");
+        engine.services().setAds(*adverts_);
+    }
+
+    // A day of the calendar, so the day's reward and the wheel's spin are there to take.
+    FixedLocalClock clock_{DateTimeText::parse("2026-03-05T10:00:00.0000000+00:00").value()};
+
   private:
+    ScriptedWebClient web_;
+    std::optional<HouseAdClient> adverts_;
     float pixelsPerUnit_ = 1.0F;
     mutable std::vector<PictureRef> faces_;
 };
 
 TEST_P(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
+    showAdverts();
     openMenu();
+    ASSERT_TRUE(driver.runUntil([&] { return shown("AdBanner"); }, 10.0))
+        << "a banner over the menu";
     driver.advance(1.0);
     expectReadable("the menu");
     for (const char* opener :
@@ -168,6 +195,43 @@ TEST_P(TextSizeTest, TheMenuAndEachOfItsPanelsReadAtElevenPixels) {
         expectReadable(opener);
         driver.back();
         driver.advance(0.6);
+    }
+}
+
+// What those panels lead to: the day's reward taken, the pictures to choose from, a spin's prize,
+// the shop's other shelves and a purchase asked.
+TEST_P(TextSizeTest, WhatTheMenusPanelsOpenReadsAtElevenPixels) {
+    engine.services().setClock(clock_);
+    openMenu();
+    // A first start opens the day's reward by itself.
+    ASSERT_TRUE(driver.runUntil([&] { return shown("ClaimDailyReward"); }, 10.0));
+    expectReadable("the day's reward");
+    tap("ClaimDailyReward");
+    driver.advance(1.0);
+    expectReadable("the day's reward taken");
+    tap("CloseDailyRewardNotice");
+    driver.advance(1.0);
+    tap("CloseDailyReward");
+    driver.advance(1.0);
+    const std::vector<std::vector<const char*>> flows{
+        {"Badge", "ChangeAvatar"},
+        {"WheelButton", "WheelSpin"},
+        {"ShopButton", "ShopTabBacks", "BackTile3"},
+        {"ShopButton", "ShopTabBackgrounds"},
+        {"ShopButton", "ShopTabTables"},
+    };
+    for (const std::vector<const char*>& flow : flows) {
+        std::string where;
+        for (const char* step : flow) {
+            tap(step);
+            driver.advance(step == std::string("WheelSpin") ? 12.0 : 0.6);
+            where += std::string(where.empty() ? "" : " > ") + step;
+            expectReadable(where);
+        }
+        for (int out = 0; out < 3; ++out) {
+            driver.back();
+            driver.advance(0.6);
+        }
     }
 }
 
@@ -253,6 +317,30 @@ TEST_P(TextSizeTest, TheLastTrickAndThePlayCheckerReadAtElevenPixels) {
     tap(PlayCheckLayout::showButtonName(marked));
     driver.advance(0.6);
     expectReadable("a moment of the play checker");
+}
+
+// The question on leaving the table, and the second round's exchange of cards.
+TEST_P(TextSizeTest, TheLeaveQuestionAndTheExchangeReadAtElevenPixels) {
+    AutoPlayer::enabled = true;
+    openMenu();
+    tap("Play");
+    ASSERT_TRUE(reach("Game"));
+    driver.advance(1.0);
+    driver.back();
+    driver.advance(0.6);
+    ASSERT_TRUE(shown("QuitNo"));
+    expectReadable("the leave question");
+    tap("QuitNo");
+    ASSERT_TRUE(driver.runUntil([&] { return screen() == "Scorecard"; }, 900.0));
+    ASSERT_TRUE(reach("Scorecard"));
+    tap("Next Round Button");
+    ASSERT_TRUE(reach("Game"));
+    ASSERT_TRUE(driver.runUntil([&] { return shown("SwapPanel"); }, 120.0))
+        << "with this seed the player's seat is in the exchange";
+    for (int look = 0; look < 6 && shown("SwapPanel"); ++look) {
+        expectReadable("the exchange, " + text("SwapInfo"));
+        driver.advance(1.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, TextSizeTest, ::testing::Values(kSmallWindow, kPhone),

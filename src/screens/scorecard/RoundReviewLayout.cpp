@@ -30,9 +30,9 @@ constexpr std::size_t kRowsPerColumn = 5;
 constexpr float kGroupX = 425.0F;
 constexpr float kRowWidth = 820.0F;
 constexpr float kNumberX = -380.0F;
-constexpr float kFirstCardX = -300.0F;
+constexpr float kFirstCardX = -302.0F;
 // Wide enough for an opponent's name in two lines above each card.
-constexpr float kCardSpacing = 150.0F;
+constexpr float kCardSpacing = 156.0F;
 constexpr Vec2 kCard{68.0F, 95.0F};
 constexpr float kTextX = 235.0F;  // centre of the taken / led lines
 constexpr float kOutcomeY = -382.0F;
