@@ -13,8 +13,6 @@
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
 #include "rewards/DailyQuest.h"
-#include "rewards/DailyRewards.h"
-#include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -39,9 +37,7 @@ void AppState::reset(SettingsStore& store) {
     ExpertTable::resetClassState();
     ScoreCardAutoNext::enabled = false;
     User::instance = nullptr;
-    FortuneWheelManager::resetClassState();
     resetShellState();
-    DailyRewards::resetClassState();
     DailyQuest::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
