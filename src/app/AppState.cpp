@@ -11,8 +11,6 @@
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
 #include "rewards/DailyQuest.h"
-#include "rewards/DailyRewards.h"
-#include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -41,9 +39,7 @@ void AppState::reset(SettingsStore& store) {
     TableTips::resetClassState();
     ExpertTable::pace = {};
     ScoreCardAutoNext::enabled = false;
-    FortuneWheelManager::resetClassState();
     resetShellState();
-    DailyRewards::resetClassState();
     DailyQuest::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);

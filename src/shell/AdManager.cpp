@@ -211,7 +211,7 @@ void AdManager::payReward() {
         UserProfileManager::MoveCoins(Constants::AD_REWARD, "reward");
         Log::line(kCoinsMessage);
     } else if (watchForSpin) {
-        FortuneWheelManager::AvailSpin();
+        FortuneWheelManager::AvailSpin(shell_->wheel);
         Log::line(kSpinMessage);
     }
     AchievementInterface::Increment(kVideoQuest);

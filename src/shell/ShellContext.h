@@ -5,6 +5,8 @@
 #include <array>
 
 #include "platform/LiveSlot.h"
+#include "rewards/DailyRewardRun.h"
+#include "rewards/FortuneWheelRun.h"
 #include "shell/RetryDelay.h"
 
 namespace th {
@@ -26,6 +28,11 @@ struct ShellContext {
     LiveSlot<UserDP> avatars;
     LiveSlot<AdManager> adverts;
     LiveSlot<UserProfileManager> profile;
+
+    // The daily reward calendar's clock, available day and last claim.
+    DailyRewardRun dailyRewards;
+    // Whether a spin may be taken, and the open screen's wheel.
+    FortuneWheelRun wheel;
 
     // The wait before asking the ad network again after a failed load, by kind; kept for the
     // run, so a new screen's adverts do not hammer a network that keeps failing.

@@ -39,7 +39,7 @@ class AdManagerTest : public ::testing::Test {
         engine.services().setNativeToast(toast);
         engine.services().setDevice(device);
         InternetChecker::isInternetAvailable = true;
-        FortuneWheelManager::isSpinAvailable = false;
+        shell.wheel.isSpinAvailable = false;
         Log::startCapture();
     }
     ~AdManagerTest() override {
@@ -59,7 +59,7 @@ class AdManagerTest : public ::testing::Test {
         }
     }
     int quest() { return ProgressRecord::parse(store.getString("109")).progress; }
-    static int spins() { return FortuneWheelManager::isSpinAvailable ? 1 : 0; }
+    [[nodiscard]] int spins() const { return shell.wheel.isSpinAvailable ? 1 : 0; }
 
     MemorySettingsStore store;
     ScriptedAdClient ads;
@@ -132,7 +132,7 @@ TEST_F(AdManagerTest, ShowAdWithAnotherValueKeepsThePurpose) {
                           Case{{9}, 5000, 0}}) {
         store.setInt(UserProfileManager::COIN, 5000);
         store.setString("109", ProgressRecord{0, false}.toText());
-        FortuneWheelManager::isSpinAvailable = false;
+        shell.wheel.isSpinAvailable = false;
         ads.setAnswer(AdKind::RewardedVideo, Answer::Load);
         AdManager& m = open();
         for (const int i : c.asks) {

@@ -22,6 +22,7 @@
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RewardDot.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -70,7 +71,7 @@ std::vector<Reward> DailyRewardPanelLayout::days() {
 
 DailyRewardsInterface& DailyRewardPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& holder = kit.node("DailyRewards", refs.mainCanvas, {});
-    auto& calendar = holder.addComponent<DailyRewards>();
+    auto& calendar = holder.addComponent<DailyRewards>(refs.shell->dailyRewards);
     calendar.rewards = days();
     auto& panel = holder.addComponent<DailyRewardsInterface>();
     panel.profile = refs.profile;

@@ -58,14 +58,14 @@ const char* hintFor(const FortuneWheelManager& wheel) {
     if (wheel.isStarted) {
         return "Good luck!";
     }
-    return FortuneWheelManager::isSpinAvailable ? "Your free spin is ready"
-                                                : "Next free spin tomorrow";
+    return wheel.spinAvailable() ? "Your free spin is ready" : "Next free spin tomorrow";
 }
 }  // namespace
 
 FortuneWheelManager& WheelPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     // Its own object, always active: a spin goes on to its end when the panel is closed.
-    auto& wheel = kit.node("FortuneWheel", refs.mainCanvas, {}).addComponent<FortuneWheelManager>();
+    auto& wheel = kit.node("FortuneWheel", refs.mainCanvas, {})
+                      .addComponent<FortuneWheelManager>(refs.shell->wheel);
     wheel.profile = refs.profile;
     GameObject& root = kit.overlay(kPanel, kSortingOrder);
     GameObject& dialog = kit.dialog("Dialog", &root, {1300.0F, 980.0F}, "Fortune Wheel");
@@ -108,11 +108,11 @@ void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, G
     Image* face = spin.gameObject().getComponent<Image>();
     GameObject& video = buildVideo(kit, dialog, shell).gameObject();
     wheel.onButtonChanged = [face, &hint, &video](const FortuneWheelManager& w) {
-        const bool canSpin = FortuneWheelManager::isSpinAvailable && !w.isStarted;
+        const bool canSpin = w.spinAvailable() && !w.isStarted;
         face->setColor(canSpin ? Color::white() : kSpent);
         hint.setText(hintFor(w));
         // A video while a spin waits or turns would bring nothing: spins do not add up.
-        video.setActive(!FortuneWheelManager::isSpinAvailable && !w.isStarted);
+        video.setActive(!w.spinAvailable() && !w.isStarted);
     };
     Button& close = kit.button(kClose, &dialog, {kColumnX, -380.0F, 0.0F}, {300.0F, 104.0F},
                                MenuArt::Face::Blue, "Close");
@@ -142,9 +142,9 @@ void WheelPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManag
     kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 44.0F}, "Wheel",
               31.0F, MenuKit::kCream)
         .setRaycastTarget(false);
-    RewardDot::attach(kit, open.gameObject(), [&wheel] {
+    RewardDot::attach(kit, open.gameObject(), [&wheel, shell = refs.shell] {
         wheel.refreshAvailability();
-        return FortuneWheelManager::spinWaiting();
+        return FortuneWheelManager::spinWaiting(shell->wheel);
     });
     wheel.onSpinChanged = [] { RewardDot::refreshAll(); };
 }
