@@ -100,21 +100,20 @@ void Rasterizer::addLine(Vec2 p0, Vec2 p1) {
 
 void Rasterizer::composite(Picture& target, const Paint& paint, float opacity) {
     const Colour flat = paint.colour();
+    const bool solid = paint.solid();
     for (int y = 0; y < height_; ++y) {
         const float* row = &cells_[static_cast<std::size_t>(y * (width_ + 2))];
+        std::uint8_t* pixel = target.pixel(left_, top_ + y);
+        const auto py = static_cast<float>(top_ + y) + 0.5F;
         float sum = 0.0F;
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width_; ++x, pixel += 4) {
             sum += row[x];
             const float coverage = std::min(1.0F, std::fabs(sum)) * opacity;
             if (coverage < 1.0F / 512.0F) {
                 continue;
             }
-            const int px = left_ + x;
-            const int py = top_ + y;
-            const Colour colour = paint.solid() ? flat
-                                                : paint.at(static_cast<float>(px) + 0.5F,
-                                                           static_cast<float>(py) + 0.5F);
-            blendOver(target.pixel(px, py), colour, static_cast<int>(coverage * 255.0F + 0.5F));
+            const Colour colour = solid ? flat : paint.at(static_cast<float>(left_ + x) + 0.5F, py);
+            blendOver(pixel, colour, static_cast<int>(coverage * 255.0F + 0.5F));
         }
     }
 }
