@@ -501,5 +501,16 @@
   }
   document.addEventListener("visibilitychange", onVisibility);
   fitCanvas();
+  // The drawing context is made now, with the very attributes the game asks for when it starts
+  // (BrowserBackend::run finds it made): its setting up is done while the wasm downloads and
+  // compiles rather than after. Without WebGL the game says so when it asks.
+  try {
+    canvas.getContext("webgl", {
+      alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: false,
+      preserveDrawingBuffer: true,
+    });
+  } catch (e) {
+    // Said by the game when it starts.
+  }
   watchBack();
 })();
