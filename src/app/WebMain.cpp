@@ -73,12 +73,8 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-std::vector<std::vector<std::int16_t>> soundClips() {
-    std::vector<std::vector<std::int16_t>> clips;
-    for (int cue = 0; cue < th::SoundCues::count; ++cue) {
-        clips.push_back(th::SoundCues::clip(cue).samples);
-    }
-    return clips;
+const std::vector<std::int16_t>& soundClip(int cue) {
+    return th::SoundCues::clip(cue).samples;
 }
 
 std::optional<std::uint64_t> cosmeticSeed(std::optional<std::uint64_t> seed) {
@@ -93,7 +89,7 @@ struct WebApp {
           cosmetic(cosmeticSeed(options.seed)),
           clock([this] { return system.now(); }),
           folder("/threehands"),
-          sound(soundClips(), th::SoundClip::sampleRate),
+          sound(th::SoundCues::count, soundClip, th::SoundClip::sampleRate),
           toasts(engine),
           adverts(engine, th::HouseAdClient::feedUrl(store)),
           backend([this] {

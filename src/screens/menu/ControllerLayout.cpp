@@ -25,8 +25,9 @@ SceneController& ControllerLayout::build(Engine& engine, ShellContext& shell) {
         kit.picture("Cover", &loading, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(255));
     cover.setRaycastTarget(true);
     ScreenKit::fillView(cover.gameObject());  // nothing beneath can be pressed while a screen loads
-    kit.picture("Back", &loading, {0.0F, 60.0F, 0.0F}, {150.0F, 210.0F},
-                ArtCatalog::get(ArtCategory::CardBack, 0));
+    // The loading screen stays hidden until a screen loads: its card is painted then.
+    kit.picture("Back", &loading, {0.0F, 60.0F, 0.0F}, {150.0F, 210.0F}, nullptr)
+        .setPictureSource([] { return ArtCatalog::get(ArtCategory::CardBack, 0); });
     kit.label("Text", &loading, {0.0F, -110.0F, 0.0F}, {800.0F, 100.0F}, "Loading...", 64.0F,
               MenuKit::kGold);
     loading.setActive(false);

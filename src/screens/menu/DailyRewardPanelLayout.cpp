@@ -110,25 +110,32 @@ GameObject& DailyRewardPanelLayout::buildTileTemplate(MenuKit& kit, GameObject& 
     static PictureRef tick;
     GameObject& tile = kit.node("DailyRewardTile", &parent, {}, kTile);
     auto& ui = tile.addComponent<DailyRewardUI>();
-    const auto w = static_cast<int>(kTile.x);
-    const auto h = static_cast<int>(kTile.y);
-    ui.imageRewardBackground =
-        &kit.picture("Plate", &tile, {}, kTile,
-                     once(plate, "daily/plate", DailyRewardPainter::plate, w, h), Color::white());
-    ui.availableMark =
-        &kit.picture("Glow", &tile, {}, {kTile.x + 26.0F, kTile.y + 26.0F},
-                     once(glow, "daily/glow", DailyRewardPainter::glow, w + 26, h + 26))
-             .gameObject();
+    // The panel opens a few seconds after the start: its tiles are painted when it first shows.
+    ui.imageRewardBackground = &kit.picture("Plate", &tile, {}, kTile, nullptr, Color::white());
+    ui.imageRewardBackground->setPictureSource([] {
+        return once(plate, "daily/plate", DailyRewardPainter::plate, static_cast<int>(kTile.x),
+                    static_cast<int>(kTile.y));
+    });
+    Image& availableGlow =
+        kit.picture("Glow", &tile, {}, {kTile.x + 26.0F, kTile.y + 26.0F}, nullptr);
+    availableGlow.setPictureSource([] {
+        return once(glow, "daily/glow", DailyRewardPainter::glow, static_cast<int>(kTile.x) + 26,
+                    static_cast<int>(kTile.y) + 26);
+    });
+    ui.availableMark = &availableGlow.gameObject();
     ui.textDay = &kit.label("DayText", &tile, {0.0F, 100.0F, 0.0F}, {240.0F, 56.0F}, "", 42.0F,
                             ScreenKit::rgb(0x3a, 0x23, 0x5c));
     ui.imageReward = &kit.picture("Picture", &tile, {0.0F, -4.0F, 0.0F}, {150.0F, 150.0F}, {});
     ui.textReward = &kit.label("RewardText", &tile, {0.0F, -104.0F, 0.0F}, {250.0F, 50.0F}, "",
                                36.0F, ScreenKit::rgb(0x7a, 0x52, 0x08));
     constexpr float kTick = 64.0F;
-    const auto tickPicture = [](int side, int) { return DailyRewardPainter::tick(side); };
-    ui.claimedMark = &kit.picture("ClaimedTick", &tile, {100.0F, 104.0F, 0.0F}, {kTick, kTick},
-                                  once(tick, "daily/tick", tickPicture, static_cast<int>(kTick), 0))
-                          .gameObject();
+    Image& claimedTick =
+        kit.picture("ClaimedTick", &tile, {100.0F, 104.0F, 0.0F}, {kTick, kTick}, nullptr);
+    claimedTick.setPictureSource([] {
+        const auto tickPicture = [](int side, int) { return DailyRewardPainter::tick(side); };
+        return once(tick, "daily/tick", tickPicture, static_cast<int>(kTick), 0);
+    });
+    ui.claimedMark = &claimedTick.gameObject();
     ui.colorClaim = ScreenKit::rgb(0xff, 0xf1, 0xcc);
     ui.colorUnclaimed = ScreenKit::rgb(0x9a, 0x93, 0xaa);
     for (Image* picture : {ui.imageRewardBackground, ui.imageReward}) {

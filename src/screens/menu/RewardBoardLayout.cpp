@@ -108,8 +108,9 @@ void RewardBoardLayout::buildBoard(MenuKit& kit, AchievementInterface& board, co
 GameObject& RewardBoardLayout::buildRowTemplate(MenuKit& kit, GameObject& dialog, float y) {
     const float left = -kRowWidth / 2.0F;
     GameObject& row = kit.node("RowTemplate", &dialog, {0.0F, y, 0.0F}, {kRowWidth, kRowHeight});
-    row.addComponent<Image>().setPicture(
-        MenuArt::badge(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight)));
+    // The boards open on a tap: their rows' plates are painted when first shown.
+    row.addComponent<Image>().setPictureSource(
+        [] { return MenuArt::badge(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight)); });
     auto& item = row.addComponent<AchievemetItem>();
     item.icon = &kit.picture("Icon", &row, {left + 62.0F, 0.0F, 0.0F}, {76.0F, 76.0F},
                              ArtCatalog::icon(MenuIcon::Achievements));
