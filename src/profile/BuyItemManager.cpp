@@ -78,10 +78,4 @@ void BuyItemManager::remapReferences(const ObjectMap& map) {
     map.remapInPlace(videoText);
 }
 
-void BuyItemManager::resetClassState() {
-    id = 0;
-    cost = 0;
-    themeItem = Enums::ThemeItem::CardFace;
-}
-
 }  // namespace th

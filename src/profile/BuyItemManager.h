@@ -17,9 +17,9 @@ class UserProfileManager;
 class BuyItemManager final : public Cloneable<BuyItemManager> {
   public:
     // The article on offer, set by ThemeManager::BuyItem before the popup opens.
-    inline static int id = 0;
-    inline static int cost = 0;
-    inline static Enums::ThemeItem themeItem = Enums::ThemeItem::CardFace;
+    int id = 0;
+    int cost = 0;
+    Enums::ThemeItem themeItem = Enums::ThemeItem::CardFace;
 
     // The two offers; exactly one shows while the popup is open.
     GameObject* PurchaseItem = nullptr;
@@ -40,7 +40,6 @@ class BuyItemManager final : public Cloneable<BuyItemManager> {
     void Close();
 
     void remapReferences(const ObjectMap& map) override;
-    static void resetClassState();
 
   protected:
     void onEnable() override;

@@ -214,21 +214,24 @@ void ThemeManager::Select(int id, Enums::ThemeItem ti) {
 }
 
 void ThemeManager::BuyItem(int id, Enums::ThemeItem ti) {
-    BuyItemManager::id = id;
     const std::vector<Themes>* list = articles(ti);
-    if (list == nullptr) {
-        BuyItemManager::cost = 99999;
-    } else if (id >= 0 && static_cast<std::size_t>(id) < list->size()) {
-        BuyItemManager::cost = (*list)[static_cast<std::size_t>(id)].price;
-    } else {
+    int cost = 99999;
+    if (list != nullptr && id >= 0 && static_cast<std::size_t>(id) < list->size()) {
+        cost = (*list)[static_cast<std::size_t>(id)].price;
+    } else if (list != nullptr) {
         // No such article: a price no balance reaches keeps the pay button idle.
         Log::line("Exception BuyItem: no article " + std::to_string(id));
-        BuyItemManager::cost = 99999;
     }
-    BuyItemManager::themeItem = ti;
-    if (BuyItemPopup != nullptr) {
-        BuyItemPopup->setActive(true);
+    if (BuyItemPopup == nullptr) {
+        return;
     }
+    // The offer is in place before the popup opens and shows it.
+    if (auto* popup = BuyItemPopup->getComponent<BuyItemManager>()) {
+        popup->id = id;
+        popup->cost = cost;
+        popup->themeItem = ti;
+    }
+    BuyItemPopup->setActive(true);
 }
 
 void ThemeManager::AddToBoughtItemList(int id, Enums::ThemeItem ti) {

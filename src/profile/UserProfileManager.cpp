@@ -12,7 +12,6 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextInput.h"
-#include "profile/BuyItemManager.h"
 #include "profile/StoredValues.h"
 #include "profile/UserPrefs.h"
 
@@ -304,7 +303,6 @@ void UserProfileManager::resetClassState() {
     _userName = "Guest";
     store_ = nullptr;
     StoredValues::resetWarnings();
-    BuyItemManager::resetClassState();
 }
 
 }  // namespace th

@@ -9,8 +9,6 @@
 #include "shell/HouseAdViews.h"
 #include "shell/SceneController.h"
 #include "shell/TableRules.h"
-#include "table/DealReplay.h"
-#include "table/RoundSave.h"
 
 namespace th {
 
@@ -51,7 +49,7 @@ bool WindowManager::questionShown() const {
 void WindowManager::DoQuit() {
     engine().time().setTimeScale(0.0);
     if (stakeText != nullptr) {
-        stakeText->setText(DealReplay::playing() ? kReplayLeft : kStakeLost);
+        stakeText->setText(replaying && replaying() ? kReplayLeft : kStakeLost);
     }
     showQuestion(true);
 }
@@ -67,7 +65,9 @@ void WindowManager::DoConfirmQuitNo() {
 
 void WindowManager::DoConfirmQuitYes() {
     engine().time().setTimeScale(1.0);
-    RoundSave::leave(services().settings());
+    if (leaveRound) {
+        leaveRound();
+    }
     SceneController::Navigate(engine(), SceneController::MAINMENU);
 }
 

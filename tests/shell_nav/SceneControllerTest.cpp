@@ -146,5 +146,29 @@ TEST_F(SceneControllerTest, NavigationWithoutAControllerStillChangesScreen) {
     EXPECT_NE(shell.scenes.get(), nullptr);
 }
 
+// Two apps side by side (a replayed deal beside a game, a test beside another) each keep their
+// own loader: the second one's controller neither removes itself nor answers the first's loads.
+TEST_F(SceneControllerTest, AppsWithTheirOwnContextsKeepTheirOwnControllers) {
+    open("Menu");
+    ShellContext otherShell;
+    Engine other;
+    other.services().setSettings(store);
+    for (const char* name : {"Menu", "Game"}) {
+        other.screens().registerScreen(name,
+                                       [&otherShell](Engine& e) { dressedScreen(e, otherShell); });
+    }
+    ASSERT_TRUE(other.openFirstScreen("Menu"));
+    ASSERT_NE(otherShell.scenes.get(), nullptr);
+    EXPECT_NE(otherShell.scenes.get(), shell.scenes.get());
+    EXPECT_EQ(other.find("Controller")->getComponent<SceneController>(), otherShell.scenes.get());
+
+    SceneController::Navigate(other, "Game");
+    other.step(kFrame);
+    frames(1);
+    EXPECT_EQ(other.screens().currentName(), "Game");
+    EXPECT_EQ(engine.screens().currentName(), "Menu");
+    EXPECT_FALSE(loadingShown());
+}
+
 }  // namespace
 }  // namespace th::test
