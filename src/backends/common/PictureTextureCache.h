@@ -21,18 +21,28 @@ class PictureTextureCache {
         : maker_(std::move(maker)), budgetBytes_(budgetBytes) {}
 
     // The picture's texture, made now if this is its first draw; null if it cannot be made.
+    // Once uploaded, a picture that can have its pixels again lets go of them: the texture is
+    // its one copy, and a texture freed here is made again from the pixels read back.
     [[nodiscard]] const Texture* get(const PictureRef& picture) {
         if (!picture || picture->empty()) {
             return nullptr;
         }
         auto found = entries_.find(picture->id);
         if (found == entries_.end()) {
+            if (!picture->restorePixels()) {
+                return nullptr;
+            }
             Entry entry{maker_(*picture), picture, draw_};
             bytes_ += entry.texture.bytes();
             found = entries_.emplace(picture->id, std::move(entry)).first;
         }
         found->second.lastDraw = draw_;
-        return found->second.texture.empty() ? nullptr : &found->second.texture;
+        if (found->second.texture.empty()) {
+            return nullptr;
+        }
+        // Pixels read back meanwhile (to paint a shop tile from a card on show) go again too.
+        picture->dropPixels();
+        return &found->second.texture;
     }
 
     // Before a draw: the textures of pictures that are gone (a closed screen's) go first, so

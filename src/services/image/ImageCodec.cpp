@@ -91,9 +91,9 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::u
 
 std::vector<std::uint8_t> encodePng(const Picture& picture) {
     std::vector<std::uint8_t> bytes;
-    if (picture.empty() || picture.rgba.size() != static_cast<std::size_t>(picture.width) *
-                                                      static_cast<std::size_t>(picture.height) *
-                                                      4) {
+    if (picture.empty() || !picture.restorePixels() ||
+        picture.rgba.size() != static_cast<std::size_t>(picture.width) *
+                                   static_cast<std::size_t>(picture.height) * 4) {
         return bytes;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
