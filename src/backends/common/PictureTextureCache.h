@@ -76,6 +76,7 @@ class PictureTextureCache {
         ++draw_;
     }
 
+    [[nodiscard]] Maker& maker() { return maker_; }
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
     [[nodiscard]] bool holds(std::uint64_t pictureId) const { return entries_.contains(pictureId); }
     [[nodiscard]] std::size_t bytes() const { return bytes_; }

@@ -77,6 +77,7 @@ void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
 void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
     keptFormat_ = pixelFormat;
     shownKept_ = false;
+    pictures_.maker().holdCoveringPicturesIn(pixelFormat);
 }
 
 bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
