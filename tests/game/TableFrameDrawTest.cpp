@@ -96,6 +96,8 @@ TEST_F(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
 
     int frames = 0;
     int keptFrames = 0;
+    // Frames where the kept target holds fewer texture bytes than the one painting whole.
+    int heldLess = 0;
     int unchanged = 0;
     int cardsPlayed = 0;
     for (; frames < 900 && cardsPlayed < 3; ++frames) {
@@ -111,6 +113,7 @@ TEST_F(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
         }
         unchanged += kept.scene().drawChanged(engine->scene(), kept.box()) ? 0 : 1;
         keptFrames += kept.scene().keptItems() > 0 ? 1 : 0;
+        heldLess += kept.scene().pictures().bytes() < whole.scene().pictures().bytes() ? 1 : 0;
         kept.flush();
         whole.scene().draw(engine->scene(), whole.box());
         whole.flush();
@@ -121,6 +124,7 @@ TEST_F(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
     EXPECT_GT(cardsPlayed, 0) << "the player's turn came";
     EXPECT_GT(keptFrames, frames / 2) << "most frames start from the kept bottom of the table";
     EXPECT_GT(unchanged, 0) << "frames where nothing moved are not painted";
+    EXPECT_GT(heldLess, frames / 2) << "the still bottom is held once, in the kept frame";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace th {
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
-    if (a.texture != b.texture || a.serial != b.serial || a.sheared != b.sheared ||
-        a.tint != b.tint || a.copy != b.copy || a.clip != b.clip) {
+    if (a.source != b.source || a.sheared != b.sheared || a.tint != b.tint || a.copy != b.copy ||
+        a.clip != b.clip) {
         return false;
     }
     if (a.sheared) {
