@@ -76,7 +76,20 @@ class PictureTextureCache {
         ++draw_;
     }
 
-    [[nodiscard]] Maker& maker() { return maker_; }
+    // The picture is drawn this draw: its texture, if made, is kept as get's is.
+    void touch(std::uint64_t pictureId) {
+        if (const auto found = entries_.find(pictureId); found != entries_.end()) {
+            found->second.lastDraw = draw_;
+        }
+    }
+    // Lets go of the picture's texture now: what it showed is held elsewhere (a kept frame).
+    void release(std::uint64_t pictureId) {
+        if (const auto found = entries_.find(pictureId); found != entries_.end()) {
+            bytes_ -= found->second.texture.bytes();
+            entries_.erase(found);
+        }
+    }
+    [[nodiscard]] bool overBudget() const { return bytes_ > budgetBytes_; }
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
     [[nodiscard]] bool holds(std::uint64_t pictureId) const { return entries_.contains(pictureId); }
     [[nodiscard]] std::size_t bytes() const { return bytes_; }

@@ -32,7 +32,8 @@ struct DrawItem {
     bool flipVertical = false;
     std::array<Vec2, 4> corners{};
     std::array<std::uint8_t, 4> tint{};
-    // Copied over what lies below rather than blended.
+    // Copied over what lies below rather than blended: known here for the renderer's own
+    // textures, and for a picture's when its texture is painted.
     bool copy = false;
     PixelRect clip{};
     // Every pixel the quad can touch, inside its clip; not part of the comparison.

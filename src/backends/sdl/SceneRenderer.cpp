@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "backends/common/DrawGeometry.h"
 #include "backends/common/SceneParts.h"
@@ -77,7 +78,6 @@ void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
 void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
     keptFormat_ = pixelFormat;
     shownKept_ = false;
-    pictures_.maker().holdCoveringPicturesIn(pixelFormat);
 }
 
 bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
@@ -92,7 +92,9 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
         labels_.endDraw();
         return false;
     }
-    const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : 0;
+    // A first frame is painted into the kept frame whole, each picture's texture let go of once
+    // painted: the frame never needs every texture at once.
+    const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : items_.size();
     steadyCount_ = std::min(steadyCount_, still);
     ++framesSinceKept_;
     const bool keptHolds = kept_ != nullptr && keptCount_ > 0 && keptCount_ <= items_.size() &&
@@ -156,8 +158,18 @@ bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
     if (from == 0) {
         clear();
     }
+    // Past the budget, a picture's texture goes once the last quad of it the frame draws is
+    // in the kept frame; it is made again only if the kept frame is painted anew.
+    std::unordered_map<std::uint64_t, std::size_t> lastUse;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        lastUse[items_[i].source] = i;
+    }
     for (std::size_t i = from; i < count; ++i) {
         execute(items_[i], whole);
+        const DrawItem& item = items_[i];
+        if (item.texture == nullptr && lastUse[item.source] == i && pictures_.overBudget()) {
+            pictures_.release(item.source);
+        }
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     currentClip_ = {-1, -1, -1, -1};
@@ -254,18 +266,12 @@ void SceneRenderer::collectImage(const GameObject& object, const DrawState& stat
     // Already in the kept frame: drawn from there, so its texture is not wanted now and can
     // be let go of (see PictureTextures); it is made again if that frame is painted anew.
     const std::size_t at = items_.size();
-    if (at < keptCount_ && sameBox(box_, keptBox_)) {
-        item->copy = keptItems_[at].copy;
-        if (keptItems_[at] == *item) {
-            items_.push_back(keptItems_[at]);
-            return;
-        }
-    }
-    const SdlTexture* texture = pictures_.get(part->picture);
-    if (texture == nullptr || texture->empty()) {
+    if (at < keptCount_ && sameBox(box_, keptBox_) && keptItems_[at] == *item) {
+        items_.push_back(keptItems_[at]);
         return;
     }
-    item->copy = copies(*texture, *item);
+    // The texture is made when the quad is first painted; one made already is kept for it.
+    pictures_.touch(part->picture->id);
     items_.push_back(std::move(*item));
 }
 
@@ -321,6 +327,7 @@ DrawItem SceneRenderer::withOwnTexture(DrawItem item, const SdlTexture& texture)
 
 void SceneRenderer::execute(const DrawItem& item, const PixelRect& area) {
     SDL_Texture* t = item.texture;
+    bool copy = item.copy;
     if (t == nullptr) {
         const PictureRef picture = item.picture.lock();
         const SdlTexture* texture = picture ? pictures_.get(picture) : nullptr;
@@ -328,13 +335,14 @@ void SceneRenderer::execute(const DrawItem& item, const PixelRect& area) {
             return;
         }
         t = texture->get();
+        copy = copies(*texture, item);
     }
     setClip(intersect(item.clip, area));
     const auto [r, g, b, a] = item.tint;
     if (!item.sheared) {
         SDL_SetTextureColorMod(t, r, g, b);
         SDL_SetTextureAlphaMod(t, a);
-        SDL_SetTextureBlendMode(t, item.copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect dst{item.box[0], item.box[1], item.box[2], item.box[3]};
         const auto flip = item.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, item.angleDegrees, nullptr, flip);

@@ -34,8 +34,7 @@ class SceneRenderer {
 
     // For a target that keeps its pixels from one frame to the next (the software renderer's
     // window): the bottom of the scene that stands still is kept in a texture of this pixel
-    // format, and drawChanged repaints only where something moved. Pictures that cover all
-    // they are drawn over are held in this format too. Before the first draw.
+    // format, and drawChanged repaints only where something moved.
     void keepFrames(std::uint32_t pixelFormat);
     // The same picture as draw, painted only where it differs from the last frame drawn; false
     // when nothing differs and there is nothing to present.

@@ -45,30 +45,19 @@ SdlTexture& SdlTexture::operator=(SdlTexture&& other) noexcept {
 }
 
 SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& picture,
-                                   std::vector<std::uint32_t>& scratch, std::uint32_t coverFormat) {
+                                   std::vector<std::uint32_t>& scratch) {
     SdlTexture out;
     if (picture.empty() ||
         picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4U) {
         return out;
     }
-    out.opaque_ = true;
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
-        if (picture.rgba[i] != 255) {
-            out.opaque_ = false;
-            break;
-        }
-    }
     // ARGB8888 is what both the software and the GPU renderers blend fastest.
-    const bool inCoverFormat = out.opaque_ && coverFormat != 0 &&
-                               SDL_BYTESPERPIXEL(coverFormat) == 4 &&
-                               !SDL_ISPIXELFORMAT_ALPHA(coverFormat);
-    const std::uint32_t format =
-        inCoverFormat ? coverFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC,
-                                             picture.width, picture.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          picture.width, picture.height);
     if (texture == nullptr) {
         Log::warning("No texture for picture '" + picture.name + "': " + SDL_GetError());
-        return {};
+        return out;
     }
     // Converted a band of rows at a time: the scratch stays small however large the picture,
     // rather than holding a copy of the largest one for the rest of the run.
@@ -80,7 +69,7 @@ SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& pictur
         const SDL_Rect area{0, top, picture.width, rows};
         SDL_ConvertPixels(picture.width, rows, SDL_PIXELFORMAT_RGBA32,
                           picture.rgba.data() + static_cast<std::size_t>(top) * pitch, pitch,
-                          format, scratch.data(), pitch);
+                          SDL_PIXELFORMAT_ARGB8888, scratch.data(), pitch);
         SDL_UpdateTexture(texture, &area, scratch.data(), pitch);
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -90,6 +79,13 @@ SdlTexture SdlTexture::fromPicture(SDL_Renderer* renderer, const Picture& pictur
     out.height_ = picture.height;
     static std::atomic<std::uint64_t> made{0};
     out.serial_ = made.fetch_add(1) + 1;
+    out.opaque_ = true;
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i] != 255) {
+            out.opaque_ = false;
+            break;
+        }
+    }
     return out;
 }
 

@@ -21,11 +21,9 @@ class SdlTexture {
     SdlTexture& operator=(const SdlTexture&) = delete;
 
     // A texture with the picture's pixels, blended and smoothly scaled; empty on failure (logged)
-    // or for an empty picture. `scratch` is reused for the pixel conversion. A picture with no
-    // see-through pixel is held in `coverFormat` (0: the usual ARGB8888).
+    // or for an empty picture. `scratch` is reused for the pixel conversion.
     [[nodiscard]] static SdlTexture fromPicture(SDL_Renderer* renderer, const Picture& picture,
-                                                std::vector<std::uint32_t>& scratch,
-                                                std::uint32_t coverFormat = 0);
+                                                std::vector<std::uint32_t>& scratch);
 
     [[nodiscard]] SDL_Texture* get() const { return texture_; }
     [[nodiscard]] int width() const { return width_; }
@@ -53,16 +51,11 @@ class SdlTextureMaker {
   public:
     explicit SdlTextureMaker(SDL_Renderer* renderer) : renderer_(renderer) {}
     [[nodiscard]] SdlTexture operator()(const Picture& picture) {
-        return SdlTexture::fromPicture(renderer_, picture, scratch_, coverFormat_);
+        return SdlTexture::fromPicture(renderer_, picture, scratch_);
     }
-    // For the software renderer: a covering picture in the target's own format is scaled
-    // straight into it, not through a scratch frame the size of what it covers (a whole window
-    // for a background), and shows the same.
-    void holdCoveringPicturesIn(std::uint32_t targetFormat) { coverFormat_ = targetFormat; }
 
   private:
     SDL_Renderer* renderer_;
-    std::uint32_t coverFormat_ = 0;
     std::vector<std::uint32_t> scratch_;
 };
 
