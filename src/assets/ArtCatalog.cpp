@@ -194,14 +194,19 @@ Picture ArtCatalog::drawOrRead(ArtCategory category, int id) {
 }
 
 Picture ArtCatalog::derived(const std::string& key, int width, int height,
-                            const std::function<void(Picture&)>& draw) {
+                            std::function<void(Picture&)> draw) {
     if (blank_) {
         return Picture(width, height);
     }
     const std::shared_ptr<const ArtDiskCache> folder = disk();
     if (folder) {
-        if (std::optional<Picture> stored = folder->read(key, width, height)) {
-            return std::move(*stored);
+        // Its pixels are read when first drawn, and let go of again once uploaded.
+        if (folder->holds(key, width, height)) {
+            Picture unread;
+            unread.width = width;
+            unread.height = height;
+            unread.reread = rereadFrom(folder, key, width, height, std::move(draw));
+            return unread;
         }
     }
     // A picture drawn only to make another one (a full background for its shop tile) is not
@@ -221,8 +226,29 @@ Picture ArtCatalog::derived(const std::string& key, int width, int height,
     }
     if (folder && !forAnother && picture.width == width && picture.height == height) {
         folder->write(key, picture);
+        picture.reread = rereadFrom(folder, key, width, height, std::move(draw));
     }
     return picture;
+}
+
+std::function<std::vector<std::uint8_t>()> ArtCatalog::rereadFrom(
+    std::shared_ptr<const ArtDiskCache> folder, std::string key, int width, int height,
+    std::function<void(Picture&)> draw) {
+    // Painted again, and stored again, only when the file was damaged or removed meanwhile
+    // (a player emptying the cache).
+    return
+        [folder = std::move(folder), key = std::move(key), width, height, draw = std::move(draw)] {
+            if (std::optional<Picture> stored = folder->read(key, width, height)) {
+                return std::move(stored->rgba);
+            }
+            Picture painted(width, height);
+            draw(painted);
+            if (painted.width != width || painted.height != height) {
+                return std::vector<std::uint8_t>();
+            }
+            folder->write(key, painted);
+            return std::move(painted.rgba);
+        };
 }
 
 bool ArtCatalog::keepsPictures() {

@@ -27,6 +27,7 @@
 // of pictures nobody holds; without one it keeps every picture until clear().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,8 +81,10 @@ class ArtCatalog {
     [[nodiscard]] static bool keepsPictures();
     // A picture made from the art (a shop tile, a menu plate): read from the disk cache under
     // `key` when there, else drawn by `draw` at width × height and stored. Not kept in memory.
+    // A picture the disk cache holds can let go of its pixels and read them back (Picture::
+    // reread), so `draw` is kept for when the file has gone: it must not hold references.
     [[nodiscard]] static Picture derived(const std::string& key, int width, int height,
-                                         const std::function<void(Picture&)>& draw);
+                                         std::function<void(Picture&)> draw);
 
     // Unwatched runs (unattended rounds) take blank pictures at their drawn sizes: the rules
     // and the layout stay the same, and the painting, most of such a run's time, is saved.
@@ -93,6 +96,9 @@ class ArtCatalog {
   private:
     [[nodiscard]] static Picture draw(ArtCategory category, int id);
     [[nodiscard]] static Picture drawOrRead(ArtCategory category, int id);
+    [[nodiscard]] static std::function<std::vector<std::uint8_t>()> rereadFrom(
+        std::shared_ptr<const ArtDiskCache> folder, std::string key, int width, int height,
+        std::function<void(Picture&)> draw);
 
     static inline bool blank_ = false;
 };

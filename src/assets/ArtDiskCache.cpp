@@ -128,20 +128,40 @@ std::optional<Picture> ArtDiskCache::read(std::string_view key, int width, int h
     return readFile(folder_ / name, key, width, height);
 }
 
+bool ArtDiskCache::holds(std::string_view key, int width, int height) const {
+    const std::filesystem::path name = fileOf(key, width, height).filename();
+    const std::optional<std::size_t> bytes = Picture::byteSize(width, height);
+    const auto whole = [&](const std::filesystem::path& file) {
+        std::ifstream in;
+        std::uint64_t checksum = 0;
+        if (!bytes || !openChecked(file, key, width, height, in, checksum)) {
+            return false;
+        }
+        in.seekg(0, std::ios::end);
+        return in && static_cast<std::size_t>(in.tellg()) == sizeof(Header) + *bytes;
+    };
+    return (!shipped_.empty() && whole(shipped_ / name)) || (usable_ && whole(folder_ / name));
+}
+
+bool ArtDiskCache::openChecked(const std::filesystem::path& file, std::string_view key, int width,
+                               int height, std::ifstream& in, std::uint64_t& checksum) const {
+    in.open(file, std::ios::binary);
+    Header header;
+    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) {
+        return false;
+    }
+    checksum = header.checksum;
+    return header.magic == kMagic && header.key == keyHash(key, width, height) &&
+           header.width == static_cast<std::uint32_t>(width) &&
+           header.height == static_cast<std::uint32_t>(height);
+}
+
 std::optional<Picture> ArtDiskCache::readFile(const std::filesystem::path& file,
                                               std::string_view key, int width, int height) const {
     const std::optional<std::size_t> bytes = Picture::byteSize(width, height);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    Header header;
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) {
-        return std::nullopt;
-    }
-    if (header.magic != kMagic || header.key != keyHash(key, width, height) ||
-        header.width != static_cast<std::uint32_t>(width) ||
-        header.height != static_cast<std::uint32_t>(height)) {
+    std::ifstream in;
+    std::uint64_t checksum = 0;
+    if (!bytes || !openChecked(file, key, width, height, in, checksum)) {
         return std::nullopt;
     }
     Picture picture;
@@ -150,15 +170,14 @@ std::optional<Picture> ArtDiskCache::readFile(const std::filesystem::path& file,
     picture.rgba.resize(*bytes);
     if (!in.read(reinterpret_cast<char*>(picture.rgba.data()),
                  static_cast<std::streamsize>(*bytes)) ||
-        in.peek() != std::ifstream::traits_type::eof() ||
-        checksumOf(picture.rgba) != header.checksum) {
+        in.peek() != std::ifstream::traits_type::eof() || checksumOf(picture.rgba) != checksum) {
         return std::nullopt;
     }
     return picture;
 }
 
 bool ArtDiskCache::write(std::string_view key, const Picture& picture) const {
-    if (!usable_ || picture.empty() ||
+    if (!usable_ || picture.empty() || !picture.restorePixels() ||
         picture.rgba.size() != Picture::byteSize(picture.width, picture.height)) {
         return false;
     }

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ class ArtDiskCache {
 
     // The picture stored under `key` at width × height; nothing when it is missing or unusable.
     [[nodiscard]] std::optional<Picture> read(std::string_view key, int width, int height) const;
+    // Whether a file of the picture is there, by its header and length alone: what read finds
+    // when the pixels are wanted, unless the file was damaged or removed meanwhile.
+    [[nodiscard]] bool holds(std::string_view key, int width, int height) const;
     // Stores the picture under `key`; false when it could not be written. The first failure is
     // logged with its reason; a full disk would otherwise log every picture of every start.
     bool write(std::string_view key, const Picture& picture) const;
@@ -59,6 +63,10 @@ class ArtDiskCache {
     [[nodiscard]] std::optional<Picture> readFile(const std::filesystem::path& file,
                                                   std::string_view key, int width,
                                                   int height) const;
+    // Opens the file and reads its header; false unless it is this key's at this size.
+    [[nodiscard]] bool openChecked(const std::filesystem::path& file, std::string_view key,
+                                   int width, int height, std::ifstream& in,
+                                   std::uint64_t& checksum) const;
     void logFailure(const std::string& what, const std::string& reason) const;
 
     std::filesystem::path folder_;

@@ -104,7 +104,7 @@ void Canvas::stroke(const Path& outline, float lineWidth, const Paint& paint) {
 }
 
 void Canvas::blit(const Picture& source, const Affine& placement, float opacity) {
-    if (source.empty() || target_.empty()) {
+    if (source.empty() || target_.empty() || !source.restorePixels()) {
         return;
     }
     const Affine toCanvas = transform_.after(placement);

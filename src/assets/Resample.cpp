@@ -68,7 +68,7 @@ void Resample::samplePremultiplied(const Picture& source, float x, float y, floa
 
 Picture Resample::scaled(const Picture& source, int width, int height) {
     Picture out(std::max(1, width), std::max(1, height), source.name);
-    if (source.empty()) {
+    if (source.empty() || !source.restorePixels()) {
         return out;
     }
     const float sx = static_cast<float>(source.width) / static_cast<float>(out.width);

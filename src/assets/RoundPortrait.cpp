@@ -7,7 +7,7 @@
 namespace th {
 
 Picture RoundPortrait::of(const Picture& source) {
-    if (source.empty()) {
+    if (source.empty() || !source.restorePixels()) {
         return Picture{};
     }
     const int side = std::min(source.width, source.height);

@@ -31,6 +31,27 @@ Picture::Picture(int w, int h, std::string pictureName) : name(std::move(picture
     }
 }
 
+bool Picture::dropPixels() const {
+    if (!reread || rgba.empty()) {
+        return false;
+    }
+    std::vector<std::uint8_t>().swap(rgba);
+    return true;
+}
+
+bool Picture::restorePixels() const {
+    if (!pixelsDropped()) {
+        return true;
+    }
+    std::vector<std::uint8_t> again = reread ? reread() : std::vector<std::uint8_t>();
+    if (again.size() != byteSize(width, height)) {
+        Log::warning("The pixels of picture " + quotedForMessage(name) + " could not be had again");
+        return false;
+    }
+    rgba = std::move(again);
+    return true;
+}
+
 std::uint64_t Picture::nextId() {
     static std::atomic<std::uint64_t> counter{1};
     return counter++;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +27,25 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::string name;
-    std::vector<std::uint8_t> rgba;
+    // Mutable only so a shared picture can let go of its pixels and have them back (below):
+    // the pixels it has back are the same, so to its holders it is the same picture.
+    mutable std::vector<std::uint8_t> rgba;
     // Unique for the life of the process, so a back end can cache one texture per picture.
     std::uint64_t id = nextId();
+    // Where the pixels are had again once let go of: read back from the art cache, or painted
+    // anew. Empty for a picture nothing can give again (a download, the player's own picture),
+    // which keeps its pixels.
+    std::function<std::vector<std::uint8_t>()> reread;
 
     [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+
+    // A renderer holding the picture as a texture lets go of the pixels here; false, and they
+    // stay, when nothing could give them back.
+    bool dropPixels() const;
+    [[nodiscard]] bool pixelsDropped() const { return !empty() && rgba.empty(); }
+    // Before the pixels of a shared picture are read: has them back if they were let go of.
+    // False when they could not be had again (the picture then shows nothing).
+    bool restorePixels() const;
     [[nodiscard]] std::uint8_t* pixel(int x, int y) { return &rgba[offset(x, y)]; }
     [[nodiscard]] const std::uint8_t* pixel(int x, int y) const { return &rgba[offset(x, y)]; }
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/ArtCatalog.h"
 #include "platform/Log.h"
@@ -114,8 +116,8 @@ TEST(ArtDiskCache, FailedWritesAreLoggedOnceWithTheReason) {
     EXPECT_TRUE(Log::capturedContains("Not a directory"));
 }
 
-// Through the catalog: a damaged file is painted again, the same as a fresh painting, and
-// stored again so the next start reads it.
+// Through the catalog: a damaged file is painted again when its pixels are first wanted, the
+// same as a fresh painting, and stored again so the next start reads it.
 TEST(ArtCatalogOnDisk, ADamagedPictureIsPaintedAgainAndStored) {
     test::TempFolder temp;
     ArtCatalog::clear();
@@ -140,6 +142,8 @@ TEST(ArtCatalogOnDisk, ADamagedPictureIsPaintedAgainAndStored) {
     ASSERT_FALSE(disk->read("1/2", w, h).has_value());
 
     const PictureRef again = ArtCatalog::get(ArtCategory::CardBack, 2);
+    EXPECT_TRUE(again->pixelsDropped()) << "a file that looks whole is read when first drawn";
+    ASSERT_TRUE(again->restorePixels());
     EXPECT_EQ(again->rgba, painted->rgba);
     const std::optional<Picture> stored = disk->read("1/2", w, h);
     ASSERT_TRUE(stored.has_value()) << "the repainted picture is stored again";
@@ -226,6 +230,44 @@ TEST(ArtCatalogOnDisk, APictureDrawnOnlyToMakeAnotherIsNotStored) {
     ArtCatalog::clear();
     EXPECT_NE(ArtCatalog::get(ArtCategory::CardBack, 3), nullptr);
     EXPECT_TRUE(disk->read("1/3", w, h).has_value());
+    ArtCatalog::setDiskCache(nullptr);
+    ArtCatalog::clear();
+}
+
+// A picture the cache holds lets go of its pixels once a renderer has them, and has the same
+// pixels back when wanted again: read from the file, or painted (and stored) again when the
+// player emptied the cache meanwhile. A picture nothing could give back keeps its pixels.
+TEST(ArtCatalogOnDisk, PixelsLetGoOfComeBackTheSameFromTheFileOrPaintedAgain) {
+    test::TempFolder temp;
+    ArtCatalog::clear();
+    const PictureRef painted = ArtCatalog::get(ArtCategory::Avatar, 5);
+    ASSERT_NE(painted, nullptr);
+    EXPECT_FALSE(painted->dropPixels()) << "without a disk cache there is no way back";
+    EXPECT_FALSE(painted->pixelsDropped());
+    const auto disk = std::make_shared<const ArtDiskCache>(temp.path() / "art", "v1");
+    ArtCatalog::setDiskCache(disk);
+    ArtCatalog::clear();
+    const PictureRef drawn = ArtCatalog::get(ArtCategory::Avatar, 5);
+    ASSERT_EQ(drawn->rgba, painted->rgba) << "painted now, stored for later";
+    const std::vector<std::uint8_t> expected = painted->rgba;
+    struct Case {
+        const char* what;
+        void (*before)(const ArtDiskCache&);
+    };
+    for (const Case& c : {Case{"read back from its file", [](const ArtDiskCache&) {}},
+                          Case{"painted again with the cache emptied", [](const ArtDiskCache& d) {
+                                   std::filesystem::remove_all(d.folder());
+                                   std::filesystem::create_directories(d.folder());
+                               }}}) {
+        ASSERT_TRUE(drawn->dropPixels()) << c.what;
+        EXPECT_TRUE(drawn->pixelsDropped()) << c.what;
+        EXPECT_TRUE(drawn->rgba.empty()) << c.what;
+        c.before(*disk);
+        ASSERT_TRUE(drawn->restorePixels()) << c.what;
+        EXPECT_EQ(drawn->rgba, expected) << c.what;
+    }
+    const auto [w, h] = ArtCatalog::size(ArtCategory::Avatar);
+    EXPECT_TRUE(disk->holds("4/5", w, h)) << "the picture painted again is stored again";
     ArtCatalog::setDiskCache(nullptr);
     ArtCatalog::clear();
 }

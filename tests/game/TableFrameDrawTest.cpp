@@ -3,6 +3,7 @@
 // window keeps its frame in.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "TableFixture.h"
@@ -23,6 +24,11 @@ struct TargetCase {
     DrawTarget::Kind kind;
     DrawTarget::Keeping keeping;
 };
+
+// Names the case in test listings instead of its bytes.
+[[maybe_unused]] void PrintTo(const TargetCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TableFrameDrawTest : public TableFixture, public ::testing::WithParamInterface<TargetCase> {
   protected:
@@ -55,6 +61,8 @@ TEST_P(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
 
     int frames = 0;
     int keptFrames = 0;
+    // Frames where the kept target holds fewer texture bytes than the one painting whole.
+    int heldLess = 0;
     int unchanged = 0;
     int cardsPlayed = 0;
     for (; frames < 900 && cardsPlayed < 3; ++frames) {
@@ -70,6 +78,7 @@ TEST_P(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
         }
         unchanged += kept.scene().drawChanged(engine->scene(), kept.box()) ? 0 : 1;
         keptFrames += kept.scene().keptItems() > 0 ? 1 : 0;
+        heldLess += kept.scene().pictures().bytes() < whole.scene().pictures().bytes() ? 1 : 0;
         whole.scene().draw(engine->scene(), whole.box());
         const long at = test::firstDifference(kept.pixels(), whole.pixels());
         ASSERT_EQ(at, -1) << "frame " << frames << " differs at pixel (" << at % kWidth << ", "
@@ -78,6 +87,7 @@ TEST_P(TableFrameDrawTest, ChangedPartsPaintTheSameFramesAsWholeOnes) {
     EXPECT_GT(cardsPlayed, 0) << "the player's turn came";
     EXPECT_GT(keptFrames, frames / 2) << "most frames start from the kept bottom of the table";
     EXPECT_GT(unchanged, 0) << "frames where nothing moved are not painted";
+    EXPECT_GT(heldLess, frames / 2) << "the still bottom is held once, in the kept frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(

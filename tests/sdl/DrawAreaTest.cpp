@@ -12,7 +12,7 @@ namespace {
 
 DrawItem quadAt(int x, int y, int w, int h, std::uint64_t picture = 1) {
     DrawItem q;
-    q.serial = picture;
+    q.source = picture;
     q.box = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
              static_cast<float>(h)};
     q.tint = {255, 255, 255, 255};

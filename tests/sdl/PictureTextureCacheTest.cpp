@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/Log.h"
 
 namespace th {
 namespace {
 
 struct FakeTexture {
     std::size_t size = 0;
+    // The first byte of the pixels it was made from.
+    int firstByte = -1;
     [[nodiscard]] bool empty() const { return size == 0; }
     [[nodiscard]] std::size_t bytes() const { return size; }
 };
@@ -21,13 +27,25 @@ struct FakeMaker {
     int* made;
     FakeTexture operator()(const Picture& picture) {
         ++*made;
-        return {static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) *
-                4U};
+        return {
+            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4U,
+            picture.rgba.empty() ? -1 : picture.rgba[0]};
     }
 };
 
 PictureRef square(int side) {
     return std::make_shared<const Picture>(side, side, "square");
+}
+
+// A picture the art cache could give again, of one byte value; counts the reads back.
+PictureRef rereadable(int side, std::uint8_t value, int* reads) {
+    auto p = std::make_shared<Picture>(side, side, "from the art cache");
+    std::fill(p->rgba.begin(), p->rgba.end(), value);
+    p->reread = [pixels = p->rgba, reads] {
+        ++*reads;
+        return pixels;
+    };
+    return p;
 }
 
 class PictureTextureCacheTest : public ::testing::Test {
@@ -92,6 +110,42 @@ TEST_F(PictureTextureCacheTest, ANewScreensTexturesAreNotMadeBesideTheOldScreens
     const PictureRef next = square(64);
     frame({next});
     EXPECT_EQ(cache.bytes(), 64U * 64U * 4U);
+}
+
+TEST_F(PictureTextureCacheTest, AnUploadedPictureLetsGoOfItsPixelsAndHasThemBackWhenMadeAgain) {
+    int reads = 0;
+    const PictureRef a = rereadable(64, 77, &reads);
+    const PictureRef b = square(64);
+    const PictureRef c = square(64);
+    const FakeTexture* first = cache.get(a);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->firstByte, 77) << "made from the picture's own pixels";
+    cache.endDraw();
+    EXPECT_TRUE(a->pixelsDropped()) << "the texture is the one copy";
+    EXPECT_EQ(reads, 0);
+    frame({a, b, c});
+    frame({b, c});
+    ASSERT_FALSE(cache.holds(a->id)) << "past the budget the unseen texture went";
+    const FakeTexture* again = cache.get(a);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->firstByte, 77) << "made again from the same pixels, read back";
+    EXPECT_EQ(reads, 1);
+    cache.endDraw();
+    EXPECT_TRUE(a->pixelsDropped());
+    EXPECT_FALSE(b->pixelsDropped()) << "nothing could give b's pixels again: it keeps them";
+    frame({a});
+    EXPECT_EQ(reads, 1) << "a texture held needs no pixels";
+}
+
+TEST_F(PictureTextureCacheTest, PixelsThatCannotBeHadAgainDrawNothingAndBreakNothing) {
+    auto gone = std::make_shared<Picture>(16, 16, "file removed and painter gone");
+    gone->reread = [] { return std::vector<std::uint8_t>(); };
+    ASSERT_TRUE(gone->dropPixels());
+    Log::setEnabled(false);
+    EXPECT_EQ(cache.get(gone), nullptr);
+    Log::setEnabled(true);
+    EXPECT_FALSE(cache.holds(gone->id));
+    EXPECT_EQ(made, 0) << "no texture of missing pixels";
 }
 
 }  // namespace

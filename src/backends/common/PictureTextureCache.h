@@ -21,18 +21,28 @@ class PictureTextureCache {
         : maker_(std::move(maker)), budgetBytes_(budgetBytes) {}
 
     // The picture's texture, made now if this is its first draw; null if it cannot be made.
+    // Once uploaded, a picture that can have its pixels again lets go of them: the texture is
+    // its one copy, and a texture freed here is made again from the pixels read back.
     [[nodiscard]] const Texture* get(const PictureRef& picture) {
         if (!picture || picture->empty()) {
             return nullptr;
         }
         auto found = entries_.find(picture->id);
         if (found == entries_.end()) {
+            if (!picture->restorePixels()) {
+                return nullptr;
+            }
             Entry entry{maker_(*picture), picture, draw_};
             bytes_ += entry.texture.bytes();
             found = entries_.emplace(picture->id, std::move(entry)).first;
         }
         found->second.lastDraw = draw_;
-        return found->second.texture.empty() ? nullptr : &found->second.texture;
+        if (found->second.texture.empty()) {
+            return nullptr;
+        }
+        // Pixels read back meanwhile (to paint a shop tile from a card on show) go again too.
+        picture->dropPixels();
+        return &found->second.texture;
     }
 
     // Before a draw: the textures of pictures that are gone (a closed screen's) go first, so
@@ -66,6 +76,20 @@ class PictureTextureCache {
         ++draw_;
     }
 
+    // The picture is drawn this draw: its texture, if made, is kept as get's is.
+    void touch(std::uint64_t pictureId) {
+        if (const auto found = entries_.find(pictureId); found != entries_.end()) {
+            found->second.lastDraw = draw_;
+        }
+    }
+    // Lets go of the picture's texture now: what it showed is held elsewhere (a kept frame).
+    void release(std::uint64_t pictureId) {
+        if (const auto found = entries_.find(pictureId); found != entries_.end()) {
+            bytes_ -= found->second.texture.bytes();
+            entries_.erase(found);
+        }
+    }
+    [[nodiscard]] bool overBudget() const { return bytes_ > budgetBytes_; }
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
     [[nodiscard]] bool holds(std::uint64_t pictureId) const { return entries_.contains(pictureId); }
     [[nodiscard]] std::size_t bytes() const { return bytes_; }

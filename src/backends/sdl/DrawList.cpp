@@ -8,8 +8,8 @@
 namespace th {
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
-    if (a.texture != b.texture || a.serial != b.serial || a.sheared != b.sheared ||
-        a.tint != b.tint || a.copy != b.copy || a.clip != b.clip) {
+    // Whether it is copied follows from the rest.
+    if (a.source != b.source || a.sheared != b.sheared || a.tint != b.tint || a.clip != b.clip) {
         return false;
     }
     if (a.sheared) {

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "backends/common/DrawGeometry.h"
 #include "backends/sdl/PixelRect.h"
+#include "platform/Picture.h"
 #include "platform/Vec2.h"
 
 struct SDL_Texture;
@@ -15,8 +17,13 @@ struct SDL_Texture;
 namespace th {
 
 struct DrawItem {
+    // A picture's texture is looked up when the quad is painted, so one held only in the kept
+    // frame can be let go of; the renderer's own textures (labels) are held for the frame.
+    std::weak_ptr<const Picture> picture;
     SDL_Texture* texture = nullptr;
-    std::uint64_t serial = 0;
+    // What it shows: the picture's id, or the own texture's serial (with kOwnTexture set).
+    std::uint64_t source = 0;
+    static constexpr std::uint64_t kOwnTexture = std::uint64_t{1} << 63U;
     // Two textured triangles through the corners; otherwise a turned, maybe mirrored, box.
     bool sheared = false;
     // The upright box (x, y, width, height in target pixels) and its turn about its centre.
@@ -25,7 +32,8 @@ struct DrawItem {
     bool flipVertical = false;
     std::array<Vec2, 4> corners{};
     std::array<std::uint8_t, 4> tint{};
-    // Copied over what lies below rather than blended.
+    // Copied over what lies below rather than blended: known here for the renderer's own
+    // textures, and for a picture's when its texture is painted.
     bool copy = false;
     PixelRect clip{};
     // Every pixel the quad can touch, inside its clip; not part of the comparison.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "backends/common/DrawGeometry.h"
 #include "backends/common/SceneParts.h"
@@ -122,7 +123,9 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
         painted_.clear();
         return false;
     }
-    const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : 0;
+    // A first frame is painted into the kept frame whole, each picture's texture let go of once
+    // painted: the frame never needs every texture at once.
+    const std::size_t still = onShown ? DrawArea::commonPrefix(items_, shown_) : items_.size();
     steadyCount_ = std::min(steadyCount_, still);
     ++framesSinceKept_;
     const bool keptHolds = kept_ != nullptr && keptCount_ > 0 && keptCount_ <= items_.size() &&
@@ -130,11 +133,11 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
                            std::equal(keptItems_.begin(), keptItems_.end(), items_.begin());
     const bool grow = keptHolds && steadyCount_ > keptCount_ && framesSinceKept_ >= kSteadyFrames;
     if (!keptHolds || grow) {
-        // Grown, the texture keeps what it holds and takes the next quads on top.
-        const std::size_t held = grow ? keptCount_ : 0;
+        // Grown, the kept frame takes in only the quads that joined the still bottom.
+        const std::size_t from = grow ? keptCount_ : 0;
         keptCount_ = 0;
         if (still > 0) {
-            keepBottom(held, grow ? steadyCount_ : still);
+            keepBottom(from, grow ? steadyCount_ : still);
         }
     }
     if (keptCount_ == 0) {
@@ -159,7 +162,7 @@ bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
     return !painted_.empty();
 }
 
-bool SceneRenderer::keepBottom(std::size_t held, std::size_t count) {
+bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
     const PixelRect whole = wholeTarget();
     if (kept_ != nullptr) {
         int w = 0;
@@ -168,9 +171,11 @@ bool SceneRenderer::keepBottom(std::size_t held, std::size_t count) {
         if (w != whole.w || h != whole.h) {
             SDL_DestroyTexture(kept_);
             kept_ = nullptr;
+            from = 0;
         }
     }
     if (kept_ == nullptr) {
+        from = 0;
         kept_ =
             SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
         if (kept_ == nullptr) {
@@ -180,17 +185,26 @@ bool SceneRenderer::keepBottom(std::size_t held, std::size_t count) {
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
-        held = 0;
     }
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
         return false;
     }
     currentClip_ = {-1, -1, -1, -1};
-    if (held == 0) {
+    if (from == 0) {
         clear();
     }
-    for (std::size_t i = held; i < count; ++i) {
+    // Past the budget, a picture's texture goes once the last quad of it the frame draws is
+    // in the kept frame; it is made again only if the kept frame is painted anew.
+    std::unordered_map<std::uint64_t, std::size_t> lastUse;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        lastUse[items_[i].source] = i;
+    }
+    for (std::size_t i = from; i < count; ++i) {
         execute(items_[i], whole);
+        const DrawItem& item = items_[i];
+        if (item.texture == nullptr && lastUse[item.source] == i && pictures_.overBudget()) {
+            pictures_.release(item.source);
+        }
     }
     SDL_SetRenderTarget(renderer_, frameFormat_ != 0 ? frame_.texture() : nullptr);
     currentClip_ = {-1, -1, -1, -1};
@@ -269,17 +283,31 @@ void SceneRenderer::collectImage(const GameObject& object, const DrawState& stat
     if (!part) {
         return;
     }
-    const SdlTexture* texture = part->picture ? pictures_.get(part->picture) : &white_;
-    if (texture != nullptr && !texture->empty()) {
-        const std::size_t before = items_.size();
-        collectQuad(*texture, state, part->rect, part->tint);
-        if (object.getComponent<Image>()->covers() && items_.size() > before) {
-            // A covering picture is cut at its own rectangle.
-            DrawItem& item = items_.back();
-            item.clip = intersect(item.clip, box_.toPixels(object.worldBounds()));
-            item.bounds = intersect(item.bounds, item.clip);
-        }
+    std::optional<DrawItem> item = placed(state, part->rect, part->tint);
+    if (!item) {
+        return;
     }
+    if (object.getComponent<Image>()->covers()) {
+        // A covering picture is cut at its own rectangle.
+        item->clip = intersect(item->clip, box_.toPixels(object.worldBounds()));
+        item->bounds = intersect(item->bounds, item->clip);
+    }
+    if (!part->picture) {
+        items_.push_back(withOwnTexture(*item, white_));
+        return;
+    }
+    item->picture = part->picture;
+    item->source = part->picture->id;
+    // Already in the kept frame: drawn from there, so its texture is not wanted now and can
+    // be let go of (see PictureTextures); it is made again if that frame is painted anew.
+    const std::size_t at = items_.size();
+    if (at < keptCount_ && sameBox(box_, keptBox_) && keptItems_[at] == *item) {
+        items_.push_back(keptItems_[at]);
+        return;
+    }
+    // The texture is made when the quad is first painted; one made already is kept for it.
+    pictures_.touch(part->picture->id);
+    items_.push_back(std::move(*item));
 }
 
 void SceneRenderer::collectLabel(const GameObject& object, const DrawState& state) {
@@ -290,23 +318,23 @@ void SceneRenderer::collectLabel(const GameObject& object, const DrawState& stat
     const LabelTextures::Drawn drawn = labels_.get(object, *label, box_.scale());
     if (drawn.texture != nullptr) {
         // The label's colour is in the text already, so markup colours stay as written.
-        collectQuad(*drawn.texture, state, drawn.localRect, Color::white());
+        if (const std::optional<DrawItem> item = placed(state, drawn.localRect, Color::white())) {
+            items_.push_back(withOwnTexture(*item, *drawn.texture));
+        }
     }
 }
 
-void SceneRenderer::collectQuad(const SdlTexture& texture, const DrawState& state,
-                                const Rect& localRect, Color tint) {
+std::optional<DrawItem> SceneRenderer::placed(const DrawState& state, const Rect& localRect,
+                                              Color tint) const {
     const float alpha = tint.a * state.alpha;
     if (alpha <= 0.0F) {
-        return;
+        return std::nullopt;
     }
     const QuadPlacement q = QuadPlacement::of(state.world, localRect, box_);
     if (q.degenerate()) {
-        return;
+        return std::nullopt;
     }
     DrawItem item;
-    item.texture = texture.get();
-    item.serial = texture.serial();
     item.sheared = !q.rectangular;
     item.tint = {channelByte(tint.r), channelByte(tint.g), channelByte(tint.b), channelByte(alpha)};
     item.clip = clipOf(state.clip);
@@ -316,20 +344,40 @@ void SceneRenderer::collectQuad(const SdlTexture& texture, const DrawState& stat
         item.box = {q.centre.x - q.width / 2.0F, q.centre.y - q.height / 2.0F, q.width, q.height};
         item.angleDegrees = q.angleDegrees;
         item.flipVertical = q.flipVertical;
-        // The software renderer copies a covered picture far faster than it blends one.
-        item.copy = texture.opaque() && item.tint[3] == 255 && q.angleDegrees == 0.0F;
     }
-    items_.push_back(item);
+    return item;
+}
+
+bool SceneRenderer::copies(const SdlTexture& texture, const DrawItem& item) {
+    // The software renderer copies a covered picture far faster than it blends one.
+    return !item.sheared && texture.opaque() && item.tint[3] == 255 && item.angleDegrees == 0.0;
+}
+
+DrawItem SceneRenderer::withOwnTexture(DrawItem item, const SdlTexture& texture) {
+    item.texture = texture.get();
+    item.source = texture.serial() | DrawItem::kOwnTexture;
+    item.copy = copies(texture, item);
+    return item;
 }
 
 void SceneRenderer::execute(const DrawItem& item, const PixelRect& area) {
-    setClip(intersect(item.clip, area));
     SDL_Texture* t = item.texture;
+    bool copy = item.copy;
+    if (t == nullptr) {
+        const PictureRef picture = item.picture.lock();
+        const SdlTexture* texture = picture ? pictures_.get(picture) : nullptr;
+        if (texture == nullptr) {
+            return;
+        }
+        t = texture->get();
+        copy = copies(*texture, item);
+    }
+    setClip(intersect(item.clip, area));
     const auto [r, g, b, a] = item.tint;
     if (!item.sheared) {
         SDL_SetTextureColorMod(t, r, g, b);
         SDL_SetTextureAlphaMod(t, a);
-        SDL_SetTextureBlendMode(t, item.copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect dst{item.box[0], item.box[1], item.box[2], item.box[3]};
         const auto flip = item.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, item.angleDegrees, nullptr, flip);

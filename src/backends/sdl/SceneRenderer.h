@@ -63,17 +63,20 @@ class SceneRenderer {
     bool collectObject(GameObject& object, const DrawState& state);
     void collectImage(const GameObject& object, const DrawState& state);
     void collectLabel(const GameObject& object, const DrawState& state);
-    void collectQuad(const SdlTexture& texture, const DrawState& state, const Rect& localRect,
-                     Color tint);
+    // The quad's place, clip and tint; nothing when it would not show.
+    [[nodiscard]] std::optional<DrawItem> placed(const DrawState& state, const Rect& localRect,
+                                                 Color tint) const;
+    [[nodiscard]] static bool copies(const SdlTexture& texture, const DrawItem& item);
+    [[nodiscard]] static DrawItem withOwnTexture(DrawItem item, const SdlTexture& texture);
     // The clip in target pixels; empty when it leaves nothing to draw.
     [[nodiscard]] PixelRect clipOf(const std::optional<Rect>& clip) const;
     void clear();
     void execute(const DrawItem& item, const PixelRect& area);
     void setClip(const PixelRect& area);
     void finish();
-    // Paints the first `count` quads into the kept texture, over the first `held` it holds
+    // Paints quads `from` to `count` into the kept texture, which holds the first `from`
     // already; false if it cannot be made.
-    bool keepBottom(std::size_t held, std::size_t count);
+    bool keepBottom(std::size_t from, std::size_t count);
     [[nodiscard]] PixelRect wholeTarget() const;
 
     SDL_Renderer* renderer_;

@@ -225,7 +225,7 @@ SDL_Renderer* SdlWindowBackend::createNamedRenderer(const std::string& driver) {
 }
 
 void SdlWindowBackend::applyIcon() {
-    if (icon_.empty()) {
+    if (icon_.empty() || !icon_.restorePixels()) {
         return;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -234,9 +234,10 @@ void SdlWindowBackend::applyIcon() {
         Log::line(std::string("No window icon: ") + SDL_GetError());
         return;
     }
-    // SDL copies the pixels, so the surface can go at once.
+    // SDL copies the pixels, so the surface and they can go at once.
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+    icon_.dropPixels();
 }
 
 WindowGeometry SdlWindowBackend::savedGeometry() const {

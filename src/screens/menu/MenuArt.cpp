@@ -23,7 +23,7 @@ PictureRef cached(Key key, int w, int h, const char* name, Draw draw) {
             "menu/" + std::to_string(std::get<0>(key)) + "/" + std::to_string(std::get<1>(key)) +
             "/" + std::to_string(std::get<2>(key)) + "/" + std::to_string(std::get<3>(key));
         // Made straight into place: a panel is 5 MiB, and a second copy is the start's peak.
-        Picture picture = ArtCatalog::derived(diskKey, w, h, [&draw, w, h](Picture& into) {
+        Picture picture = ArtCatalog::derived(diskKey, w, h, [draw, w, h](Picture& into) {
             Canvas canvas(into);
             draw(canvas, static_cast<float>(w), static_cast<float>(h));
         });

@@ -1,10 +1,10 @@
-// Image files through SDL2_image.
+// Image files: read through the decoder, PNG written through libpng.
 #include "services/image/ImageCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,37 +22,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An SDL stream that appends what is written to `bytes`, so a PNG is encoded in memory and
-// reaches the disk through OutputFile.
-SDL_RWops* memorySink(std::vector<std::uint8_t>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (rw == nullptr) {
-        return nullptr;
+// libpng reports a failure by jumping back into the encoder, which then gives nothing.
+void pngFailed(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
+void pngQuiet(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void pngAppend(png_structp png, png_bytep data, png_size_t count) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + count);
+}
+
+void pngNoFlush(png_structp /*png*/) {}
+
+struct PngWrite {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngWrite() = default;
+    PngWrite(const PngWrite&) = delete;
+    PngWrite& operator=(const PngWrite&) = delete;
+    ~PngWrite() { png_destroy_write_struct(&png, info != nullptr ? &info : nullptr); }
+};
+
+// 8-bit RGBA rows with libpng's own defaults, appended to `out`; false on failure.
+bool writeRows(const Picture& picture, const std::vector<png_bytep>& rows,
+               std::vector<std::uint8_t>& out) {
+    PngWrite write;
+    write.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngQuiet);
+    write.info = write.png != nullptr ? png_create_info_struct(write.png) : nullptr;
+    if (write.info == nullptr) {
+        return false;
     }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* self) {
-        return static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        // Only "where am I" is answered: the encoder writes straight through.
-        const auto end = static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-        return (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) ? end : -1;
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-        const auto* from = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), from, from + size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
+    if (setjmp(png_jmpbuf(write.png)) != 0) {
+        return false;
+    }
+    png_set_write_fn(write.png, &out, pngAppend, pngNoFlush);
+    png_set_IHDR(write.png, write.info, static_cast<png_uint_32>(picture.width),
+                 static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(write.png, write.info);
+    png_write_image(write.png, const_cast<png_bytepp>(rows.data()));
+    png_write_end(write.png, write.info);
+    return true;
 }
 
 void refuse(const std::string& path, const std::string& reason) {
@@ -91,18 +103,16 @@ std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::u
 
 std::vector<std::uint8_t> encodePng(const Picture& picture) {
     std::vector<std::uint8_t> bytes;
-    if (picture.empty() || picture.rgba.size() != static_cast<std::size_t>(picture.width) *
-                                                      static_cast<std::size_t>(picture.height) *
-                                                      4) {
+    if (picture.empty() || !picture.restorePixels() ||
+        picture.rgba.size() != static_cast<std::size_t>(picture.width) *
+                                   static_cast<std::size_t>(picture.height) * 4) {
         return bytes;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
-        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_RWops* sink = surface != nullptr ? memorySink(bytes) : nullptr;
-    const bool written = sink != nullptr && IMG_SavePNG_RW(surface, sink, 1) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(picture.height));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = picture.rgba.data() + y * static_cast<std::size_t>(picture.width) * 4U;
+    }
+    if (!writeRows(picture, rows, bytes)) {
         bytes.clear();
     }
     return bytes;
