@@ -148,7 +148,8 @@ void Engine::postEvent(InputEvent event) {
 
 void Engine::setViewSize(Vec2 size) {
     // Never smaller than the canvas: the layout is made for it and only grows at the edges.
-    const Vec2 view{std::max(size.x, Canvas::kWidth), std::max(size.y, Canvas::kHeight)};
+    const Vec2 view{std::max(size.x, LayoutCanvas::kWidth),
+                    std::max(size.y, LayoutCanvas::kHeight)};
     if (view.x != viewSize_.x || view.y != viewSize_.y) {
         viewSize_ = view;
         markVisualChange();

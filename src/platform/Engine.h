@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Canvas.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DelayedCalls.h"
 #include "platform/Event.h"
 #include "platform/GameClock.h"
 #include "platform/InputEvent.h"
 #include "platform/InputState.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Scene.h"
 #include "platform/ScreenManager.h"
@@ -156,7 +156,7 @@ class Engine {
     };
     std::vector<TimedDestroy> timedDestroy_;
     std::uint64_t revision_ = 1;
-    Vec2 viewSize_{Canvas::kWidth, Canvas::kHeight};
+    Vec2 viewSize_{LayoutCanvas::kWidth, LayoutCanvas::kHeight};
     bool lastStepChanged_ = false;
     std::uint64_t drawnRevision_ = 0;
     int motions_ = 0;

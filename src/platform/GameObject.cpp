@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/Log.h"
 
 namespace th {
@@ -243,7 +243,7 @@ Vec3 GameObject::originOffset() const {
         return {};
     }
     const Vec2 parentSize =
-        parent_ != nullptr ? parent_->size() : Vec2{Canvas::kWidth, Canvas::kHeight};
+        parent_ != nullptr ? parent_->size() : Vec2{LayoutCanvas::kWidth, LayoutCanvas::kHeight};
     const Vec2 parentPivot = parent_ != nullptr ? parent_->pivot_ : Vec2{0.5F, 0.5F};
     return {(anchor_->x - parentPivot.x) * parentSize.x,
             (anchor_->y - parentPivot.y) * parentSize.y, 0.0F};

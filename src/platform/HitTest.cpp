@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/OpacityGroup.h"
 #include "platform/SceneWalk.h"
 
@@ -79,8 +79,8 @@ Hit HitTest::at(const Scene& scene, Vec2 canvasPoint) {
 
 Hit HitTest::beneath(const Scene& scene, Vec2 canvasPoint, const GameObject* cover) {
     Hit hit;
-    const bool pastCanvas = std::abs(canvasPoint.x) > Canvas::kWidth / 2.0F ||
-                            std::abs(canvasPoint.y) > Canvas::kHeight / 2.0F;
+    const bool pastCanvas = std::abs(canvasPoint.x) > LayoutCanvas::kWidth / 2.0F ||
+                            std::abs(canvasPoint.y) > LayoutCanvas::kHeight / 2.0F;
     bool hitInteractable = true;
     bool reachedCover = false;
     SceneWalk::visit(scene, [&](GameObject& o, const DrawState& s) {

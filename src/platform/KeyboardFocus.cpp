@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitTest.h"
 #include "platform/Image.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/Toggle.h"
@@ -135,8 +135,8 @@ void KeyboardFocus::update() {
 
 void KeyboardFocus::collect() {
     candidates_.clear();
-    const Rect screen{-Canvas::kWidth / 2.0F, -Canvas::kHeight / 2.0F, Canvas::kWidth / 2.0F,
-                      Canvas::kHeight / 2.0F};
+    const Rect screen{-LayoutCanvas::kWidth / 2.0F, -LayoutCanvas::kHeight / 2.0F,
+                      LayoutCanvas::kWidth / 2.0F, LayoutCanvas::kHeight / 2.0F};
     engine().scene().forEach(
         [this, &screen](GameObject& o) {
             // A panel resting off screen keeps its buttons out of reach.

@@ -11,7 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
-#include "rewards/AchievemetItem.h"
+#include "rewards/AchievementItem.h"
 #include "rewards/DailyQuest.h"
 #include "rewards/ProgressRecord.h"
 
@@ -135,7 +135,7 @@ void AchievementInterface::buildRows(const std::vector<const Achievement*>& reco
         row.setLocalPosition({at.x, y, at.z});
         row.setActive(true);
         y -= rowSpacing;
-        if (auto* item = row.getComponent<AchievemetItem>()) {
+        if (auto* item = row.getComponent<AchievementItem>()) {
             item->achivemet = *record;
             item->setUpAchivement();
         }

@@ -17,7 +17,7 @@ class Label;
 // The class-wide entry points need no board; they use the store bound to UserProfileManager.
 // An id with no record yet changes nothing, and a malformed record is left as it is (logged).
 //
-// The board shows one row (an AchievemetItem copied from AchivementTemplate) per record of
+// The board shows one row (an AchievementItem copied from AchivementTemplate) per record of
 // `achivement` under `Content`, tagged kAchievementTag; its own object is tagged kManagerTag so
 // a claimed row finds it for the reward notice.
 class AchievementInterface : public Cloneable<AchievementInterface> {

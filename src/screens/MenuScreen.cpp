@@ -9,12 +9,12 @@
 #include "assets/ArtCatalog.h"
 #include "assets/FaceLayout.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
-#include "profile/CustomeTableManager.h"
+#include "platform/LayoutCanvas.h"
+#include "profile/CustomTableManager.h"
 #include "profile/ThemeManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/game/TableArt.h"
@@ -77,13 +77,15 @@ void MenuScreen::build(Engine& engine, ShellContext& shell) {
     refs.shell = &shell;
     // Made first so that it wakes first: the log is off before the profile writes to it.
     ControllerLayout::build(engine, shell);
-    GameObject& background = kit.node("Background", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& background =
+        kit.node("Background", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     background.setTag(SceneController::BackTag);
     Image& room = background.addComponent<Image>();
     room.setRaycastTarget(false);
     room.setCovers(true);
     ScreenKit::fillView(background);
-    refs.mainCanvas = &kit.node("MainCanvas", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    refs.mainCanvas =
+        &kit.node("MainCanvas", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     // The corner controls keep to the window's corners, however wide or tall it is.
     ScreenKit::fillView(*refs.mainCanvas);
     buildManager(kit, refs);
@@ -155,7 +157,7 @@ void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     refs.profile->avatarSprite = &AvatarPicture::byNumber;
     refs.profile->showOwnPicture = MediaSelector::ownPictureShower(*refs.shell);
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
-    refs.table = &refs.manager->addComponent<CustomeTableManager>();
+    refs.table = &refs.manager->addComponent<CustomTableManager>();
     refs.menu->profile = refs.profile;
     refs.menu->privateTable = refs.table;
     refs.table->handToTable = [](int stake, std::optional<int> rounds) {

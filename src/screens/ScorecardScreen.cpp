@@ -8,11 +8,11 @@
 
 #include "displays/ScoreCard.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/FittedName.h"
 #include "screens/scorecard/PlayCheckLayout.h"
 #include "screens/scorecard/RoundReviewLayout.h"
@@ -182,8 +182,10 @@ Button& addButton(Engine& e, GameObject& canvas, const char* name, const char* c
 }  // namespace
 
 void buildScorecardScreen(Engine& e, ShellContext& shell) {
-    GameObject& canvas = box(e, nullptr, "Scorecard Canvas", {Canvas::kWidth, Canvas::kHeight}, {});
-    GameObject& background = box(e, &canvas, "Background", {Canvas::kWidth, Canvas::kHeight}, {});
+    GameObject& canvas =
+        box(e, nullptr, "Scorecard Canvas", {LayoutCanvas::kWidth, LayoutCanvas::kHeight}, {});
+    GameObject& background =
+        box(e, &canvas, "Background", {LayoutCanvas::kWidth, LayoutCanvas::kHeight}, {});
     background.setTag("Background");
     addFill(background, feltPicture(), Color::white()).setCovers(true);
     // The felt fills the window whatever its shape.

@@ -2,18 +2,18 @@
 #include "screens/ScreenKit.h"
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 
 namespace th {
 
 void ScreenKit::pinToEdge(GameObject& object, Vec2 anchor) {
     const Vec3 at = object.localPosition();
     object.setAnchor(anchor);
-    object.setLocalPosition({at.x - (anchor.x - 0.5F) * Canvas::kWidth,
-                             at.y - (anchor.y - 0.5F) * Canvas::kHeight, at.z});
+    object.setLocalPosition({at.x - (anchor.x - 0.5F) * LayoutCanvas::kWidth,
+                             at.y - (anchor.y - 0.5F) * LayoutCanvas::kHeight, at.z});
 }
 
 void ScreenKit::fillView(GameObject& object) {

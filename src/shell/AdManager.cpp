@@ -126,7 +126,7 @@ void AdManager::RequestInterstitial() {
 }
 
 void AdManager::RequestRewardedVideo() {
-    isSucessful = false;
+    isSuccessful = false;
     client().load(AdKind::RewardedVideo, rewardedAdUnitId);
     Log::line("Request Rewarded Video");
 }
@@ -196,7 +196,7 @@ void AdManager::ShowInterstialAd() {
 
 void AdManager::RewardedVideoSucesess() {
     Log::line("Rewarded ad has completed. The user should be rewarded now.");
-    isSucessful = true;
+    isSuccessful = true;
     payReward();
     if (UserProfileManager* profile = shell_->profile.get()) {
         profile->UpdateProfile();
@@ -220,7 +220,7 @@ void AdManager::payReward() {
 
 void AdManager::RewardVideoClosed() {
     Log::line("RewardVideoClosed");
-    if (isSucessful) {
+    if (isSuccessful) {
         if (watchForChips) {
             services().nativeToast().show(kCoinsMessage);
         }
@@ -228,13 +228,13 @@ void AdManager::RewardVideoClosed() {
             services().nativeToast().show(kSpinMessage);
         }
     }
-    isSucessful = false;
+    isSuccessful = false;
     RequestRewardedVideo();
 }
 
 void AdManager::RewardVideoFailedToLoad() {
     Log::line("RewardVideoFailedToLoad");
-    isSucessful = false;
+    isSuccessful = false;
     retryLater(AdKind::RewardedVideo, "RequestRewardedVideo", &AdManager::RequestRewardedVideo);
 }
 

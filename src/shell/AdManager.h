@@ -32,7 +32,7 @@ class AdManager final : public Cloneable<AdManager> {
     std::string bannerAdUnitId;
     bool watchForSpin = false;
     bool watchForChips = false;
-    bool isSucessful = false;
+    bool isSuccessful = false;
 
     // 1 = spin, 2 = coins, any other value keeps the purpose; then ShowVideoAd.
     void ShowAd(int i);

@@ -3,11 +3,11 @@
 
 #include "assets/AdCreativePainter.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/OpacityGroup.h"
 #include "platform/Services.h"
 #include "shell/AdView.h"
@@ -44,9 +44,9 @@ Image& picture(Engine& engine, const std::string& name, GameObject* parent, Vec3
 }  // namespace
 
 AdView& HouseAdViews::banner(Engine& engine, PictureRef art, const std::string& link) {
-    Image& image =
-        picture(engine, "AdBanner", nullptr, {0.0F, (Canvas::kHeight - kBannerHeight) / 2.0F, 0.0F},
-                {kBannerWidth, kBannerHeight}, std::move(art));
+    Image& image = picture(engine, "AdBanner", nullptr,
+                           {0.0F, (LayoutCanvas::kHeight - kBannerHeight) / 2.0F, 0.0F},
+                           {kBannerWidth, kBannerHeight}, std::move(art));
     GameObject& root = image.gameObject();
     root.setSortingOrder(kBannerOrder);
     image.setPreserveAspect(true);
@@ -65,7 +65,7 @@ AdView& HouseAdViews::banner(Engine& engine, PictureRef art, const std::string& 
 AdView& HouseAdViews::fullScreen(Engine& engine, AdKind kind, PictureRef art) {
     const bool video = kind == AdKind::RewardedVideo;
     Image& cover = picture(engine, video ? "AdVideo" : "AdInterstitial", nullptr, {},
-                           {Canvas::kWidth, Canvas::kHeight}, dimmer());
+                           {LayoutCanvas::kWidth, LayoutCanvas::kHeight}, dimmer());
     GameObject& root = cover.gameObject();
     root.setFillsView(true);
     root.setSortingOrder(kFullScreenOrder);

@@ -11,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 #include "profile/StorageHandler.h"
 #include "profile/UserProfileManager.h"
 #include "shell/SceneController.h"

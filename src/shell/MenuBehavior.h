@@ -9,7 +9,7 @@
 namespace th {
 
 class Button;
-class CustomeTableManager;
+class CustomTableManager;
 class Engine;
 class GameObject;
 class UserProfileManager;
@@ -38,7 +38,7 @@ class MenuBehavior final : public Cloneable<MenuBehavior> {
     // The profile whose name editing the back key ends, and the private table Private Play
     // opens.
     UserProfileManager* profile = nullptr;
-    CustomeTableManager* privateTable = nullptr;
+    CustomTableManager* privateTable = nullptr;
 
     void onClick(int choice);
     void DoExit();

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/ResourceLibrary.h"
 #include "shell/Toast.h"
 
@@ -46,7 +46,7 @@ PictureRef boxPicture() {
 
 void buildMessageTemplate(GameObject& root) {
     // A full-canvas root so the box's anchors meet the screen's edges.
-    root.setSize({Canvas::kWidth, Canvas::kHeight});
+    root.setSize({LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setFillsView(true);
     root.setSortingOrder(1000);
     GameObject& box = root.engine().createObject("Box", &root);

@@ -99,7 +99,7 @@ class GameData final : public Cloneable<GameData>, public TableState {
 
     // The end of the round.
     void endGame();
-    static void IncreamentAchievement();
+    static void IncrementAchievement();
     static void DecrementAchievement();
     Sequence closeGame();
     // Shows the advert between the round and its score card; set by the screen.

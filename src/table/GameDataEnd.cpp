@@ -94,7 +94,7 @@ void GameData::bookSettlement(const RoundSettlement& settlement) {
     }
     if (settlement.outcome == RoundOutcome::PlayerWins && settlement.counts) {
         UserProfileManager::MatchWin(UserProfileManager::MatchWin() + 1);
-        IncreamentAchievement();
+        IncrementAchievement();
     }
     if (settlement.streakBreaks) {
         DecrementAchievement();
@@ -143,7 +143,7 @@ void GameData::flyChips(int seat, int amount) {
     }
 }
 
-void GameData::IncreamentAchievement() {
+void GameData::IncrementAchievement() {
     for (int id = 2; id <= 7; ++id) {
         AchievementInterface::Increment(id);
     }

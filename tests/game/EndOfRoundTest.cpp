@@ -141,7 +141,7 @@ TEST_F(StreakTest, ReachedStreaksStayReachedAndAbsentCountersStart) {
     EXPECT_EQ(store.getInt("9roundOff"), 9);
     EXPECT_EQ(store.getInt("D3round"), 0);
 
-    GameData::IncreamentAchievement();
+    GameData::IncrementAchievement();
     EXPECT_EQ(store.getInt("3roundOff"), 4);
     EXPECT_EQ(store.getInt("6roundOff"), 1);
     EXPECT_EQ(store.getInt("D3round"), 1) << "an absent counter starts from 0";

@@ -10,7 +10,7 @@
 
 #include "TrickStepFixture.h"
 #include "displays/ScoreHistory.h"
-#include "platform/Canvas.h"
+#include "platform/LayoutCanvas.h"
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
@@ -255,7 +255,7 @@ TEST_F(HintRoundTest, TheHintCoversNoCardOfTheHandNorTheBannersPlace) {
     driver->frame();
     ASSERT_EQ(user().myHand.size(), 10U) << "the widest row";
     askAtPlayersTurn();
-    const float bannerBottom = Canvas::kHeight / 2 - HouseAdViews::kBannerHeight;
+    const float bannerBottom = LayoutCanvas::kHeight / 2 - HouseAdViews::kBannerHeight;
     for (const char* name : {"HintButton", "HintPlate"}) {
         const Box hinted(*engine->find(name));
         EXPECT_LT(hinted.top, bannerBottom) << name;

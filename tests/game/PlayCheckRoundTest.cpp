@@ -14,9 +14,9 @@
 #include "displays/PlayCheckText.h"
 #include "displays/PlayCheckView.h"
 #include "displays/RoundReview.h"
-#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "players/ExpertTable.h"
 #include "players/PlayChecker.h"
 #include "screens/scorecard/PlayCheckLayout.h"
@@ -48,8 +48,8 @@ class PlayCheckRoundTest : public TrickStepFixture {
     }
     void shot(const char* suffix) {
         if (const char* base = std::getenv("THREEHANDS_TEST_SHOT")) {
-            OffscreenRenderer renderer(static_cast<int>(Canvas::kWidth),
-                                       static_cast<int>(Canvas::kHeight));
+            OffscreenRenderer renderer(static_cast<int>(LayoutCanvas::kWidth),
+                                       static_cast<int>(LayoutCanvas::kHeight));
             EXPECT_TRUE(savePng(renderer.render(engine->scene()), std::string(base) + suffix));
         }
     }

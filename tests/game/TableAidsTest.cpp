@@ -11,8 +11,8 @@
 #include "TrickStepFixture.h"
 #include "backends/sdl/OffscreenRenderer.h"
 #include "displays/ScoreHistory.h"
-#include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/LayoutCanvas.h"
 #include "players/Bot.h"
 #include "players/ClaimProof.h"
 #include "players/ExpertTable.h"
@@ -182,8 +182,8 @@ TEST_F(TableAidsTest, AClaimEndsTheRoundWithTheProvenTricksAndSettlesAsIfPlayedO
     const std::array<int, 3> rest = *claim().proven();
     ASSERT_TRUE(shown("ClaimButton"));
     if (const char* file = std::getenv("THREEHANDS_TEST_SHOT")) {
-        OffscreenRenderer renderer(static_cast<int>(Canvas::kWidth),
-                                   static_cast<int>(Canvas::kHeight));
+        OffscreenRenderer renderer(static_cast<int>(LayoutCanvas::kWidth),
+                                   static_cast<int>(LayoutCanvas::kHeight));
         EXPECT_TRUE(savePng(renderer.render(engine->scene()), file));
     }
     ASSERT_TRUE(driver->tap("ClaimButton"));
@@ -203,8 +203,8 @@ TEST_F(TableAidsTest, AClaimEndsTheRoundWithTheProvenTricksAndSettlesAsIfPlayedO
     }
     if (const char* file = std::getenv("THREEHANDS_TEST_SHOT")) {
         driver->advance(0.1);
-        OffscreenRenderer renderer(static_cast<int>(Canvas::kWidth),
-                                   static_cast<int>(Canvas::kHeight));
+        OffscreenRenderer renderer(static_cast<int>(LayoutCanvas::kWidth),
+                                   static_cast<int>(LayoutCanvas::kHeight));
         EXPECT_TRUE(savePng(renderer.render(engine->scene()), std::string(file) + ".open.png"));
     }
     // The player's taps are not needed again.

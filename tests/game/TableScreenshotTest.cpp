@@ -5,8 +5,8 @@
 
 #include "TableFixture.h"
 #include "backends/sdl/OffscreenRenderer.h"
-#include "platform/Canvas.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "table/GameData.h"
@@ -18,7 +18,7 @@ class TableScreenshotTest : public TableFixture {
   protected:
     // The colour drawn at a canvas point of a full-size shot.
     static const std::uint8_t* at(const Picture& shot, Vec3 point) {
-        const Vec2 px = Canvas::toTopLeft({point.x, point.y});
+        const Vec2 px = LayoutCanvas::toTopLeft({point.x, point.y});
         return shot.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
     }
 };
@@ -28,7 +28,8 @@ TEST_F(TableScreenshotTest, TheFeltAndThePlayersCardsAreDrawn) {
     openTable();
     ASSERT_TRUE(runUntil([&] { return user().myHand.size() == 5; }, 20.0, "the first deal"));
     driver->advance(0.5);
-    OffscreenRenderer renderer(static_cast<int>(Canvas::kWidth), static_cast<int>(Canvas::kHeight));
+    OffscreenRenderer renderer(static_cast<int>(LayoutCanvas::kWidth),
+                               static_cast<int>(LayoutCanvas::kHeight));
     ASSERT_EQ(renderer.error(), "");
     const Picture shot = renderer.render(engine->scene());
     ASSERT_FALSE(shot.empty());
@@ -58,7 +59,7 @@ TEST_F(TableScreenshotTest, TheTrumpPanelsWordsReadAtElevenPixelsInASmallWindow)
     openTable();
     ASSERT_TRUE(runUntil([&] { return table().getComponent<TrumpSelection>()->panelShown(); }, 30.0,
                          "the trump panel"));
-    constexpr float kPixelsPerUnit = 450.0F / Canvas::kHeight;
+    constexpr float kPixelsPerUnit = 450.0F / LayoutCanvas::kHeight;
     for (const char* name : {"TrumpTitle", "DeferCaption", "Tip Button"}) {
         const GameObject* object = driver->object(name);
         ASSERT_NE(object, nullptr) << name;

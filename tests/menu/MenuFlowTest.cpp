@@ -3,11 +3,11 @@
 #include <string>
 
 #include "AppFixture.h"
-#include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
 #include "shell/SceneController.h"
@@ -128,7 +128,7 @@ TEST_F(MenuFlowTest, TheSliderAndRoundsSetUpAPrivateTable) {
     EXPECT_EQ(text("PrivateCoinText"), "$ 12 K");
     tap("Rounds6");
     tap("Rounds6");  // pressing the chosen one again keeps it
-    EXPECT_EQ(engine.findObjectOfType<CustomeTableManager>()->round, 6);
+    EXPECT_EQ(engine.findObjectOfType<CustomTableManager>()->round, 6);
     tap("Create");
     ASSERT_TRUE(reach("Game"));
     EXPECT_EQ(GameData::BetChips, 12000);
@@ -142,7 +142,7 @@ TEST_F(MenuFlowTest, BackOnThePrivateTableReloadsAFreshMenu) {
     tap("PrivateBack");
     ASSERT_TRUE(reach("Menu"));
     EXPECT_FALSE(shown("PrivateTablePanel"));
-    EXPECT_EQ(engine.findObjectOfType<CustomeTableManager>()->coin, 1000);
+    EXPECT_EQ(engine.findObjectOfType<CustomTableManager>()->coin, 1000);
 }
 
 TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {
@@ -164,7 +164,7 @@ TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {
 TEST_F(MenuFlowTest, TheRulesSlideInFromTheLeftToTheMiddleAndOutAgain) {
     openMenu();
     const float restX = driver.position("HowToPlayPanel")->x;
-    EXPECT_LT(restX, -Canvas::kWidth / 2.0F);
+    EXPECT_LT(restX, -LayoutCanvas::kWidth / 2.0F);
     tap("HowToPlay");
     driver.advance(0.5);
     // In, it stands in the middle of the screen.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "platform/Canvas.h"
 #include "platform/HitTest.h"
 #include "platform/KeyboardFocus.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/Slider.h"
 #include "players/AutoPlayer.h"
 #include "profile/UserProfileManager.h"
@@ -24,7 +24,7 @@ class PanelsAndKeysTest : public AppFixture {
         EXPECT_NE(r.error.find("covered"), std::string::npos) << r.error;
     }
     [[nodiscard]] bool settingsIn() {
-        return driver.position("SettingsPanel")->x < Canvas::kWidth / 2.0F;
+        return driver.position("SettingsPanel")->x < LayoutCanvas::kWidth / 2.0F;
     }
     [[nodiscard]] std::string focused() const {
         const auto* focus = engine.find(KeyboardFocus::kObjectName)->getComponent<KeyboardFocus>();

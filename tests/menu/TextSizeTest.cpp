@@ -16,9 +16,9 @@
 #include "assets/CardFacePainter.h"
 #include "assets/FaceLayout.h"
 #include "displays/PlayCheckView.h"
-#include "platform/Canvas.h"
 #include "platform/DateTimeText.h"
 #include "platform/Image.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/LocalClock.h"
 #include "platform/ScriptedWebClient.h"
 #include "players/AutoPlayer.h"
@@ -49,8 +49,8 @@ class TextSizeTest : public AppFixture, public ::testing::WithParamInterface<Win
     ~TextSizeTest() override { engine.services().resetAds(); }
     TextSizeTest() {
         const WindowShape shape = GetParam();
-        pixelsPerUnit_ = std::min(static_cast<float>(shape.width) / Canvas::kWidth,
-                                  static_cast<float>(shape.height) / Canvas::kHeight);
+        pixelsPerUnit_ = std::min(static_cast<float>(shape.width) / LayoutCanvas::kWidth,
+                                  static_cast<float>(shape.height) / LayoutCanvas::kHeight);
         engine.setViewSize({static_cast<float>(shape.width) / pixelsPerUnit_,
                             static_cast<float>(shape.height) / pixelsPerUnit_});
     }

@@ -10,9 +10,9 @@
 #include "backends/sdl/OffscreenRenderer.h"
 #include "backends/sdl/SdlInput.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/HitTest.h"
+#include "platform/LayoutCanvas.h"
 
 namespace th::test {
 namespace {
@@ -184,7 +184,7 @@ class WideWindowTest : public AppFixture {
     }
 
     // The window shown, in canvas units.
-    Vec2 window{Canvas::kWidth, Canvas::kHeight};
+    Vec2 window{LayoutCanvas::kWidth, LayoutCanvas::kHeight};
 
     void openBareMenu() {
         openMenu();
@@ -244,7 +244,7 @@ TEST_F(WideWindowTest, APanelParkedBesideTheCanvasStaysOutOfSight) {
     GameObject& parked = object("SettingsPanel");
     const Rect r = parked.worldBounds();
     ASSERT_TRUE(parked.activeInHierarchy());
-    ASSERT_GT(r.left, Canvas::kWidth / 2.0F);
+    ASSERT_GT(r.left, LayoutCanvas::kWidth / 2.0F);
     ASSERT_LT(r.left, window.x / 2.0F);
     // Nor does it catch the pointer there, beyond the canvas.
     const Vec2 beside{(r.left + window.x / 2.0F) / 2.0F, 0.0F};

@@ -95,7 +95,7 @@ TEST_F(AdManagerTest, ACoinVideoWatchedToItsEndPaysOnceAndCountsTheQuest) {
     EXPECT_EQ(ledger[0].amount, 1000);
     EXPECT_EQ(toast.shown(), (std::vector<std::string>{"Showing Ad ...", kCoinsToast}));
     EXPECT_EQ(ads.loads(AdKind::RewardedVideo), 2);  // the next video is asked for
-    EXPECT_FALSE(m.isSucessful);
+    EXPECT_FALSE(m.isSuccessful);
 }
 
 TEST_F(AdManagerTest, ASpinVideoGrantsOneSpin) {

@@ -7,7 +7,7 @@
 
 #include "NavFixture.h"
 #include "platform/DataFolder.h"
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 
 namespace th::test {
 namespace {
@@ -24,7 +24,7 @@ class MenuBehaviorTest : public NavFixture {
             menu.notice = &e.createObject("Notice", &root);
             menu.notice->setActive(false);
             menu.exitQuestion = &e.createObject("ExitQuestion", &root);
-            auto& privateTable = root.addComponent<CustomeTableManager>();
+            auto& privateTable = root.addComponent<CustomTableManager>();
             wirePrivateTable(e, privateTable);
             privateTable.coin = 2500;
             menu.privateTable = &privateTable;

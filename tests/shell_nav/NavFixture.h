@@ -16,7 +16,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 #include "profile/UserProfileManager.h"
 #include "shell/MessageTemplate.h"
 #include "shell/SceneController.h"
@@ -61,7 +61,7 @@ class NavFixture : public ::testing::Test {
 
     // The private table wired as the menu wires it: its choice goes to the table, its refusals
     // show as toasts.
-    static void wirePrivateTable(Engine& engine, CustomeTableManager& table) {
+    static void wirePrivateTable(Engine& engine, CustomTableManager& table) {
         table.handToTable = [](int stake, std::optional<int> rounds) {
             TableState::BetChips = stake;
             if (rounds) {

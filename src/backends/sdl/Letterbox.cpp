@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
+#include "platform/LayoutCanvas.h"
 
 namespace th {
 
@@ -14,19 +14,19 @@ Letterbox Letterbox::fit(int targetWidth, int targetHeight) {
     box.targetHeight_ = std::max(0, targetHeight);
     const float w = static_cast<float>(box.targetWidth_);
     const float h = static_cast<float>(box.targetHeight_);
-    box.scale_ = std::min(w / Canvas::kWidth, h / Canvas::kHeight);
+    box.scale_ = std::min(w / LayoutCanvas::kWidth, h / LayoutCanvas::kHeight);
     if (box.scale_ <= 0.0F) {
         // A minimised window: keep the maths finite, nothing is visible anyway.
-        box.scale_ = 1.0F / Canvas::kWidth;
+        box.scale_ = 1.0F / LayoutCanvas::kWidth;
     }
-    box.offsetX_ = (w - Canvas::kWidth * box.scale_) / 2.0F;
-    box.offsetY_ = (h - Canvas::kHeight * box.scale_) / 2.0F;
+    box.offsetX_ = (w - LayoutCanvas::kWidth * box.scale_) / 2.0F;
+    box.offsetY_ = (h - LayoutCanvas::kHeight * box.scale_) / 2.0F;
     return box;
 }
 
 PixelRect Letterbox::canvasArea() const {
-    return toPixels(Rect{-Canvas::kWidth / 2.0F, -Canvas::kHeight / 2.0F, Canvas::kWidth / 2.0F,
-                         Canvas::kHeight / 2.0F});
+    return toPixels(Rect{-LayoutCanvas::kWidth / 2.0F, -LayoutCanvas::kHeight / 2.0F,
+                         LayoutCanvas::kWidth / 2.0F, LayoutCanvas::kHeight / 2.0F});
 }
 
 Vec2 Letterbox::viewSize() const {
@@ -34,12 +34,13 @@ Vec2 Letterbox::viewSize() const {
 }
 
 Vec2 Letterbox::toPixels(Vec2 canvasPoint) const {
-    const Vec2 topLeft = Canvas::toTopLeft(canvasPoint);
+    const Vec2 topLeft = LayoutCanvas::toTopLeft(canvasPoint);
     return {offsetX_ + topLeft.x * scale_, offsetY_ + topLeft.y * scale_};
 }
 
 Vec2 Letterbox::toCanvas(Vec2 pixel) const {
-    return Canvas::fromTopLeft({(pixel.x - offsetX_) / scale_, (pixel.y - offsetY_) / scale_});
+    return LayoutCanvas::fromTopLeft(
+        {(pixel.x - offsetX_) / scale_, (pixel.y - offsetY_) / scale_});
 }
 
 PixelRect Letterbox::toPixels(const Rect& canvasRect) const {
@@ -56,7 +57,8 @@ PixelRect Letterbox::toPixels(const Rect& canvasRect) const {
 
 bool Letterbox::showsCanvas(Vec2 pixel) const {
     const Vec2 p = toCanvas(pixel);
-    return std::abs(p.x) <= Canvas::kWidth / 2.0F && std::abs(p.y) <= Canvas::kHeight / 2.0F;
+    return std::abs(p.x) <= LayoutCanvas::kWidth / 2.0F &&
+           std::abs(p.y) <= LayoutCanvas::kHeight / 2.0F;
 }
 
 }  // namespace th

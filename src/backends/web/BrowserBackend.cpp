@@ -12,11 +12,11 @@
 #include "backends/web/GlSceneRenderer.h"
 #include "backends/web/PageNotice.h"
 #include "backends/web/TapTargets.h"
-#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitTest.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -171,8 +171,8 @@ void BrowserBackend::step(double seconds) {
 
 TapTargets BrowserBackend::targets() const {
     const float reach = static_cast<float>(kFingerReachCss * pixelsPerCss_ / box_.scale());
-    const Rect screen{-Canvas::kWidth / 2, -Canvas::kHeight / 2, Canvas::kWidth / 2,
-                      Canvas::kHeight / 2};
+    const Rect screen{-LayoutCanvas::kWidth / 2, -LayoutCanvas::kHeight / 2,
+                      LayoutCanvas::kWidth / 2, LayoutCanvas::kHeight / 2};
     return TapTargets(engine_->scene(), reach, screen);
 }
 

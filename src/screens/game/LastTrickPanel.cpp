@@ -2,10 +2,10 @@
 #include "screens/game/LastTrickPanel.h"
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/game/LastTrickView.h"
 #include "screens/game/TableArt.h"
 #include "screens/game/TableLayout.h"
@@ -16,12 +16,13 @@ namespace th {
 
 LastTrickView& LastTrickPanel::build(Engine& engine, const TableRefs& refs) {
     MenuKit kit(engine);
-    GameObject& root = kit.node("Last Trick", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& root =
+        kit.node("Last Trick", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     auto& view = root.addComponent<LastTrickView>(refs.table);
     // The whole screen takes the tap that closes it, so nothing beneath is pressed.
-    Image& dim = kit.picture("Last Trick Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
-                             MenuArt::dimmer(150));
+    Image& dim = kit.picture("Last Trick Dim", &root, {},
+                             {LayoutCanvas::kWidth, LayoutCanvas::kHeight}, MenuArt::dimmer(150));
     ScreenKit::fillView(dim.gameObject());
     dim.gameObject().addComponent<Button>().onPress.addFor(&view,
                                                            [](LastTrickView& v) { v.close(); });

@@ -3,10 +3,10 @@
 #include "screens/game/TipBubbleLayout.h"
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "players/CardSwap.h"
 #include "players/TableHint.h"
 #include "players/TrumpSelection.h"
@@ -40,7 +40,7 @@ constexpr std::array<Vec3, TableTips::kTips> kPlaces = [] {
 TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const TableRefs& refs) {
     MenuKit kit(engine);
     auto& tips = manager.addComponent<TableTips>(refs.table);
-    GameObject& root = kit.node("Tips", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& root = kit.node("Tips", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     Image& plate = kit.picture(kBubbleName, &root, kPlaces[0], {kWidth, kHeight},
                                MenuArt::panel(static_cast<int>(kWidth), static_cast<int>(kHeight)));

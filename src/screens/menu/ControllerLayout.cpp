@@ -2,9 +2,9 @@
 #include "screens/menu/ControllerLayout.h"
 
 #include "assets/ArtCatalog.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/menu/MenuKit.h"
 #include "shell/AdManager.h"
 #include "shell/SceneController.h"
@@ -20,9 +20,10 @@ SceneController& ControllerLayout::build(Engine& engine, ShellContext& shell) {
         PictureList(ArtCatalog::count(ArtCategory::Background),
                     [](int id) { return ArtCatalog::get(ArtCategory::Background, id); });
 
-    GameObject& loading = kit.node("LoadingScreen", &root, {}, {Canvas::kWidth, Canvas::kHeight});
-    auto& cover =
-        kit.picture("Cover", &loading, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(255));
+    GameObject& loading =
+        kit.node("LoadingScreen", &root, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
+    auto& cover = kit.picture("Cover", &loading, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight},
+                              MenuArt::dimmer(255));
     cover.setRaycastTarget(true);
     ScreenKit::fillView(cover.gameObject());  // nothing beneath can be pressed while a screen loads
     // The loading screen stays hidden until a screen loads: its card is painted then.

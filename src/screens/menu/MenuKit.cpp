@@ -3,10 +3,10 @@
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/Toggle.h"
 
 namespace th {
@@ -42,7 +42,7 @@ Toggle& MenuKit::toggle(const std::string& name, GameObject* parent, Vec3 positi
 }
 
 GameObject& MenuKit::overlay(const std::string& name, int sortingOrder) {
-    GameObject& root = node(name, nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& root = node(name, nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setSortingOrder(sortingOrder);
     fillView(root);
     root.addComponent<Image>().setPicture(MenuArt::dimmer(170));
@@ -63,13 +63,13 @@ GameObject& MenuKit::dialog(const std::string& name, GameObject* parent, Vec2 si
 Animator& MenuKit::slidingPanel(const std::string& name, GameObject* parent, float width, Side side,
                                 std::string_view flag, const std::string& title) {
     const float sign = side == Side::Right ? 1.0F : -1.0F;
-    const Vec3 off{sign * (Canvas::kWidth / 2.0F + width / 2.0F + 20.0F), 0.0F, 0.0F};
+    const Vec3 off{sign * (LayoutCanvas::kWidth / 2.0F + width / 2.0F + 20.0F), 0.0F, 0.0F};
     const Vec3 on = side == Side::LeftToMiddle
                         ? Vec3{}
-                        : Vec3{sign * (Canvas::kWidth / 2.0F - width / 2.0F), 0.0F, 0.0F};
-    GameObject& panel = node(name, parent, off, {width, Canvas::kHeight});
+                        : Vec3{sign * (LayoutCanvas::kWidth / 2.0F - width / 2.0F), 0.0F, 0.0F};
+    GameObject& panel = node(name, parent, off, {width, LayoutCanvas::kHeight});
     panel.addComponent<Image>().setPictureSource([width] {
-        return MenuArt::panel(static_cast<int>(width), static_cast<int>(Canvas::kHeight));
+        return MenuArt::panel(static_cast<int>(width), static_cast<int>(LayoutCanvas::kHeight));
     });
     auto& animator = panel.addComponent<Animator>();
     Tween slide;

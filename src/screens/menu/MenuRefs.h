@@ -5,7 +5,7 @@
 
 namespace th {
 
-class CustomeTableManager;
+class CustomTableManager;
 class GameObject;
 class MenuBehavior;
 class UserProfileManager;
@@ -17,7 +17,7 @@ struct MenuRefs {
     GameObject* manager = nullptr;  // carries the menu's components
     MenuBehavior* menu = nullptr;
     UserProfileManager* profile = nullptr;
-    CustomeTableManager* table = nullptr;
+    CustomTableManager* table = nullptr;
     GameObject* profilePanel = nullptr;
     GameObject* privateTablePanel = nullptr;
     GameObject* settingsPanel = nullptr;

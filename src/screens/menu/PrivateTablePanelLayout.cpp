@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RoundChoice.h"
@@ -32,12 +32,12 @@ void PrivateTablePanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     buildRounds(kit, refs, dialog);
     Button& back = kit.button("PrivateBack", &dialog, {560.0F, 340.0F, 0.0F}, {200.0F, 84.0F},
                               MenuArt::Face::Grey, "Back", 38.0F);
-    back.onPress.addFor(refs.table, [](CustomeTableManager& t) { t.onClickBack(); });
+    back.onPress.addFor(refs.table, [](CustomTableManager& t) { t.onClickBack(); });
     root.setActive(false);
 }
 
 void PrivateTablePanelLayout::buildStepper(MenuKit& kit, MenuRefs& refs, GameObject& dialog) {
-    CustomeTableManager& table = *refs.table;
+    CustomTableManager& table = *refs.table;
     kit.label("QuickTitle", &dialog, {kLeft, 220.0F, 0.0F}, {600.0F, 70.0F}, "Quick table", 50.0F,
               MenuKit::kCream);
     kit.label("QuickHint", &dialog, {kLeft, 160.0F, 0.0F}, {600.0F, 50.0F},
@@ -50,21 +50,21 @@ void PrivateTablePanelLayout::buildStepper(MenuKit& kit, MenuRefs& refs, GameObj
     Button& minus = kit.button("Minus", &row, {-220.0F, 0.0F, 0.0F}, {110.0F, 110.0F},
                                MenuArt::Face::Red, "-", 72.0F);
     minus.setRepeats(true);
-    minus.onPress.addFor(&table, [](CustomeTableManager& t) { t.IncrDecrChip(-1); });
+    minus.onPress.addFor(&table, [](CustomTableManager& t) { t.IncrDecrChip(-1); });
     Button& plus = kit.button("Plus", &row, {220.0F, 0.0F, 0.0F}, {110.0F, 110.0F},
                               MenuArt::Face::Green, "+", 72.0F);
     plus.setRepeats(true);
-    plus.onPress.addFor(&table, [](CustomeTableManager& t) { t.IncrDecrChip(1); });
+    plus.onPress.addFor(&table, [](CustomTableManager& t) { t.IncrDecrChip(1); });
     Button& reset = kit.button("Reset", &dialog, {kLeft, -100.0F, 0.0F}, {220.0F, 84.0F},
                                MenuArt::Face::Grey, "Reset", 38.0F);
-    reset.onPress.addFor(&table, [](CustomeTableManager& t) { t.Reset(); });
+    reset.onPress.addFor(&table, [](CustomTableManager& t) { t.Reset(); });
     Button& play = kit.button("PlayStake", &dialog, {kLeft, kStartRow, 0.0F}, {380.0F, 116.0F},
                               MenuArt::Face::Green, "Play");
     play.onPress.addFor(refs.menu, [](MenuBehavior& m) { m.onClick(MenuBehavior::kPrivatePlay); });
 }
 
 void PrivateTablePanelLayout::buildSlider(MenuKit& kit, MenuRefs& refs, GameObject& dialog) {
-    CustomeTableManager& table = *refs.table;
+    CustomTableManager& table = *refs.table;
     kit.label("OwnTitle", &dialog, {kRight, 220.0F, 0.0F}, {600.0F, 70.0F}, "Your own table", 50.0F,
               MenuKit::kCream);
     table.privateCoinText = &kit.label("PrivateCoinText", &dialog, {kRight, 130.0F, 0.0F},
@@ -72,7 +72,7 @@ void PrivateTablePanelLayout::buildSlider(MenuKit& kit, MenuRefs& refs, GameObje
     GameObject& track = kit.node("Slider", &dialog, {kRight, 40.0F, 0.0F}, {kTrackWidth, 72.0F});
     track.addComponent<Image>().setPicture(MenuArt::sliderTrack(static_cast<int>(kTrackWidth)));
     auto& slider = track.addComponent<Slider>();
-    slider.onChange.addFor(&table, [](CustomeTableManager& t, float) { t.OnSliderValueChnage(); });
+    slider.onChange.addFor(&table, [](CustomTableManager& t, float) { t.OnSliderValueChnage(); });
     Image& knob = kit.picture("Knob", &track, {-kTrackWidth / 2.0F, 0.0F, 0.0F}, {72.0F, 72.0F},
                               MenuArt::sliderKnob());
     auto& follow = refs.manager->addComponent<SliderKnob>();
@@ -83,7 +83,7 @@ void PrivateTablePanelLayout::buildSlider(MenuKit& kit, MenuRefs& refs, GameObje
 
     Button& create = kit.button("Create", &dialog, {kRight, kStartRow, 0.0F}, {380.0F, 116.0F},
                                 MenuArt::Face::Gold, "Create");
-    create.onPress.addFor(&table, [](CustomeTableManager& t) { t.OnClickCreate(); });
+    create.onPress.addFor(&table, [](CustomTableManager& t) { t.OnClickCreate(); });
     table.play = &create;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/Services.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
-#include "rewards/AchievemetItem.h"
+#include "rewards/AchievementItem.h"
 #include "rewards/DailyQuest.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
@@ -80,7 +80,7 @@ void RewardBoardLayout::build(MenuKit& kit, MenuRefs& refs) {
     // Every row is copied from its board's template, and shows a claim's coins on the profile.
     for (const AchievementInterface* board :
          std::initializer_list<const AchievementInterface*>{&achievements, &quests}) {
-        board->AchivementTemplate->getComponent<AchievemetItem>()->profile = refs.profile;
+        board->AchivementTemplate->getComponent<AchievementItem>()->profile = refs.profile;
     }
 }
 
@@ -111,7 +111,7 @@ GameObject& RewardBoardLayout::buildRowTemplate(MenuKit& kit, GameObject& dialog
     // The boards open on a tap: their rows' plates are painted when first shown.
     row.addComponent<Image>().setPictureSource(
         [] { return MenuArt::badge(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight)); });
-    auto& item = row.addComponent<AchievemetItem>();
+    auto& item = row.addComponent<AchievementItem>();
     item.icon = &kit.picture("Icon", &row, {left + 62.0F, 0.0F, 0.0F}, {76.0F, 76.0F},
                              ArtCatalog::icon(MenuIcon::Achievements));
     item.achivementName = &kit.label("Name", &row, {left + 420.0F, 18.0F, 0.0F}, {580.0F, 48.0F},
@@ -134,7 +134,7 @@ GameObject& RewardBoardLayout::buildRowTemplate(MenuKit& kit, GameObject& dialog
                                {170.0F, 76.0F}, MenuArt::Face::Green, "Claim", 34.0F);
     item.claim = &claim;
     item.claimCaption = claim.gameObject().findChild("Caption")->getComponent<Label>();
-    claim.onPress.addFor(&item, [](AchievemetItem& i) { i.claimAchivement(); });
+    claim.onPress.addFor(&item, [](AchievementItem& i) { i.claimAchivement(); });
     row.setActive(false);
     return row;
 }

@@ -2,7 +2,7 @@
 #include "screens/menu/RoundChoice.h"
 
 #include "platform/Toggle.h"
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 
 namespace th {
 

@@ -7,14 +7,14 @@
 
 namespace th {
 
-class CustomeTableManager;
+class CustomTableManager;
 class Toggle;
 
 class RoundChoice final : public Cloneable<RoundChoice> {
   public:
     static constexpr std::array<int, 3> kRounds{3, 6, 9};
 
-    CustomeTableManager* table = nullptr;
+    CustomTableManager* table = nullptr;
     std::array<Toggle*, 3> toggles{};  // for 3, 6 and 9 rounds
 
     // Wires the toggles; the one for the chooser's rounds starts on.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 
 namespace th {
 

@@ -6,14 +6,14 @@
 
 namespace th {
 
-class CustomeTableManager;
+class CustomTableManager;
 
 class StepperWheel final : public Cloneable<StepperWheel, Control> {
   public:
     // More notches than this in one turn are taken as this many.
     static constexpr int kMostSteps = 10;
 
-    CustomeTableManager* table = nullptr;
+    CustomTableManager* table = nullptr;
 
     bool wheel(float notches) override;
     void remapReferences(const ObjectMap& map) override;

@@ -9,10 +9,10 @@
 #include "displays/PlayCheckView.h"
 #include "displays/RoundReview.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/game/TableArt.h"
 #include "screens/menu/MenuKit.h"
 #include "text/TextRenderer.h"
@@ -68,7 +68,7 @@ void buildRows(MenuKit& kit, GameObject& dialog, PlayCheckView& view) {
 }
 
 void buildMoment(MenuKit& kit, GameObject& root, PlayCheckView& view) {
-    Image& dim = kit.picture("Moment Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
+    Image& dim = kit.picture("Moment Dim", &root, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight},
                              MenuArt::dimmer(150));
     dim.setRaycastTarget(true);
     ScreenKit::fillView(dim.gameObject());
@@ -138,7 +138,7 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
         return TextRenderer::measure(line, style).lines;
     };
     view.rowsAtFullSpacing = kRowsAtFullSpacing;
-    Image& dim = kit.picture("Check Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
+    Image& dim = kit.picture("Check Dim", &root, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
     ScreenKit::fillView(dim.gameObject());

@@ -7,10 +7,10 @@
 #include "assets/FaceLayout.h"
 #include "displays/RoundReview.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/game/TableArt.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/QuestionLayout.h"
@@ -115,12 +115,13 @@ void buildAgainQuestion(MenuKit& kit, RoundReview& review) {
 
 RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
     MenuKit kit(engine);
-    GameObject& root = kit.node("Round Review", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& root =
+        kit.node("Round Review", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     auto& review = root.addComponent<RoundReview>();
     review.faceOf = &faceOf;
     // The dim takes every tap outside the panel, so the score card beneath is not pressed.
-    Image& dim = kit.picture("Review Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
+    Image& dim = kit.picture("Review Dim", &root, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight},
                              MenuArt::dimmer(170));
     dim.setRaycastTarget(true);
     ScreenKit::fillView(dim.gameObject());

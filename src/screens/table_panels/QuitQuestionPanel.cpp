@@ -2,10 +2,10 @@
 #include "screens/table_panels/QuitQuestionPanel.h"
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "platform/OpacityGroup.h"
 #include "platform/Services.h"
 #include "screens/menu/MenuKit.h"
@@ -17,16 +17,17 @@ namespace th {
 
 WindowManager& QuitQuestionPanel::build(Engine& engine) {
     MenuKit kit(engine);
-    GameObject& root = kit.node("QuitCanvas", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& root =
+        kit.node("QuitCanvas", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     auto& group = root.addComponent<OpacityGroup>();
     // Hidden from the start, also when built on a table that is already running.
     group.setAlpha(0.0F);
     group.setInteractable(false);
     group.setBlocksRaycasts(false);
-    ScreenKit::fillView(
-        kit.picture("Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170))
-            .gameObject());
+    ScreenKit::fillView(kit.picture("Dim", &root, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight},
+                                    MenuArt::dimmer(170))
+                            .gameObject());
     GameObject& dialog = kit.dialog("Dialog", &root, {900.0F, 460.0F}, "Leave the table?");
     Label& text = kit.label("Text", &dialog, {0.0F, 30.0F, 0.0F}, {780.0F, 120.0F},
                             WindowManager::kStakeLost, 40.0F, MenuKit::kCream);

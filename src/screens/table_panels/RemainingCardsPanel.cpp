@@ -6,10 +6,10 @@
 #include "assets/ArtCatalog.h"
 #include "displays/RemainingCards.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/menu/MenuKit.h"
 
 namespace th {
@@ -23,7 +23,7 @@ RemainingCards& RemainingCardsPanel::build(Engine& engine, GameObject* parent, T
     button.onPress.addFor(&cards, [](RemainingCards& r) { r.togglePanel(); });
     cards.gameManager = &table;
 
-    const float closedX = Canvas::kWidth / 2.0F + kWidth / 2.0F;
+    const float closedX = LayoutCanvas::kWidth / 2.0F + kWidth / 2.0F;
     GameObject& panel =
         kit.node("RemainingPanel", nullptr, {closedX, 20.0F, 0.0F}, {kWidth, kHeight});
     panel.setSortingOrder(kSortingOrder);

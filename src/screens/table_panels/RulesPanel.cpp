@@ -2,9 +2,9 @@
 #include "screens/table_panels/RulesPanel.h"
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/LayoutCanvas.h"
 #include "screens/menu/HowToPlayPanelLayout.h"
 #include "screens/menu/MenuKit.h"
 #include "shell/TableRules.h"
@@ -13,12 +13,13 @@ namespace th {
 
 TableRules& RulesPanel::build(Engine& engine, GameObject* parent) {
     MenuKit kit(engine);
-    GameObject& root = kit.node("RulesCanvas", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
+    GameObject& root =
+        kit.node("RulesCanvas", nullptr, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     auto& rules = root.addComponent<TableRules>();
     // The whole screen takes the tap that closes the rules, so nothing beneath is pressed.
-    Image& dim =
-        kit.picture("RulesDim", &root, {}, {Canvas::kWidth, Canvas::kHeight}, MenuArt::dimmer(170));
+    Image& dim = kit.picture("RulesDim", &root, {}, {LayoutCanvas::kWidth, LayoutCanvas::kHeight},
+                             MenuArt::dimmer(170));
     ScreenKit::fillView(dim.gameObject());
     dim.gameObject().addComponent<Button>().onPress.addFor(&rules,
                                                            [](TableRules& r) { r.close(); });

@@ -4,21 +4,21 @@
 #include <climits>
 #include <string>
 
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 #include "tools/rules/ProbeInput.h"
 
 namespace th {
 
 BetTextProbe::Json BetTextProbe::sliderWords(const Json& request) {
     const int n = ProbeInput::integer(request, "n", INT_MIN, INT_MAX);
-    return {{"text", CustomeTableManager::wordsText(n)}};
+    return {{"text", CustomTableManager::wordsText(n)}};
 }
 
 BetTextProbe::Json BetTextProbe::stepperText(const Json& request) {
     const int c = ProbeInput::integer(request, "c", INT_MIN, INT_MAX);
     // A text no rule can make marks "left as it was".
     static const std::string kUnchanged = "\x01";
-    const std::string text = CustomeTableManager::shortText(c, kUnchanged);
+    const std::string text = CustomTableManager::shortText(c, kUnchanged);
     if (text == kUnchanged) {
         return {{"text", nullptr}};
     }

@@ -1,5 +1,5 @@
 // A board row: shows its record's progress against the target and pays its reward once.
-#include "rewards/AchievemetItem.h"
+#include "rewards/AchievementItem.h"
 
 #include <algorithm>
 #include <exception>
@@ -38,7 +38,7 @@ void setClaimable(Button* button, bool on) {
 
 }  // namespace
 
-void AchievemetItem::setUpAchivement() {
+void AchievementItem::setUpAchivement() {
     setClaimable(claim, false);
     id = achivemet.id;
     reward = achivemet.reward;
@@ -76,7 +76,7 @@ void AchievemetItem::setUpAchivement() {
     }
 }
 
-void AchievemetItem::showProgress(int shown) {
+void AchievementItem::showProgress(int shown) {
     const int target = std::max(achivemet.condition, 1);
     setText(condition, std::to_string(shown) + "/" + std::to_string(achivemet.condition));
     if (progressFill != nullptr) {
@@ -86,7 +86,7 @@ void AchievemetItem::showProgress(int shown) {
     }
 }
 
-void AchievemetItem::showUnreadable(const std::string& why) {
+void AchievementItem::showUnreadable(const std::string& why) {
     Log::line("Exception : achievement " + std::to_string(id) + " " + why);
     progress = 0;
     isDone = false;
@@ -94,12 +94,12 @@ void AchievemetItem::showUnreadable(const std::string& why) {
     showProgress(0);
 }
 
-void AchievemetItem::showClaimed() {
+void AchievementItem::showClaimed() {
     setText(claimCaption, "Claimed");
     setClaimable(claim, false);
 }
 
-void AchievemetItem::claimAchivement() {
+void AchievementItem::claimAchivement() {
     if (!isDone || isClaimed) {
         return;
     }
@@ -116,7 +116,7 @@ void AchievemetItem::claimAchivement() {
     }
 }
 
-bool AchievemetItem::payOnce() const {
+bool AchievementItem::payOnce() const {
     SettingsStore& store = UserProfileManager::store();
     SettingsStore::Transaction transaction(store);
     try {
@@ -136,7 +136,7 @@ bool AchievemetItem::payOnce() const {
     return transaction.commit();
 }
 
-void AchievemetItem::showNotice() const {
+void AchievementItem::showNotice() const {
     GameObject* parent = gameObject().parent();
     if (parent == nullptr) {
         return;
@@ -156,16 +156,16 @@ void AchievemetItem::showNotice() const {
     }
 }
 
-void AchievemetItem::saveValue(int recordId, int value) const {
+void AchievementItem::saveValue(int recordId, int value) const {
     UserProfileManager::store().setString(AchievementInterface::keyOf(recordId),
                                           ProgressRecord{value, isClaimed}.toText());
 }
 
-std::string AchievemetItem::getValueFromId(const std::string& recordId) {
+std::string AchievementItem::getValueFromId(const std::string& recordId) {
     return UserProfileManager::store().getString(recordId);
 }
 
-void AchievemetItem::remapReferences(const ObjectMap& map) {
+void AchievementItem::remapReferences(const ObjectMap& map) {
     map.remapInPlace(profile);
     map.remapInPlace(achivementName);
     map.remapInPlace(description);

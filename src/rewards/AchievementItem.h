@@ -15,7 +15,7 @@ class GameObject;
 class Image;
 class Label;
 
-class AchievemetItem final : public Cloneable<AchievemetItem> {
+class AchievementItem final : public Cloneable<AchievementItem> {
   public:
     Label* achivementName = nullptr;
     Label* description = nullptr;

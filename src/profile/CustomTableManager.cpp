@@ -1,5 +1,5 @@
 // Stepping and sliding the private table's bet, and handing the choice to the table.
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 
 #include <cmath>
 
@@ -23,21 +23,21 @@ void paint(Label* label, Color color) {
 }
 }  // namespace
 
-void CustomeTableManager::awake() {
+void CustomTableManager::awake() {
     paint(coinText, Color::white());
     if (coinText != nullptr) {
         coinText->setText(std::to_string(coin));
     }
 }
 
-void CustomeTableManager::start() {
+void CustomTableManager::start() {
     if (slider != nullptr) {
         slider->setRange(static_cast<float>(privateCoin),
                          static_cast<float>(UserProfileManager::Coins()));
     }
 }
 
-int CustomeTableManager::stepFor(int value, int c, int current) {
+int CustomTableManager::stepFor(int value, int c, int current) {
     if (value >= 1) {
         if (c <= 4999) {
             return 100;
@@ -62,7 +62,7 @@ int CustomeTableManager::stepFor(int value, int c, int current) {
     return c <= 100000000 ? 100000 : current;
 }
 
-void CustomeTableManager::IncrDecrChip(int value) {
+void CustomTableManager::IncrDecrChip(int value) {
     Log::line("Coin Multiplier" + std::to_string(coinMul));
     const long long target = static_cast<long long>(coin) + static_cast<long long>(value) * coinMul;
     if (target > UserProfileManager::Coins() || target < minCoin) {
@@ -81,7 +81,7 @@ void CustomeTableManager::IncrDecrChip(int value) {
     Display();
 }
 
-std::string CustomeTableManager::shortText(int c, const std::string& unchanged) {
+std::string CustomTableManager::shortText(int c, const std::string& unchanged) {
     if (c < 5000) {
         return std::to_string(c);
     }
@@ -97,13 +97,13 @@ std::string CustomeTableManager::shortText(int c, const std::string& unchanged) 
     return unchanged;
 }
 
-void CustomeTableManager::Display() {
+void CustomTableManager::Display() {
     if (coinText != nullptr) {
         coinText->setText(shortText(coin, coinText->text()));
     }
 }
 
-void CustomeTableManager::fixedUpdate() {
+void CustomTableManager::fixedUpdate() {
     if (coin > MaxCoin) {
         coin = MaxCoin;
     } else if (coin < minCoin) {
@@ -114,20 +114,20 @@ void CustomeTableManager::fixedUpdate() {
     Display();
 }
 
-void CustomeTableManager::Reset() {
+void CustomTableManager::Reset() {
     coin = 1000;
     paint(coinText, Color::white());
     Display();
 }
 
-void CustomeTableManager::OnClickPlay() {
+void CustomTableManager::OnClickPlay() {
     if (handToTable) {
         handToTable(coin, std::nullopt);
     }
     engine().screens().navigate(kTableScreen);
 }
 
-void CustomeTableManager::OnSliderValueChnage() {
+void CustomTableManager::OnSliderValueChnage() {
     if (slider == nullptr) {
         return;
     }
@@ -152,7 +152,7 @@ void CustomeTableManager::OnSliderValueChnage() {
     slider->setValue(static_cast<float>(privateCoin), false);
 }
 
-std::string CustomeTableManager::wordsText(int n) {
+std::string CustomTableManager::wordsText(int n) {
     if (n >= 1001 && n <= 99999) {
         return "$ " + std::to_string(n / 1000) + " K";
     }
@@ -165,36 +165,36 @@ std::string CustomeTableManager::wordsText(int n) {
     return "$ " + std::to_string(n);
 }
 
-void CustomeTableManager::DisplayInWords() {
+void CustomTableManager::DisplayInWords() {
     if (privateCoinText != nullptr) {
         privateCoinText->setText(wordsText(privateCoin));
     }
 }
 
-void CustomeTableManager::ToggleRound(int i) {
+void CustomTableManager::ToggleRound(int i) {
     if (i == 3 || i == 6 || i == 9) {
         round = i;
     }
 }
 
-void CustomeTableManager::OnClickCreate() {
+void CustomTableManager::OnClickCreate() {
     if (handToTable) {
         handToTable(privateCoin, round);
     }
     engine().screens().navigate(kTableScreen);
 }
 
-void CustomeTableManager::onClickBack() {
+void CustomTableManager::onClickBack() {
     engine().screens().navigate(kMenuScreen);
 }
 
-void CustomeTableManager::toast(const std::string& text) {
+void CustomTableManager::toast(const std::string& text) {
     if (showToast) {
         showToast(text);
     }
 }
 
-void CustomeTableManager::remapReferences(const ObjectMap& map) {
+void CustomTableManager::remapReferences(const ObjectMap& map) {
     map.remapInPlace(coinText);
     map.remapInPlace(privateCoinText);
     map.remapInPlace(play);

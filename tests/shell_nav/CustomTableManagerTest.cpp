@@ -1,5 +1,5 @@
 // The private table's stepper, slider, round toggles and hand-over to the table.
-#include "profile/CustomeTableManager.h"
+#include "profile/CustomTableManager.h"
 
 #include <vector>
 
@@ -12,30 +12,30 @@ namespace {
 
 constexpr Color kRed{1.0F, 0.0F, 0.0F, 1.0F};
 
-class CustomeTableManagerTest : public NavFixture {
+class CustomTableManagerTest : public NavFixture {
   protected:
     // A menu carrying the chooser, opened with the given coins.
-    CustomeTableManager& openWith(int coins) {
+    CustomTableManager& openWith(int coins) {
         UserProfileManager::Coins(coins);
         screen("Game");
         screen("Menu", [](Engine& e) {
             GameObject& root = e.createObject("Chooser");
-            auto& table = root.addComponent<CustomeTableManager>();
+            auto& table = root.addComponent<CustomTableManager>();
             wirePrivateTable(e, table);
             table.coinText = &e.createObject("CoinText", &root).addComponent<Label>();
             table.privateCoinText = &e.createObject("PrivateText", &root).addComponent<Label>();
             table.play = &e.createObject("Create", &root).addComponent<Button>();
             table.slider = &e.createObject("Slider", &root).addComponent<Slider>();
             table.slider->onChange.addFor(
-                &table, [](CustomeTableManager& t, float) { t.OnSliderValueChnage(); });
+                &table, [](CustomTableManager& t, float) { t.OnSliderValueChnage(); });
         });
         open("Menu");
         frames(1);
-        return *engine.findObjectOfType<CustomeTableManager>();
+        return *engine.findObjectOfType<CustomTableManager>();
     }
 
     // Presses the stepper until it refuses; the bets it went through.
-    static std::vector<int> pressUntilRefused(CustomeTableManager& table, int direction) {
+    static std::vector<int> pressUntilRefused(CustomTableManager& table, int direction) {
         std::vector<int> bets;
         for (int i = 0; i < 200; ++i) {
             const int before = table.coin;
@@ -49,8 +49,8 @@ class CustomeTableManagerTest : public NavFixture {
     }
 };
 
-TEST_F(CustomeTableManagerTest, RaisingWalksTheBandsUpToTheCoins) {
-    CustomeTableManager& table = openWith(100000);
+TEST_F(CustomTableManagerTest, RaisingWalksTheBandsUpToTheCoins) {
+    CustomTableManager& table = openWith(100000);
     std::vector<int> expected;
     for (int c = 1100; c <= 5000; c += 100) {
         expected.push_back(c);
@@ -67,8 +67,8 @@ TEST_F(CustomeTableManagerTest, RaisingWalksTheBandsUpToTheCoins) {
     EXPECT_EQ(shown("Please Select Appropriate Amount !!!!"), 1);
 }
 
-TEST_F(CustomeTableManagerTest, LoweringFromTheStartIsRefused) {
-    CustomeTableManager& table = openWith(100000);
+TEST_F(CustomTableManagerTest, LoweringFromTheStartIsRefused) {
+    CustomTableManager& table = openWith(100000);
     EXPECT_EQ(table.coinText->text(), "1000");
     table.IncrDecrChip(-1);
     EXPECT_EQ(table.coin, 1000);
@@ -79,8 +79,8 @@ TEST_F(CustomeTableManagerTest, LoweringFromTheStartIsRefused) {
     EXPECT_EQ(table.coinText->color(), Color::white());
 }
 
-TEST_F(CustomeTableManagerTest, LoweringOntoABandEdgeTakesTheSmallerStep) {
-    CustomeTableManager& table = openWith(100000);
+TEST_F(CustomTableManagerTest, LoweringOntoABandEdgeTakesTheSmallerStep) {
+    CustomTableManager& table = openWith(100000);
     while (table.coin < 20000) {
         table.IncrDecrChip(1);
     }
@@ -97,8 +97,8 @@ TEST_F(CustomeTableManagerTest, LoweringOntoABandEdgeTakesTheSmallerStep) {
     EXPECT_EQ(table.coin, 4900);
 }
 
-TEST_F(CustomeTableManagerTest, TurningBackOnAnEdgeChecksOneStepAndAppliesAnother) {
-    CustomeTableManager& table = openWith(100000);
+TEST_F(CustomTableManagerTest, TurningBackOnAnEdgeChecksOneStepAndAppliesAnother) {
+    CustomTableManager& table = openWith(100000);
     while (table.coin < 5000) {
         table.IncrDecrChip(1);
     }
@@ -107,12 +107,12 @@ TEST_F(CustomeTableManagerTest, TurningBackOnAnEdgeChecksOneStepAndAppliesAnothe
     EXPECT_EQ(table.coin, 4900);
 }
 
-TEST_F(CustomeTableManagerTest, RaisingStopsAtThePlayersCoins) {
-    CustomeTableManager& table = openWith(1250);
+TEST_F(CustomTableManagerTest, RaisingStopsAtThePlayersCoins) {
+    CustomTableManager& table = openWith(1250);
     EXPECT_EQ(pressUntilRefused(table, 1), (std::vector<int>{1100, 1200}));
 }
 
-TEST(CustomeTableManagerText, ShortTextOfTheStepperBet) {
+TEST(CustomTableManagerText, ShortTextOfTheStepperBet) {
     struct Case {
         int bet;
         const char* text;
@@ -121,11 +121,11 @@ TEST(CustomeTableManagerText, ShortTextOfTheStepperBet) {
          {Case{1000, "1000"}, Case{4900, "4900"}, Case{5000, "5 k"}, Case{7000, "7 k"},
           Case{99999, "99 k"}, Case{100000, "1 lac"}, Case{250000, "2 lac"},
           Case{99999999, "999 lac"}, Case{100000000, "1Cr"}, Case{100000001, "as before"}}) {
-        EXPECT_EQ(CustomeTableManager::shortText(c.bet, "as before"), c.text) << c.bet;
+        EXPECT_EQ(CustomTableManager::shortText(c.bet, "as before"), c.text) << c.bet;
     }
 }
 
-TEST(CustomeTableManagerText, SliderBetInWords) {
+TEST(CustomTableManagerText, SliderBetInWords) {
     struct Case {
         int bet;
         const char* text;
@@ -135,12 +135,12 @@ TEST(CustomeTableManagerText, SliderBetInWords) {
           Case{100000, "$ 100000"}, Case{100001, "$ 1 L"}, Case{150000, "$ 1 L"},
           Case{9999999, "$ 99 L"}, Case{10000000, "$ 10000000"}, Case{10000001, "$ 1 Cr"},
           Case{25000000, "$ 2 Cr"}}) {
-        EXPECT_EQ(CustomeTableManager::wordsText(c.bet), c.text) << c.bet;
+        EXPECT_EQ(CustomTableManager::wordsText(c.bet), c.text) << c.bet;
     }
 }
 
-TEST_F(CustomeTableManagerTest, TheFixedTickPullsTheBetBackIntoRange) {
-    CustomeTableManager& table = openWith(100000);
+TEST_F(CustomTableManagerTest, TheFixedTickPullsTheBetBackIntoRange) {
+    CustomTableManager& table = openWith(100000);
     table.coin = 200000000;
     frames(2);
     EXPECT_EQ(table.coin, 100000000);
@@ -151,8 +151,8 @@ TEST_F(CustomeTableManagerTest, TheFixedTickPullsTheBetBackIntoRange) {
     EXPECT_EQ(table.coinText->text(), "1000");
 }
 
-TEST_F(CustomeTableManagerTest, ResetReturnsToTheLowestBetInWhite) {
-    CustomeTableManager& table = openWith(100000);
+TEST_F(CustomTableManagerTest, ResetReturnsToTheLowestBetInWhite) {
+    CustomTableManager& table = openWith(100000);
     for (int i = 0; i < 45; ++i) {
         table.IncrDecrChip(1);
     }
@@ -164,8 +164,8 @@ TEST_F(CustomeTableManagerTest, ResetReturnsToTheLowestBetInWhite) {
     EXPECT_EQ(table.coinText->color(), Color::white());
 }
 
-TEST_F(CustomeTableManagerTest, TheSliderRunsFromTheLowestBetToTheCoins) {
-    CustomeTableManager& table = openWith(50000);
+TEST_F(CustomTableManagerTest, TheSliderRunsFromTheLowestBetToTheCoins) {
+    CustomTableManager& table = openWith(50000);
     EXPECT_EQ(table.slider->minValue(), 1000.0F);
     EXPECT_EQ(table.slider->maxValue(), 50000.0F);
     table.slider->setValue(1500.5F);
@@ -177,8 +177,8 @@ TEST_F(CustomeTableManagerTest, TheSliderRunsFromTheLowestBetToTheCoins) {
     EXPECT_EQ(logged("Slider Value :1502"), 1);
 }
 
-TEST_F(CustomeTableManagerTest, ASliderBetAboveTheCoinsIsRefusedAndSnapsBack) {
-    CustomeTableManager& table = openWith(50000);
+TEST_F(CustomTableManagerTest, ASliderBetAboveTheCoinsIsRefusedAndSnapsBack) {
+    CustomTableManager& table = openWith(50000);
     table.slider->setValue(20000.0F);
     ASSERT_EQ(table.privateCoin, 20000);
     UserProfileManager::Coins(3000);  // spent elsewhere while the panel is open
@@ -196,8 +196,8 @@ TEST_F(CustomeTableManagerTest, ASliderBetAboveTheCoinsIsRefusedAndSnapsBack) {
     EXPECT_EQ(table.privateCoinText->color(), Color::white());
 }
 
-TEST_F(CustomeTableManagerTest, OnlyThreeSixAndNineRoundsAreTaken) {
-    CustomeTableManager& table = openWith(50000);
+TEST_F(CustomTableManagerTest, OnlyThreeSixAndNineRoundsAreTaken) {
+    CustomTableManager& table = openWith(50000);
     struct Case {
         int pressed;
         int rounds;
@@ -209,8 +209,8 @@ TEST_F(CustomeTableManagerTest, OnlyThreeSixAndNineRoundsAreTaken) {
     }
 }
 
-TEST_F(CustomeTableManagerTest, CreateHandsBetAndRoundsToTheTable) {
-    CustomeTableManager& table = openWith(50000);
+TEST_F(CustomTableManagerTest, CreateHandsBetAndRoundsToTheTable) {
+    CustomTableManager& table = openWith(50000);
     table.slider->setValue(7000.0F);
     table.ToggleRound(9);
     table.OnClickCreate();
@@ -220,8 +220,8 @@ TEST_F(CustomeTableManagerTest, CreateHandsBetAndRoundsToTheTable) {
     EXPECT_EQ(engine.screens().currentName(), "Game");
 }
 
-TEST_F(CustomeTableManagerTest, PlaySetsOnlyTheBet) {
-    CustomeTableManager& table = openWith(50000);
+TEST_F(CustomTableManagerTest, PlaySetsOnlyTheBet) {
+    CustomTableManager& table = openWith(50000);
     TableState::Round = 6;
     table.IncrDecrChip(1);
     table.OnClickPlay();

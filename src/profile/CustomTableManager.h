@@ -15,7 +15,7 @@ class Slider;
 
 // Two independent choosers: a stepper (the bet for the menu's private play) and a slider with
 // round toggles (the bet and the rounds of a table the player creates).
-class CustomeTableManager final : public Cloneable<CustomeTableManager> {
+class CustomTableManager final : public Cloneable<CustomTableManager> {
   public:
     static constexpr const char* kTableScreen = "Game";
     static constexpr const char* kMenuScreen = "Menu";

@@ -6,7 +6,7 @@
 namespace th {
 
 // World coordinates: canvas units, origin at the centre of the 1920x1080 canvas, x right, y up.
-struct Canvas {
+struct LayoutCanvas {
     static constexpr float kWidth = 1920.0F;
     static constexpr float kHeight = 1080.0F;
 
