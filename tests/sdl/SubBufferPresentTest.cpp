@@ -129,7 +129,7 @@ class SubBufferPresentTest : public ::testing::Test {
 
     // Draws what changed and puts only that on screen.
     void drawAndPresent(const Engine& engine) {
-        ASSERT_TRUE(scene_->drawChanged(engine.scene(), Letterbox::fit(kWidth, kHeight)));
+        ASSERT_TRUE(scene_->drawChanged(engine.scene(), Letterbox::fit(kWidth, height_)));
         for (const PixelRect& area : scene_->painted()) {
             present_->present(area);
         }
@@ -143,11 +143,11 @@ class SubBufferPresentTest : public ::testing::Test {
         Display* display = info.info.x11.display;
         XSync(display, False);
         XImage* shown =
-            XGetImage(display, info.info.x11.window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-        std::vector<std::uint32_t> drawn(kWidth * kHeight);
+            XGetImage(display, info.info.x11.window, 0, 0, kWidth, height_, AllPlanes, ZPixmap);
+        std::vector<std::uint32_t> drawn(static_cast<std::size_t>(kWidth * height_));
         SDL_RenderReadPixels(renderer_, nullptr, DrawTarget::kFormat, drawn.data(), kWidth * 4);
         std::vector<int> rows;
-        for (int y = 0; y < kHeight; ++y) {
+        for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const auto onScreen = static_cast<std::uint32_t>(XGetPixel(shown, x, y));
                 if (((onScreen ^ drawn[y * kWidth + x]) & 0xFFFFFFU) != 0) {
@@ -162,6 +162,8 @@ class SubBufferPresentTest : public ::testing::Test {
 
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 180;
+    static constexpr int kSmallerHeight = 120;
+    int height_ = kHeight;
     // Outlives the window on it (members go after TearDown).
     std::unique_ptr<PrivateXServer> server_;
     bool videoStarted_ = false;
@@ -199,6 +201,37 @@ TEST_F(SubBufferPresentTest, TheWindowShowsEachFrameThoughOnlyItsChangesAreCopie
         }
         EXPECT_EQ(rowsWhereScreenDiffers(), std::vector<int>{}) << "the card moved to " << x;
     }
+}
+
+// A resized window is painted whole at its new size, and changes are copied to their places
+// in it from then on.
+TEST_F(SubBufferPresentTest, AResizedWindowShowsItsFramesAtItsNewSize) {
+    if (const std::string why = open(); !why.empty()) {
+        GTEST_SKIP() << "no OpenGL context can be made here: " << why;
+    }
+    Log::setEnabled(false);
+    Engine engine;
+    engine.screens().registerScreen("Test", [](Engine&) {});
+    ASSERT_TRUE(engine.openFirstScreen("Test"));
+    GameObject& table = engine.createObject("table");
+    table.setSize({1920.0F, 1080.0F});
+    table.addComponent<Image>().setPicture(solidPicture(4, 4, kGreen));
+    GameObject& card = engine.createObject("card");
+    card.setLocalPosition({-600.0F, 350.0F, 0.0F});
+    card.setSize({200.0F, 280.0F});
+    card.addComponent<Image>().setPicture(solidPicture(4, 4, kRed));
+    drawAndPresent(engine);
+
+    SDL_SetWindowSize(window_, kWidth, kSmallerHeight);
+    SDL_PumpEvents();
+    height_ = kSmallerHeight;
+    present_->windowChanged();
+    scene_->forgetFrame();
+    drawAndPresent(engine);
+    EXPECT_EQ(rowsWhereScreenDiffers(), std::vector<int>{}) << "painted whole, resized";
+    card.setLocalPosition({0.0F, 350.0F, 0.0F});
+    drawAndPresent(engine);
+    EXPECT_EQ(rowsWhereScreenDiffers(), std::vector<int>{}) << "the card moved";
 }
 
 }  // namespace

@@ -408,6 +408,9 @@ void SdlWindowBackend::step(Engine& engine, double elapsed) {
 void SdlWindowBackend::draw(Engine& engine) {
     if (dirty_) {
         scene_->forgetFrame();
+        if (partialPresent_) {
+            partialPresent_->windowChanged();
+        }
     }
     if (scene_->drawChanged(engine.scene(), input_.letterbox())) {
         if (partialPresent_) {

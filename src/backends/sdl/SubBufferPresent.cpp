@@ -78,4 +78,8 @@ void SubBufferPresent::present(const PixelRect& area) const {
     copy_(display_, drawable_, shown.x, height - shown.y - shown.h, shown.w, shown.h);
 }
 
+void SubBufferPresent::windowChanged() const {
+    SDL_RenderPresent(renderer_);
+}
+
 }  // namespace th

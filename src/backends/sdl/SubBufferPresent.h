@@ -20,6 +20,9 @@ class SubBufferPresent {
                                                             SDL_Renderer* renderer);
     // Copies `area` (target pixels, y down) of what the renderer drew onto the window.
     void present(const PixelRect& area) const;
+    // Before a frame painted whole for a window resized or shown again: a back buffer never
+    // swapped keeps the size it had, and a swap makes it take the window's again.
+    void windowChanged() const;
 
   private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w,
