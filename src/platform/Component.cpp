@@ -12,6 +12,7 @@ Component::Component() : life_(std::make_shared<int>(0)) {}
 Component::Component(const Component& other)
     : enabled_(other.enabled_),
       wantsEveryFrame_(other.wantsEveryFrame_),
+      updatesPaused_(other.updatesPaused_),
       life_(std::make_shared<int>(0)) {}
 
 Component::~Component() = default;
@@ -47,6 +48,16 @@ void Component::setWantsEveryFrame(bool on) {
     wantsEveryFrame_ = on;
     if (owner_ != nullptr && registered_) {
         engine().components().wantsEveryFrameChanged(*this);
+    }
+}
+
+void Component::pauseUpdates(bool paused) {
+    if (updatesPaused_ == paused) {
+        return;
+    }
+    updatesPaused_ = paused;
+    if (!paused && owner_ != nullptr && registered_) {
+        engine().components().updatesResumed(*this);
     }
 }
 

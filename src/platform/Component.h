@@ -73,6 +73,9 @@ class Component {
 
     // Display elements call this when something a back end draws has changed.
     void markVisualChange() const;
+    // A component whose update has nothing to do for a while is left out of the frame's calls
+    // until it resumes them; it comes back at its own place in the order.
+    void pauseUpdates(bool paused);
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -97,6 +100,8 @@ class Component {
     bool destroyed_ = false;
     bool plainUpdate_ = false;
     bool plainFixedUpdate_ = false;
+    bool updatesPaused_ = false;
+    bool fixedUpdatesPaused_ = false;  // never set: the fixed updates have no pause
     // In the registry's lists of components whose update / fixedUpdate is called.
     bool inUpdaters_ = false;
     bool inFixedUpdaters_ = false;
