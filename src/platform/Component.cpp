@@ -7,13 +7,12 @@
 
 namespace th {
 
-Component::Component() : life_(std::make_shared<int>(0)) {}
+Component::Component() = default;
 
 Component::Component(const Component& other)
     : enabled_(other.enabled_),
       wantsEveryFrame_(other.wantsEveryFrame_),
-      updatesPaused_(other.updatesPaused_),
-      life_(std::make_shared<int>(0)) {}
+      updatesPaused_(other.updatesPaused_) {}
 
 Component::~Component() = default;
 

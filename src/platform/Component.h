@@ -64,8 +64,14 @@ class Component {
     void setWantsEveryFrame(bool on);
     [[nodiscard]] bool wantsEveryFrame() const { return wantsEveryFrame_; }
 
-    // Expires when the component is destroyed; callbacks bound to it check this.
-    [[nodiscard]] std::weak_ptr<void> lifeToken() const { return life_; }
+    // Expires when the component is destroyed; callbacks bound to it check this. Made when
+    // first asked for: most components never hand one out.
+    [[nodiscard]] std::weak_ptr<void> lifeToken() const {
+        if (!life_) {
+            life_ = std::make_shared<int>(0);
+        }
+        return life_;
+    }
 
   protected:
     Component();
@@ -107,7 +113,7 @@ class Component {
     bool inFixedUpdaters_ = false;
     std::size_t registryIndex_ = 0;
     bool registered_ = false;
-    std::shared_ptr<int> life_;
+    mutable std::shared_ptr<int> life_;
 };
 
 // `class Label : public Cloneable<Label>` gives clone() through the copy constructor.
