@@ -20,6 +20,7 @@ void Button::pointerDown(Vec2 /*position*/) {
     held_ = 0.0;
     repeated_ = 0;
     setWantsEveryFrame(true);
+    pauseUpdates(false);
     onPress.invoke();
 }
 
@@ -59,6 +60,7 @@ void Button::stopHolding() {
     if (holding_) {
         holding_ = false;
         setWantsEveryFrame(false);
+        pauseUpdates(true);
     }
 }
 

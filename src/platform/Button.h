@@ -9,6 +9,9 @@ namespace th {
 
 class Button final : public Cloneable<Button, Control> {
   public:
+    // Only a held button has anything to do in a frame.
+    Button() { pauseUpdates(true); }
+
     static constexpr double kRepeatDelay = 0.4;
     static constexpr double kRepeatInterval = 0.1;
 

@@ -7,12 +7,12 @@
 
 namespace th {
 
-Component::Component() : life_(std::make_shared<int>(0)) {}
+Component::Component() = default;
 
 Component::Component(const Component& other)
     : enabled_(other.enabled_),
       wantsEveryFrame_(other.wantsEveryFrame_),
-      life_(std::make_shared<int>(0)) {}
+      updatesPaused_(other.updatesPaused_) {}
 
 Component::~Component() = default;
 
@@ -47,6 +47,16 @@ void Component::setWantsEveryFrame(bool on) {
     wantsEveryFrame_ = on;
     if (owner_ != nullptr && registered_) {
         engine().components().wantsEveryFrameChanged(*this);
+    }
+}
+
+void Component::pauseUpdates(bool paused) {
+    if (updatesPaused_ == paused) {
+        return;
+    }
+    updatesPaused_ = paused;
+    if (!paused && owner_ != nullptr && registered_) {
+        engine().components().updatesResumed(*this);
     }
 }
 

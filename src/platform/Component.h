@@ -64,8 +64,14 @@ class Component {
     void setWantsEveryFrame(bool on);
     [[nodiscard]] bool wantsEveryFrame() const { return wantsEveryFrame_; }
 
-    // Expires when the component is destroyed; callbacks bound to it check this.
-    [[nodiscard]] std::weak_ptr<void> lifeToken() const { return life_; }
+    // Expires when the component is destroyed; callbacks bound to it check this. Made when
+    // first asked for: most components never hand one out.
+    [[nodiscard]] std::weak_ptr<void> lifeToken() const {
+        if (!life_) {
+            life_ = std::make_shared<int>(0);
+        }
+        return life_;
+    }
 
   protected:
     Component();
@@ -73,6 +79,9 @@ class Component {
 
     // Display elements call this when something a back end draws has changed.
     void markVisualChange() const;
+    // A component whose update has nothing to do for a while is left out of the frame's calls
+    // until it resumes them; it comes back at its own place in the order.
+    void pauseUpdates(bool paused);
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -97,12 +106,14 @@ class Component {
     bool destroyed_ = false;
     bool plainUpdate_ = false;
     bool plainFixedUpdate_ = false;
+    bool updatesPaused_ = false;
+    bool fixedUpdatesPaused_ = false;  // never set: the fixed updates have no pause
     // In the registry's lists of components whose update / fixedUpdate is called.
     bool inUpdaters_ = false;
     bool inFixedUpdaters_ = false;
     std::size_t registryIndex_ = 0;
     bool registered_ = false;
-    std::shared_ptr<int> life_;
+    mutable std::shared_ptr<int> life_;
 };
 
 // `class Label : public Cloneable<Label>` gives clone() through the copy constructor.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/Control.h"
@@ -101,6 +102,7 @@ void ComponentRegistry::enable(Component& c) {
     }
     if (!c.started_) {
         startPending_ = true;
+        toStart_.push_back(c.registryIndex_);
     }
     join(c);
     guarded(c, "onEnable", [&c] { c.onEnable(); });
@@ -141,9 +143,8 @@ void ComponentRegistry::destroyComponent(Component& c) {
     c.gameObject().forgetLookups();
     engine_.sequences().stopAll(c);
     engine_.delayedCalls().cancelAll(c);
-    if (auto* control = dynamic_cast<Control*>(&c)) {
-        engine_.forgetControl(*control);
-    }
+    // Any component: the pointer's router forgets it only if it held it, with no type test.
+    engine_.forgetControl(c);
     if (c.awoken_) {
         guarded(c, "onDestroy", [&c] { c.onDestroy(); });
     }
@@ -163,8 +164,32 @@ void ComponentRegistry::startPending() {
         return;
     }
     startPending_ = false;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
+    // In the order of the list, as a walk over all of it would meet them: one enabled during
+    // the pass at a later place starts in it too, one at an earlier place waits for the next.
+    const auto later = std::greater<>{};
+    std::size_t next = 0;
+    for (;;) {
+        std::size_t kept = 0;
+        for (const std::size_t place : toStart_) {
+            if (place >= next) {
+                starting_.push_back(place);
+                std::push_heap(starting_.begin(), starting_.end(), later);
+            } else {
+                toStart_[kept++] = place;
+            }
+        }
+        toStart_.resize(kept);
+        if (starting_.empty()) {
+            break;
+        }
+        std::pop_heap(starting_.begin(), starting_.end(), later);
+        const std::size_t i = starting_.back();
+        starting_.pop_back();
+        if (i < next) {
+            continue;  // the same component enabled twice before it started
+        }
+        next = i + 1;
+        Component* c = i < live_.size() ? live_[i] : nullptr;
         if (c != nullptr && !c->started_ && c->enableNotified_) {
             c->started_ = true;
             join(*c);
@@ -173,8 +198,9 @@ void ComponentRegistry::startPending() {
     }
 }
 
-bool ComponentRegistry::runs(const Component& c, const RunList& list) {
-    return c.registered_ && !c.destroyed_ && c.started_ && c.enableNotified_ && !(c.*list.plain);
+inline bool ComponentRegistry::runs(const Component& c, const RunList& list) {
+    return c.registered_ && !c.destroyed_ && c.started_ && c.enableNotified_ && !(c.*list.plain) &&
+           !(c.*list.paused);
 }
 
 void ComponentRegistry::join(Component& c) {
@@ -207,7 +233,8 @@ void ComponentRegistry::runEach(RunList& list, const char* what, Call call) {
         if (i >= end) {
             break;
         }
-        if (Component* c = live_[i]; c != nullptr && c->started_ && c->enableNotified_) {
+        if (Component* c = live_[i];
+            c != nullptr && c->started_ && c->enableNotified_ && !(c->*list.paused)) {
             guarded(*c, what, [c, &call] { call(*c); });
         }
         // The call may have moved the one it was made on along (a join before it).
@@ -246,9 +273,13 @@ void ComponentRegistry::compact() {
     std::size_t out = 0;
     updaters_.places.clear();
     fixedUpdaters_.places.clear();
+    toStart_.clear();
     for (std::size_t i = 0; i < live_.size(); ++i) {
         if (Component* c = live_[i]) {
             c->registryIndex_ = out;
+            if (!c->started_ && c->enableNotified_) {
+                toStart_.push_back(out);
+            }
             for (RunList* list : {&updaters_, &fixedUpdaters_}) {
                 c->*list->member = runs(*c, *list);
                 if (c->*list->member) {

@@ -36,6 +36,7 @@ class ComponentRegistry {
     [[nodiscard]] bool anyStartPending() const { return startPending_; }
     [[nodiscard]] bool anyWantsEveryFrame() const { return everyFrame_ > 0; }
     void wantsEveryFrameChanged(Component& c);
+    void updatesResumed(Component& c) { join(updaters_, c); }
     // Closes the holes gone components left; after a frame only once they are a quarter of
     // the list, as the loops step over a hole as cheaply as over a plain component.
     void compact();
@@ -57,17 +58,26 @@ class ComponentRegistry {
         std::vector<std::size_t> places;
         bool Component::*member;
         bool Component::*plain;
+        bool Component::*paused;
         bool running = false;
         std::size_t at = 0;
     };
-    RunList updaters_{{}, &Component::inUpdaters_, &Component::plainUpdate_};
-    RunList fixedUpdaters_{{}, &Component::inFixedUpdaters_, &Component::plainFixedUpdate_};
+    RunList updaters_{
+        {}, &Component::inUpdaters_, &Component::plainUpdate_, &Component::updatesPaused_};
+    RunList fixedUpdaters_{{},
+                           &Component::inFixedUpdaters_,
+                           &Component::plainFixedUpdate_,
+                           &Component::fixedUpdatesPaused_};
 
     void join(Component& c);
     static void join(RunList& list, Component& c);
     [[nodiscard]] static bool runs(const Component& c, const RunList& list);
     template <class Call>
     void runEach(RunList& list, const char* what, Call call);
+    // Places of components enabled before their start, to be started at the next pass; and
+    // the pass's own queue of them, lowest place first.
+    std::vector<std::size_t> toStart_;
+    std::vector<std::size_t> starting_;
     int everyFrame_ = 0;
     std::size_t holes_ = 0;
     bool startPending_ = false;

@@ -176,8 +176,8 @@ bool Engine::textFieldFocused() const {
     return focused;
 }
 
-void Engine::forgetControl(const Control& control) {
-    pointer_->forget(control);
+void Engine::forgetControl(const Component& gone) {
+    pointer_->forget(gone);
 }
 
 void Engine::step(double unscaledSeconds) {

@@ -122,8 +122,8 @@ class Engine {
     void requestQuit() { quitRequested_ = true; }
     // A component that asks the player before the window closes takes this frame's close.
     void claimClose() { closeClaimed_ = true; }
-    // A control's object is going away: the pointer and the text focus let go of it.
-    void forgetControl(const Control& control);
+    // A component is going away: the pointer and the text focus let go of it if they hold it.
+    void forgetControl(const Component& gone);
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
   private:

@@ -110,11 +110,12 @@ void PointerRouter::up(const InputEvent& event) {
     was->press();
 }
 
-void PointerRouter::forget(const Control& control) {
-    if (pressed_ == &control) {
+void PointerRouter::forget(const Component& gone) {
+    // Compared as components: a component that is no control matches neither.
+    if (pressed_ != nullptr && static_cast<const Component*>(pressed_) == &gone) {
         pressed_ = nullptr;
     }
-    if (focused_ == &control) {
+    if (focused_ != nullptr && static_cast<const Component*>(focused_) == &gone) {
         focused_ = nullptr;
     }
 }

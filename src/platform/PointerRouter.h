@@ -7,6 +7,7 @@
 
 namespace th {
 
+class Component;
 class Control;
 class Scene;
 class TextInput;
@@ -16,8 +17,8 @@ class PointerRouter {
     explicit PointerRouter(const Scene& scene) : scene_(scene) {}
 
     void handle(const InputEvent& event);
-    // The control that went down is going away: forget it.
-    void forget(const Control& control);
+    // A component is going away: forget it if it is the control that went down or has focus.
+    void forget(const Component& gone);
     // A text field has the focus: keys and Enter go to it, not to the game.
     [[nodiscard]] bool textFocused();
 

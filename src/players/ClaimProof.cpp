@@ -30,10 +30,28 @@ int oneTrickFor(int seat) {
     return 1 << (kSeatBits * (seat - 1));
 }
 
+// One remembered position in eight bytes, so the table stays in the nearer cache: the live
+// cards and the leader, the outcome (never negative when stored) and the generation.
+constexpr int kKeyBits = 42;  // 40 cards, then the leader's seat
+constexpr int kOutcomeBits = 3 * kSeatBits;
+constexpr int kGenerationBits = 64 - kKeyBits - kOutcomeBits;
+constexpr std::uint32_t kGenerations = std::uint32_t{1} << kGenerationBits;
+static_assert(4 * CardBits::kRanksPerSuit + 2 <= kKeyBits, "a key holds every card and a seat");
+
 struct Entry {
-    std::uint64_t key = 0;
-    std::uint32_t generation = 0;
-    int outcome = 0;
+    std::uint64_t packed = 0;
+
+    [[nodiscard]] bool holds(std::uint64_t key, std::uint32_t generation) const {
+        return (packed & ((std::uint64_t{1} << kKeyBits) - 1)) == key &&
+               packed >> (kKeyBits + kOutcomeBits) == generation;
+    }
+    [[nodiscard]] int outcome() const {
+        return static_cast<int>(packed >> kKeyBits & ((std::uint64_t{1} << kOutcomeBits) - 1));
+    }
+    static Entry of(std::uint64_t key, std::uint32_t generation, int outcome) {
+        return {key | static_cast<std::uint64_t>(outcome) << kKeyBits |
+                static_cast<std::uint64_t>(generation) << (kKeyBits + kOutcomeBits)};
+    }
 };
 
 // The outcomes remembered, shared by every proof on the thread: made anew for each proof, the
@@ -67,7 +85,7 @@ class LineWalk {
             trickSeats_[i] = open[i].playerID;
         }
         leader_ = open.empty() ? view.toMove() : open.front().playerID;
-        if (++generation_ == 0) {
+        if (++generation_ == kGenerations) {
             // Wrapped round: entries of that long-past generation would read as current.
             std::fill(table_.begin(), table_.end(), Entry{});
             generation_ = 1;
@@ -90,8 +108,8 @@ class LineWalk {
             key = live | static_cast<std::uint64_t>(leader_) << 40;
             const std::uint64_t mixed = (key ^ (key >> 29)) * 0x9E3779B97F4A7C15ULL;
             entry = &table_[static_cast<std::size_t>(mixed >> (64 - kTableBits))];
-            if (entry->generation == generation_ && entry->key == key) {
-                return entry->outcome;
+            if (entry->holds(key, generation_)) {
+                return entry->outcome();
             }
         }
         const int mover =
@@ -107,8 +125,8 @@ class LineWalk {
             }
             result = v;
         }
-        if (entry != nullptr) {
-            *entry = Entry{key, generation_, result};
+        if (entry != nullptr && result >= 0) {
+            *entry = Entry::of(key, generation_, result);
         }
         return result;
     }

@@ -52,7 +52,12 @@ FittedName& FittedName::attach(Label& label) {
 }
 
 void FittedName::update() {
-    if (label_ == nullptr || (fitted_ && label_->text() == shown_)) {
+    // A label untouched since it was last seen still shows the fitted text: no need to compare.
+    if (label_ == nullptr || (fitted_ && label_->revision() == seenRevision_)) {
+        return;
+    }
+    if (fitted_ && label_->text() == shown_) {
+        seenRevision_ = label_->revision();
         return;
     }
     const Fit f = fit(label_->text(), label_->gameObject().size().x, designedSize_);
@@ -64,6 +69,7 @@ void FittedName::update() {
     if (label_->text() != f.text) {
         label_->setText(f.text);
     }
+    seenRevision_ = label_->revision();
 }
 
 }  // namespace th

@@ -2,6 +2,7 @@
 // ellipsis for one that is longer still.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,7 @@ class FittedName final : public Cloneable<FittedName> {
     float designedSize_ = 0.0F;
     std::string shown_;
     bool fitted_ = false;
+    std::uint64_t seenRevision_ = 0;  // the label's revision when it last showed shown_
 };
 
 }  // namespace th

@@ -16,6 +16,7 @@ constexpr int kVersion = 1;
 // A real record is well under this, and five levels deep; anything bigger or deeper is refused
 // before the parser sees it.
 constexpr std::size_t kMaxText = 8192;
+constexpr std::size_t kTypicalText = 2048;
 constexpr int kMaxDepth = 5;
 constexpr std::array<const char*, 4> kPhases{"staked", "trumped", "exchange", "play"};
 
@@ -37,6 +38,8 @@ Move moveOf(int code) {
 // of values to print cost more than the store's write of it.
 class RecordWriter {
   public:
+    // Room for a whole round's record at once, so it is not copied as it grows.
+    RecordWriter() { out_.reserve(kTypicalText); }
     std::string take() { return std::move(out_); }
 
     RecordWriter& open() {

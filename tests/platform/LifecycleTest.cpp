@@ -345,5 +345,100 @@ TEST_F(LifecycleTest, AnObjectAskedForMoreTypesThanItRemembersAnswersEveryOne) {
     EXPECT_EQ(kindsFound(o, all), (std::vector<std::size_t>{3}));
 }
 
+// Enables other probes from its start, as a panel that opens its rows when it starts.
+class StartEnabler : public Cloneable<StartEnabler> {
+  public:
+    std::vector<Probe*> enable;
+
+  protected:
+    void start() override {
+        for (Probe* p : enable) {
+            p->setEnabled(true);
+        }
+    }
+};
+
+// Starts go in the order of the components, as a walk over all of them would meet them: one
+// enabled during the starts at a later place starts in the same frame, one at an earlier place
+// in the next frame, and each starts once however often it was enabled.
+TEST_F(LifecycleTest, ComponentsEnabledWhileOthersStartStartInTheirOrder) {
+    open("Test", [this](Engine& e) {
+        auto& earlier = e.createObject("earlier").addComponent<Probe>(&journal, "earlier");
+        auto& enabler = e.createObject("enabler").addComponent<StartEnabler>();
+        auto& later = e.createObject("later").addComponent<Probe>(&journal, "later");
+        auto& last = e.createObject("last").addComponent<Probe>(&journal, "last");
+        earlier.setEnabled(false);
+        later.setEnabled(false);
+        enabler.enable = {&last, &later, &earlier, &later};
+    });
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"later.enable", "earlier.enable", "later.start", "last.start",
+                                "later.update", "last.update"}));
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"earlier.start", "earlier.update"}));
+}
+
+// Notes each update by name; it may leave the frame's calls, and a waker brings it back.
+class Resting : public Cloneable<Resting> {
+  public:
+    Resting(std::vector<std::string>* order, std::string name)
+        : order_(order), name_(std::move(name)) {}
+    void rest(bool on) { pauseUpdates(on); }
+
+  protected:
+    void update() override { order_->push_back(name_); }
+
+  private:
+    std::vector<std::string>* order_;
+    std::string name_;
+};
+
+class Waker : public Cloneable<Waker> {
+  public:
+    Resting* wake = nullptr;
+
+  protected:
+    void update() override {
+        if (wake != nullptr) {
+            wake->rest(false);
+        }
+    }
+};
+
+// A paused component gets no update at all; resumed by one called before it, it is called in
+// that same pass, by one called after it from the next pass on; either way at its own place.
+TEST_F(LifecycleTest, APausedComponentIsLeftOutUntilItResumes) {
+    for (const bool wakerFirst : {true, false}) {
+        SCOPED_TRACE(wakerFirst ? "woken from before it" : "woken from after it");
+        Engine e;
+        Journal order;
+        e.screens().registerScreen("Test", [&](Engine& en) {
+            if (wakerFirst) {
+                en.createObject("waker").addComponent<Waker>();
+            }
+            en.createObject("resting").addComponent<Resting>(&order, "resting");
+            en.createObject("after").addComponent<Resting>(&order, "after");
+            if (!wakerFirst) {
+                en.createObject("waker").addComponent<Waker>();
+            }
+        });
+        ASSERT_TRUE(e.openFirstScreen("Test"));
+        auto& resting = *e.find("resting")->getComponent<Resting>();
+        resting.rest(true);
+        e.step(kFrame);
+        e.step(kFrame);
+        EXPECT_EQ(order, (Journal{"after", "after"}));
+        order.clear();
+        e.find("waker")->getComponent<Waker>()->wake = &resting;
+        e.step(kFrame);
+        EXPECT_EQ(order, (wakerFirst ? Journal{"resting", "after"} : Journal{"after"}));
+        order.clear();
+        e.step(kFrame);
+        EXPECT_EQ(order, (Journal{"resting", "after"}));
+    }
+}
+
 }  // namespace
 }  // namespace th::test

@@ -242,7 +242,9 @@ void TableKeys::hover(Choice c) {
     }
     hoverKnown_ = true;
     lastHover_ = at;
-    const Hit hit = HitTest::at(engine().scene(), at);
+    // Only a card on offer can be lifted: a point away from all of them needs no walk over the
+    // whole scene to say that none is under it.
+    const Hit hit = nearAnOffered(at) ? HitTest::at(engine().scene(), at) : Hit{};
     // The card keeps its lift while the pointer is in the strip it rose from, unless another
     // card that may be chosen lies there on top.
     if (liftedOffered &&
@@ -251,6 +253,19 @@ void TableKeys::hover(Choice c) {
         return;
     }
     lift(indexOf(hit.object) >= 0 ? hit.object : nullptr);
+}
+
+bool TableKeys::nearAnOffered(Vec2 at) const {
+    // The margin covers the rounding by which the scene's walk may place a card otherwise.
+    constexpr float kMargin = 1.0F;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Rect r = choices_[i]->worldBounds();
+        if (Rect{r.left - kMargin, r.bottom - kMargin, r.right + kMargin, r.top + kMargin}.contains(
+                at)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TableKeys::lift(GameObject* slot) {

@@ -72,6 +72,7 @@ class TableKeys final : public Cloneable<TableKeys> {
     void moveByKeys();
     void placeHighlight(GameObject* over) const;
     void hover(Choice c);
+    [[nodiscard]] bool nearAnOffered(Vec2 at) const;
     void lift(GameObject* slot);
     [[nodiscard]] bool isHandSlot(const GameObject* object) const;
 
