@@ -1,16 +1,23 @@
 # The browser build (Debian's emscripten): the game's libraries, the canvas back end and the page.
 # Nothing here is downloaded: no SDL, SQLite, curl or FreeType, only what the toolchain ships.
 set(THREEHANDS_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
-# The menu's pictures are all painted in code before its first frame: built for speed that
-# comes a third sooner than built for size, for some 60 KB more to download (compressed).
-set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The browser build's optimisation flag")
-set(CMAKE_C_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "${THREEHANDS_WEB_OPTIMISE} -DNDEBUG")
+# The menu's pictures are painted in code before its first frame: the painting, the lettering
+# and the drawing are built for speed (a third sooner than built for size); the rest of the game
+# (screens, rules, store), which runs once or rarely, is built for size, 60 KB less to download
+# with brotli.
+# Each file gets one of the two flags: the toolchain keeps "for size" from any -Os or -Oz it
+# sees, even before a later -O3. A target marked THREEHANDS_WEB_HOT is built for speed.
+set(THREEHANDS_WEB_OPTIMISE "-O3" CACHE STRING "The optimisation of the browser build's painting and drawing")
+set(THREEHANDS_WEB_OPTIMISE_REST "-Oz" CACHE STRING "The optimisation of the rest of the browser build")
+set(CMAKE_C_FLAGS_RELEASE "-DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")
+add_compile_options("$<$<CONFIG:Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:THREEHANDS_WEB_HOT>>,${THREEHANDS_WEB_OPTIMISE},${THREEHANDS_WEB_OPTIMISE_REST}>>")
 # The toolchain leaves C++ exception catching off unless asked, which makes every `catch` dead
-# and turns a damaged record into a stopped game: on for every file and at the link. "js" runs
-# in every browser with WebAssembly; "wasm" (the browser's own exception handling: Chrome 95,
-# Firefox 100, Safari 15.2 and later) makes a wasm some 350 KB smaller (35 KB with brotli).
-set(THREEHANDS_WEB_EXCEPTIONS "js" CACHE STRING "How the browser build catches exceptions: js or wasm")
+# and turns a damaged record into a stopped game: on for every file and at the link. "wasm" is
+# the browser's own exception handling (Chrome 95, Firefox 100, Safari 15.2 and later): some
+# 350 KB smaller than "js" (35 KB with brotli), and no call goes out through the page's script
+# to be caught there. "js" runs in older browsers too.
+set(THREEHANDS_WEB_EXCEPTIONS "wasm" CACHE STRING "How the browser build catches exceptions: js or wasm")
 if(THREEHANDS_WEB_EXCEPTIONS STREQUAL "wasm")
   set(threehands_exceptions -fwasm-exceptions)
 elseif(THREEHANDS_WEB_EXCEPTIONS STREQUAL "js")
@@ -58,6 +65,10 @@ threehands_add_library(threehands_webapp
 )
 target_link_libraries(threehands_webapp PUBLIC threehands_platform threehands_screens)
 
+# What the start spends its time in.
+set_target_properties(threehands_assets threehands_text threehands_platform threehands_browser
+                      PROPERTIES THREEHANDS_WEB_HOT ON)
+
 set(threehands_page ${THREEHANDS_SRC}/backends/web/page)
 add_executable(threehands src/app/WebMain.cpp)
 target_link_libraries(threehands PRIVATE threehands_webapp threehands_browser threehands_screens
@@ -70,7 +81,7 @@ target_link_options(threehands PRIVATE
   -sINITIAL_MEMORY=32MB
   -sMAX_WEBGL_VERSION=1
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_upright,_th_page_status,_th_page_control,_th_page_targets,_th_web_done
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_th_page_pointer,_th_page_back,_th_page_key,_th_page_resize,_th_page_hidden,_th_page_upright,_th_page_status,_th_page_control,_th_page_targets,_th_web_done,_th_audio_prepare
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,addRunDependency,removeRunDependency
   -sINCOMING_MODULE_JS_API=arguments,print,printErr,preRun,onRuntimeInitialized,onAbort,canvas,locateFile,instantiateWasm
   -lGL

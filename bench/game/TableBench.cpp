@@ -16,6 +16,7 @@
 #include "players/AutoPlayer.h"
 #include "profile/UserProfileManager.h"
 #include "screens/GameScreen.h"
+#include "shell/ShellContext.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -32,7 +33,7 @@ struct Table {
         services.setCosmeticRandom(cosmetic);
         services.setSound(sound);
         services.setClock(clock);
-        AppState::registerScreens(engine);
+        AppState::registerScreens(engine, shell);
         AutoPlayer::enabled = autoplay;
         engine.openFirstScreen(GameScreen::kName);
     }
@@ -41,6 +42,7 @@ struct Table {
     SeededRandom cosmetic{11};
     RecordingSoundPlayer sound;
     SystemLocalClock clock;
+    ShellContext shell;
     Engine engine;
     HeadlessDriver driver{engine};
 };
@@ -48,7 +50,10 @@ struct Table {
 void BM_TableFrameWhileThePlayerThinks(benchmark::State& state) {
     Table table(false);
     table.driver.runUntil(
-        [] { return GameData::instance != nullptr && GameData::instance->playerToMove == 3; },
+        [&table] {
+            const GameData* round = table.engine.findObjectOfType<GameData>();
+            return round != nullptr && round->playerToMove == 3;
+        },
         120.0);
     table.driver.advance(2.0);
     const long long before = AllocationCounter::count();

@@ -20,6 +20,7 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "screens/MenuScreen.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -69,7 +70,7 @@ struct App {
         services.setSound(sound);
         services.setDevice(device);
         services.setClock(clock);
-        AppState::registerScreens(engine);
+        AppState::registerScreens(engine, shell);
     }
     MemorySettingsStore store;
     SeededRandom random{7};
@@ -77,6 +78,7 @@ struct App {
     RecordingSoundPlayer sound;
     ScriptedDeviceServices device;
     SystemLocalClock clock;
+    ShellContext shell;
     Engine engine;
     HeadlessDriver driver{engine};
 };

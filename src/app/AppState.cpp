@@ -6,15 +6,11 @@
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "players/AutoPlayer.h"
-#include "players/CardSwap.h"
 #include "players/ExpertTable.h"
 #include "players/RandomPlayerManager.h"
-#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
 #include "rewards/DailyQuest.h"
-#include "rewards/DailyRewards.h"
-#include "rewards/FortuneWheelManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScorecardScreen.h"
@@ -22,7 +18,10 @@
 #include "shell/MessageTemplate.h"
 #include "shell/ShellState.h"
 #include "shell/StoreFailureNotice.h"
-#include "table/GameData.h"
+#include "table/DealReplay.h"
+#include "table/RoundHistory.h"
+#include "table/RoundSave.h"
+#include "table/TableState.h"
 
 namespace th {
 
@@ -30,34 +29,33 @@ void AppState::reset(SettingsStore& store) {
     // The listeners of an earlier app on this store point into its engine, which may be gone.
     store.setFailureListener(nullptr);
     store.setNoticeListener(nullptr);
-    GameData::resetClassState();
+    TableState::resetClassState();
+    RoundHistory::resetClassState();
+    DealReplay::resetClassState();
+    RoundSave::resetClassState();
     ScoreHistory::resetClassState();
     RandomPlayerManager::resetClassState();
-    CardSwap::resetClassState();
     AutoPlayer::resetClassState();
     TableTips::resetClassState();
-    ExpertTable::resetClassState();
+    ExpertTable::pace = {};
     ScoreCardAutoNext::enabled = false;
-    User::instance = nullptr;
-    FortuneWheelManager::resetClassState();
     resetShellState();
-    DailyRewards::resetClassState();
     DailyQuest::resetClassState();
     UserProfileManager::resetClassState();
     UserProfileManager::bindStore(store);
     AchievementCatalog::writeMissingRecords(store);
 }
 
-void AppState::registerScreens(Engine& engine) {
+void AppState::registerScreens(Engine& engine, ShellContext& shell) {
     addMessageTemplate(engine.resources());
     DailyQuest::bindServices(engine.services());
     if (engine.services().hasSettings()) {
         StoreFailureNotice::attach(engine);
     }
-    MenuScreen::registerWith(engine);
-    GameScreen::registerScreen(engine);
-    engine.screens().registerScreen("Scorecard", [](Engine& e) {
-        buildScorecardScreen(e);
+    MenuScreen::registerWith(engine, shell);
+    GameScreen::registerScreen(engine, shell);
+    engine.screens().registerScreen("Scorecard", [&shell](Engine& e) {
+        buildScorecardScreen(e, shell);
         if (ScoreCardAutoNext::enabled) {
             e.createObject("Autoplay Next Round").addComponent<ScoreCardAutoNext>();
         }

@@ -8,6 +8,7 @@ namespace th {
 
 class Engine;
 class SettingsStore;
+struct ShellContext;
 
 class AppState {
   public:
@@ -15,8 +16,8 @@ class AppState {
     // profile bound to the store, and a record for every achievement and quest that has none.
     static void reset(SettingsStore& store);
     // The menu, the table and the score card, the toast's template and the notice of a failed
-    // save; the menu opens first.
-    static void registerScreens(Engine& engine);
+    // save; the menu opens first. The shell's context outlives the engine.
+    static void registerScreens(Engine& engine, ShellContext& shell);
     static constexpr const char* kFirstScreen = "Menu";
     // Every screen --screen may open: these and the demo screen the app adds.
     static constexpr std::array<std::string_view, 4> kScreenNames = {"Menu", "Game", "Scorecard",

@@ -31,6 +31,7 @@
 #include "shell/HouseAdClient.h"
 #include "shell/InternetChecker.h"
 #include "shell/OnScreenNativeToast.h"
+#include "shell/ShellContext.h"
 
 namespace {
 
@@ -72,12 +73,8 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-std::vector<std::vector<std::int16_t>> soundClips() {
-    std::vector<std::vector<std::int16_t>> clips;
-    for (int cue = 0; cue < th::SoundCues::count; ++cue) {
-        clips.push_back(th::SoundCues::clip(cue).samples);
-    }
-    return clips;
+const std::vector<std::int16_t>& soundClip(int cue) {
+    return th::SoundCues::clip(cue).samples;
 }
 
 std::optional<std::uint64_t> cosmeticSeed(std::optional<std::uint64_t> seed) {
@@ -92,7 +89,7 @@ struct WebApp {
           cosmetic(cosmeticSeed(options.seed)),
           clock([this] { return system.now(); }),
           folder("/threehands"),
-          sound(soundClips(), th::SoundClip::sampleRate),
+          sound(th::SoundCues::count, soundClip, th::SoundClip::sampleRate),
           toasts(engine),
           adverts(engine, th::HouseAdClient::feedUrl(store)),
           backend([this] {
@@ -112,6 +109,8 @@ struct WebApp {
     th::BrowserDevice device;
     th::FetchWebClient web;
     th::WebAudioPlayer sound;
+    // Before the engine, so it outlives every screen.
+    th::ShellContext shell;
     th::Engine engine;
     th::OnScreenNativeToast toasts;
     th::HouseAdClient adverts;
@@ -136,7 +135,7 @@ struct WebApp {
         services.setAds(adverts);
         th::Log::line("Seed: " + std::to_string(gameplay.seed()));
         th::AppState::reset(store);
-        th::AppState::registerScreens(engine);
+        th::AppState::registerScreens(engine, shell);
         th::AutoPlayer::enabled = options.autoplay;
         th::ScoreCardAutoNext::enabled = false;
         th::ArtCatalog::setBlank(false);

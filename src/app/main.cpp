@@ -42,6 +42,7 @@
 #include "services/web/CurlWebClient.h"
 #include "shell/HouseAdClient.h"
 #include "shell/OnScreenNativeToast.h"
+#include "shell/ShellContext.h"
 #include "table/RoundSave.h"
 #include "text/Fonts.h"
 
@@ -252,6 +253,8 @@ int main(int argc, char** argv) {
     th::DesktopDevice device([&running] { running->requestQuit(); },
                              offscreen ? logLinkOnly : th::DesktopLinks::open,
                              th::DesktopLinks::handles);
+    // What the shell's components share; made before the engine so it outlives every screen.
+    th::ShellContext shell;
     th::Engine engine;
     running = &engine;
     th::Services& services = engine.services();
@@ -277,11 +280,11 @@ int main(int argc, char** argv) {
 
     th::DemoScreen::registerWith(engine);
     th::AppState::reset(*store.store);
-    th::AppState::registerScreens(engine);
+    th::AppState::registerScreens(engine, shell);
     th::AutoPlayer::enabled = options.autoplay;
     th::AutoPlayer::byHint = options.autoplayHint;
     // Only the window thinks beside the frame; a run without one replays a seed exactly.
-    th::ExpertTable::threaded = !offscreen;
+    th::ExpertTable::pace.threaded = !offscreen;
     th::ScoreCardAutoNext::enabled = options.autoplay && !offscreen;
     th::ArtCatalog::setBlank(options.rounds > 0);
     if (options.rounds == 0) {

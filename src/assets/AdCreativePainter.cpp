@@ -154,10 +154,10 @@ Picture AdCreativePainter::banner(Feature f) {
     const Look& look = lookOf(f);
     card(c, look, 14.0F);
     feature(c, f, 60.0F, 47.0F, 30.0F);
-    c.text(look.headline, 390.0F, 32.0F, style(30, gold, true));
-    c.text(look.action, 390.0F, 66.0F, style(22, cream));
-    c.roundedRect(kBannerWidth - 42.0F, 6.0F, 34.0F, 20.0F, 4.0F, hexColour(0xF2C230));
-    c.text("Ad", kBannerWidth - 25.0F, 16.0F, style(14, ink, true));
+    c.text(look.headline, 385.0F, 29.0F, style(kBannerLettering + 1, gold, true));
+    c.text(look.action, 385.0F, 65.0F, style(kBannerLettering, cream));
+    c.roundedRect(kBannerWidth - 62.0F, 6.0F, 54.0F, 32.0F, 5.0F, hexColour(0xF2C230));
+    c.text("Ad", kBannerWidth - 35.0F, 22.0F, style(kBannerLettering, ink, true));
     return p;
 }
 

@@ -15,6 +15,9 @@ class AdCreativePainter {
 
     static constexpr int kBannerWidth = 728;
     static constexpr int kBannerHeight = 90;
+    // The banner's smallest lettering, in its pixels: the banner is shown at its own size on the
+    // canvas, so this reads at 11 pixels on a phone.
+    static constexpr int kBannerLettering = 31;
     static constexpr int kFullWidth = 1280;
     static constexpr int kFullHeight = 720;
 

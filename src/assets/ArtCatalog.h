@@ -2,7 +2,7 @@
 //
 // Usage (main thread only):
 //
-//   PictureRef back = ArtCatalog::get(ArtCategory::CardBack, CardSpriteHolder::cardBack);
+//   PictureRef back = ArtCatalog::get(ArtCategory::CardBack, UserPrefs::CardBack());
 //   std::vector<PictureRef> faces = ArtCatalog::faceSet(0);      // the 30 faces, table order
 //   PictureRef seven = ArtCatalog::cardFace(0, FaceLayout::index(3, 16));
 //   int backgrounds = ArtCatalog::count(ArtCategory::Background);  // shop grid size

@@ -2,6 +2,7 @@
 #include "assets/BackgroundPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -186,6 +187,42 @@ void lines(Canvas& c, const Scene& s) {
     }
 }
 
+// The aurora's three bands: where each one's middle runs and how bright it is depend on the
+// column only, so they are worked out once a column rather than once a pixel.
+constexpr int auroraBands = 3;
+
+struct AuroraColumn {
+    std::array<float, auroraBands> centreY;
+    std::array<float, auroraBands> brightness;
+};
+
+std::vector<AuroraColumn> auroraColumns() {
+    std::vector<AuroraColumn> columns(static_cast<std::size_t>(BackgroundPainter::width));
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        const auto fx = static_cast<float>(x);
+        for (int band = 0; band < auroraBands; ++band) {
+            const auto b = static_cast<std::size_t>(band);
+            columns[x].centreY[b] = H * (0.25F + 0.15F * static_cast<float>(band)) +
+                                    40 * std::sin(fx / 160 + static_cast<float>(band) * 2.0F);
+            columns[x].brightness[b] =
+                0.6F + 0.4F * Noise::value(fx / 50, static_cast<float>(band) * 3, 3);
+        }
+    }
+    return columns;
+}
+
+Colour aurora(const Scene& s, const AuroraColumn& column, int y) {
+    const float fy = static_cast<float>(y);
+    const Colour base = mix(s.top, s.bottom, fy / H);
+    float glow = 0.0F;
+    for (int band = 0; band < auroraBands; ++band) {
+        const auto b = static_cast<std::size_t>(band);
+        const float d = (fy - column.centreY[b]) / (30.0F + 14.0F * static_cast<float>(band));
+        glow += std::exp(-d * d) * (0.7F - 0.18F * static_cast<float>(band)) * column.brightness[b];
+    }
+    return mix(base, s.detail.withAlpha(255), std::min(0.85F, glow * 0.7F));
+}
+
 // Textures that depend on every pixel.
 Colour textured(const Scene& s, Motif motif, int x, int y) {
     const float fx = static_cast<float>(x);
@@ -203,17 +240,6 @@ Colour textured(const Scene& s, Motif motif, int x, int y) {
         base = mix(base, s.detail, 0.25F + grain * 0.5F);
         return std::fmod(fy, 90.0F) < 2.5F ? mix(base, hexColour(0x1E1008), 0.7F) : base;
     }
-    if (motif == Motif::Aurora) {
-        float glow = 0.0F;
-        for (int band = 0; band < 3; ++band) {
-            const float centreY = H * (0.25F + 0.15F * static_cast<float>(band)) +
-                                  40 * std::sin(fx / 160 + static_cast<float>(band) * 2.0F);
-            const float d = (fy - centreY) / (30.0F + 14.0F * static_cast<float>(band));
-            glow += std::exp(-d * d) * (0.7F - 0.18F * static_cast<float>(band)) *
-                    (0.6F + 0.4F * Noise::value(fx / 50, static_cast<float>(band) * 3, 3));
-        }
-        return mix(base, s.detail.withAlpha(255), std::min(0.85F, glow * 0.7F));
-    }
     // A gentle vignette keeps the middle of the screen brightest.
     const float dx = fx / W - 0.5F;
     const float dy = fy / H - 0.5F;
@@ -230,7 +256,12 @@ Picture BackgroundPainter::paint(int id) {
     const Scene& s = scenes[std::clamp(id, 0, count - 1)];
     Picture picture(width, height);
     Canvas c(picture);
-    c.shade([&](int x, int y) { return textured(s, s.motif, x, y); });
+    if (s.motif == Motif::Aurora) {
+        const std::vector<AuroraColumn> columns = auroraColumns();
+        c.shade([&](int x, int y) { return aurora(s, columns[static_cast<std::size_t>(x)], y); });
+    } else {
+        c.shade([&](int x, int y) { return textured(s, s.motif, x, y); });
+    }
     switch (s.motif) {
         case Motif::Bokeh:
             bokeh(c, s, static_cast<std::uint64_t>(id) + 1);

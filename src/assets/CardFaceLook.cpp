@@ -5,6 +5,8 @@
 
 namespace th {
 
+// No set's corner index is under 1.4 times the printed size: on the smallest card the table
+// shows, in a phone's window, it is still 11 pixels tall.
 const CardFaceLook& CardFaceLook::get(int id) {
     static const CardFaceLook looks[count] = {
         {"Classic",
@@ -15,13 +17,13 @@ const CardFaceLook& CardFaceLook::get(int id) {
          hexColour(0x141414),
          hexColour(0x1F4FA0),
          hexColour(0xE9B530),
-         1.0F,
+         1.4F,
          false,
          CourtStyle::Classic,
-         34.0F,
-         38.0F,
-         50.0F,
-         230.0F,
+         31.0F,
+         33.0F,
+         62.0F,
+         218.0F,
          false,
          {},
          {}},
@@ -51,22 +53,22 @@ const CardFaceLook& CardFaceLook::get(int id) {
          hexColour(0x231C14),
          hexColour(0x2F5A3A),
          hexColour(0xC8962E),
-         1.0F,
+         1.4F,
          true,
          CourtStyle::Engraved,
-         32.0F,
-         37.0F,
-         54.0F,
-         226.0F,
+         31.0F,
+         33.0F,
+         62.0F,
+         218.0F,
          false,
          {},
          {}},
         // Green Clubs, blue Diamonds, red Hearts, black Spades: a suit is told by colour alone.
         {"Four Colour", hexColour(0xFFFFFF), hexColour(0xF3F5F2), hexColour(0x9A9A9A),
-         hexColour(0xD0102A), hexColour(0x141414), hexColour(0x6B3FA0), hexColour(0xE9B530), 1.0F,
-         false, CourtStyle::Classic, 34.0F, 38.0F, 50.0F, 230.0F, true, hexColour(0x127A34),
+         hexColour(0xD0102A), hexColour(0x141414), hexColour(0x6B3FA0), hexColour(0xE9B530), 1.4F,
+         false, CourtStyle::Classic, 31.0F, 33.0F, 62.0F, 218.0F, true, hexColour(0x127A34),
          hexColour(0x1450D2)},
-        // Corner indices at 1.7 times: rank and suit read from a phone held at arm's length;
+        // Corner indices at 1.85 times: rank and suit read from a phone held at arm's length;
         // the pips draw in close to the middle to leave the corners free.
         {"Large Index",
          hexColour(0xFFFFFF),
@@ -76,13 +78,13 @@ const CardFaceLook& CardFaceLook::get(int id) {
          hexColour(0x0A0A0C),
          hexColour(0x2B5C9A),
          hexColour(0xF0BE2C),
-         1.7F,
+         1.85F,
          false,
          CourtStyle::Flat,
          22.0F,
          22.0F,
-         72.0F,
-         208.0F,
+         80.0F,
+         200.0F,
          false,
          {},
          {}},

@@ -79,11 +79,15 @@ Picture CardFacePainter::paint(const CardFaceLook& look, int suit, int rank) {
     return picture;
 }
 
+float CardFacePainter::indexLettering(const CardFaceLook& look) {
+    return static_cast<float>(static_cast<int>(34.0F * look.indexSize));
+}
+
 void CardFacePainter::paintIndices(Canvas& canvas, const CardFaceLook& look, int suit, int rank) {
     const float k = look.indexSize;
     LabelStyle style;
     style.bold = true;
-    style.sizePx = static_cast<int>(34.0F * k);
+    style.sizePx = static_cast<int>(indexLettering(look));
     style.colour = look.ink(suit);
     const std::string text = rankText(rank);
     const float squeeze = text.size() > 1 ? 0.72F : 1.0F;
@@ -98,6 +102,31 @@ void CardFacePainter::paintIndices(Canvas& canvas, const CardFaceLook& look, int
         SuitShape::add(pip, suit, x, turned ? cardH - suitY : suitY, suitSize, turned);
         canvas.fill(pip, look.ink(suit));
     }
+}
+
+float CardFacePainter::smallIndexLettering() {
+    return 64.0F;
+}
+
+Picture CardFacePainter::paintSmall(const CardFaceLook& look, int suit, int rank) {
+    constexpr auto w = static_cast<float>(smallWidth);
+    constexpr auto h = static_cast<float>(smallHeight);
+    constexpr float radius = cornerRadius * w / cardW;
+    Picture picture(smallWidth, smallHeight);
+    Canvas canvas(picture);
+    canvas.roundedRect(0, 0, w, h, radius,
+                       Paint::linear({0, 0}, {0, h}, look.paperTop, look.paperBottom));
+    canvas.roundedFrame(0, 0, w, h, radius, 1.6F, look.border);
+    LabelStyle style;
+    style.bold = true;
+    style.sizePx = static_cast<int>(smallIndexLettering());
+    style.colour = look.ink(suit);
+    const std::string text = rankText(rank);
+    canvas.text(text, w / 2, h * 0.3F, style, 0.0F, text.size() > 1 ? 0.9F : 1.0F);
+    Path pip = canvas.path();
+    SuitShape::add(pip, suit, w / 2, h * 0.7F, h * 0.36F);
+    canvas.fill(pip, look.ink(suit));
+    return picture;
 }
 
 void CardFacePainter::paintPips(Canvas& canvas, const CardFaceLook& look, int suit, int rank) {

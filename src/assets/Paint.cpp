@@ -8,9 +8,19 @@ namespace th {
 
 namespace {
 
+// Halves away from zero, as std::lround does, without its library call: a gradient asks once
+// per channel of every pixel it fills. The fraction of a float below 2^23 is exact.
+long roundHalfAway(float v) {
+    if (!(v >= 0.0F && v < 8388608.0F)) {
+        return std::lround(v);
+    }
+    const auto whole = static_cast<long>(v);
+    return v - static_cast<float>(whole) >= 0.5F ? whole + 1 : whole;
+}
+
 std::uint8_t mix(std::uint8_t p, std::uint8_t q, float t) {
     return static_cast<std::uint8_t>(
-        std::lround(static_cast<float>(p) + (static_cast<float>(q) - static_cast<float>(p)) * t));
+        roundHalfAway(static_cast<float>(p) + (static_cast<float>(q) - static_cast<float>(p)) * t));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ void Rasterizer::fill(Picture& target, const Path& path, const Paint& paint, flo
         return;
     }
     cells_.assign(static_cast<std::size_t>((width_ + 2) * height_), 0.0F);
+    firstCell_.assign(static_cast<std::size_t>(height_), width_ + 2);
+    lastCell_.assign(static_cast<std::size_t>(height_), -1);
     for (const auto& contour : path.contours()) {
         for (std::size_t i = 0; i < contour.size(); ++i) {
             addLine(contour[i], contour[(i + 1) % contour.size()]);
@@ -71,6 +73,9 @@ void Rasterizer::addLine(Vec2 p0, Vec2 p1) {
         const float x0floor = std::floor(x0);
         const int x0i = static_cast<int>(x0floor);
         const int x1i = static_cast<int>(std::ceil(x1));
+        const auto rowIndex = static_cast<std::size_t>(y);
+        firstCell_[rowIndex] = std::min(firstCell_[rowIndex], x0i);
+        lastCell_[rowIndex] = std::max(lastCell_[rowIndex], std::max(x0i + 1, x1i));
         if (x1i <= x0i + 1) {
             const float xmf = 0.5F * (xa + xb) - x0floor;
             row[x0i] += d - d * xmf;
@@ -100,21 +105,26 @@ void Rasterizer::addLine(Vec2 p0, Vec2 p1) {
 
 void Rasterizer::composite(Picture& target, const Paint& paint, float opacity) {
     const Colour flat = paint.colour();
+    const bool solid = paint.solid();
     for (int y = 0; y < height_; ++y) {
         const float* row = &cells_[static_cast<std::size_t>(y * (width_ + 2))];
+        std::uint8_t* pixel = target.pixel(left_, top_ + y);
+        const auto py = static_cast<float>(top_ + y) + 0.5F;
+        const int first = firstCell_[static_cast<std::size_t>(y)];
+        const int last = lastCell_[static_cast<std::size_t>(y)];
         float sum = 0.0F;
-        for (int x = 0; x < width_; ++x) {
+        pixel += 4 * std::min(first, width_);
+        for (int x = first; x < width_; ++x, pixel += 4) {
             sum += row[x];
             const float coverage = std::min(1.0F, std::fabs(sum)) * opacity;
+            if (x >= last && coverage < 1.0F / 512.0F) {
+                break;  // past the last edge nothing more is added: the rest is as uncovered
+            }
             if (coverage < 1.0F / 512.0F) {
                 continue;
             }
-            const int px = left_ + x;
-            const int py = top_ + y;
-            const Colour colour = paint.solid() ? flat
-                                                : paint.at(static_cast<float>(px) + 0.5F,
-                                                           static_cast<float>(py) + 0.5F);
-            blendOver(target.pixel(px, py), colour, static_cast<int>(coverage * 255.0F + 0.5F));
+            const Colour colour = solid ? flat : paint.at(static_cast<float>(left_ + x) + 0.5F, py);
+            blendOver(pixel, colour, static_cast<int>(coverage * 255.0F + 0.5F));
         }
     }
 }

@@ -29,6 +29,10 @@ class Rasterizer {
 
     // Signed area deltas, one row of (width + 2) cells per picture row of the bounding box.
     std::vector<float> cells_;
+    // Per row, the first and last cell an edge touched: left of the first nothing is covered,
+    // and right of the last the coverage stays as it was.
+    std::vector<int> firstCell_;
+    std::vector<int> lastCell_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

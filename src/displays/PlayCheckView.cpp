@@ -105,9 +105,17 @@ Sequence PlayCheckView::checkRound(RoundRecord round) {
 
 void PlayCheckView::fillRows() {
     setText(summary, checking_ ? kChecking : PlayCheckText::summary(decisions_));
-    const std::size_t count = std::max(decisions_.size(), rowsAtFullSpacing);
-    const float spacing =
-        rowSpacing * static_cast<float>(rowsAtFullSpacing) / static_cast<float>(count);
+    std::array<float, kRows> heights{};
+    float total = 0.0F;
+    for (std::size_t k = 0; k < rows.size() && k < decisions_.size(); ++k) {
+        const int lines =
+            linesOf ? std::max(1, linesOf(PlayCheckText::line(decisions_[k], stake()))) : 1;
+        heights[k] = rowSpacing + lineHeight * static_cast<float>(lines - 1);
+        total += heights[k];
+    }
+    const float room = rowSpacing * static_cast<float>(rowsAtFullSpacing);
+    const float squeeze = total > room ? room / total : 1.0F;
+    float top = firstRowY + rowSpacing / 2.0F;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         Row& row = rows[k];
         const bool known = k < decisions_.size();
@@ -115,14 +123,28 @@ void PlayCheckView::fillRows() {
         if (!known) {
             continue;
         }
+        const float height = heights[k] * squeeze;
         if (row.row != nullptr && rowSpacing > 0.0F) {
-            const Vec3 at = row.row->localPosition();
-            row.row->setLocalPosition({at.x, firstRowY - spacing * static_cast<float>(k), at.z});
+            placeRow(row, top - height / 2.0F, height);
         }
+        top -= height;
         const CheckedDecision& d = decisions_[k];
         setText(row.text, PlayCheckText::line(d, stake()));
         setShown(row.mark, d.marked);
         setShown(row.showButton, d.marked);
+    }
+}
+
+void PlayCheckView::placeRow(Row& row, float y, float height) {
+    const Vec3 at = row.row->localPosition();
+    row.row->setLocalPosition({at.x, y, at.z});
+    // The stripe, its mark and its text take the row's height, less the gap between rows.
+    const float shown = std::max(1.0F, height - kRowGap);
+    row.row->setSize({row.row->size().x, shown});
+    for (GameObject* part : {row.mark, row.text != nullptr ? &row.text->gameObject() : nullptr}) {
+        if (part != nullptr) {
+            part->setSize({part->size().x, shown});
+        }
     }
 }
 

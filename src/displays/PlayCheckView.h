@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "displays/RoundReviewText.h"
@@ -31,6 +32,7 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
     // cards played.
     static constexpr std::size_t kRows = 20;
     static constexpr std::size_t kHand = 10;
+    static constexpr float kRowGap = 6.0F;  // between one row's stripe and the next
     static constexpr const char* kChecking = "Checking your play...";
 
     struct Row {
@@ -56,11 +58,14 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
     std::array<Label*, 2> heldText{};  // how many cards each opponent still held
     std::function<PictureRef(CardValue)> faceOf;
     float handSpacing = 0.0F;  // between the hand's cards, which stand centred
-    // The rows stand this far apart from the first one down; past `rowsAtFullSpacing` of them
-    // they close up to fit the same height.
+    // The rows stand this far apart from the first one down, a row whose text takes more lines
+    // (by `linesOf`) `lineHeight` more for each; past the height of `rowsAtFullSpacing` rows of
+    // one line they close up to fit it.
     float firstRowY = 0.0F;
     float rowSpacing = 0.0F;
+    float lineHeight = 0.0F;
     std::size_t rowsAtFullSpacing = kRows;
+    std::function<int(const std::string&)> linesOf;
 
     // Checks the round the review shows and opens the panel.
     void open();
@@ -82,6 +87,7 @@ class PlayCheckView final : public Cloneable<PlayCheckView> {
   private:
     Sequence checkRound(RoundRecord round);
     void fillRows();
+    void placeRow(Row& row, float y, float height);
     void showBeforePlay(const CheckedDecision& d, const RoundReviewText::Names& names);
     void raiseMoment();
     void centreHand(std::size_t cards);

@@ -21,6 +21,28 @@ void ScreenManager::loadScreen(std::string_view name) {
     pending_ = std::string(name);
 }
 
+void ScreenManager::navigate(const std::string& name) {
+    if (loader_) {
+        // A copy: the loader may replace itself while it runs.
+        const Loader load = loader_;
+        load(name);
+    } else {
+        loadScreen(name);
+    }
+}
+
+void ScreenManager::setLoader(const void* owner, Loader load) {
+    loaderOwner_ = owner;
+    loader_ = std::move(load);
+}
+
+void ScreenManager::clearLoader(const void* owner) {
+    if (loaderOwner_ == owner) {
+        loaderOwner_ = nullptr;
+        loader_ = nullptr;
+    }
+}
+
 std::optional<std::string> ScreenManager::takePending() {
     std::optional<std::string> out = std::move(pending_);
     pending_.reset();

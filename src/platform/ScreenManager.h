@@ -26,6 +26,14 @@ class ScreenManager {
     [[nodiscard]] bool loadPending() const { return pending_.has_value(); }
     [[nodiscard]] const std::string& currentName() const { return current_; }
 
+    // A screen change a component asks for: through the loader that stands in while it lives
+    // (one that shows a loading panel meanwhile), else straight as loadScreen.
+    void navigate(const std::string& name);
+    using Loader = std::function<void(const std::string&)>;
+    // A later loader replaces an earlier one; only the owner that put it in place removes it.
+    void setLoader(const void* owner, Loader load);
+    void clearLoader(const void* owner);
+
     // Fires once per load, after the new screen's objects are awake and enabled, before they
     // start; listeners get the screen's name.
     Event<const std::string&> onScreenLoaded;
@@ -39,6 +47,8 @@ class ScreenManager {
     std::map<std::string, Builder, std::less<>> builders_;
     std::optional<std::string> pending_;
     std::string current_;
+    const void* loaderOwner_ = nullptr;
+    Loader loader_;
 };
 
 }  // namespace th

@@ -2,11 +2,14 @@
 // would.
 #include "players/AutoPlayer.h"
 
+#include <utility>
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "players/BotStrategy.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/TableHint.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -54,23 +57,21 @@ Button* handSlotFor(const User& user, CardValue card) {
     return fallback;
 }
 
-TrumpSelection* trumpPanel() {
-    return GameData::instance == nullptr ? nullptr
-                                         : GameData::instance->getComponent<TrumpSelection>();
-}
-
 }  // namespace
 
-AutoPlayer::Chance AutoPlayer::chance() {
-    const GameData* table = GameData::instance;
-    const User* user = User::instance;
+AutoPlayer::AutoPlayer(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
+AutoPlayer::Chance AutoPlayer::chance() const {
+    const GameData* table = table_->table.get();
+    const User* user = table_->user.get();
     if (table == nullptr || user == nullptr) {
         return Chance::None;
     }
-    if (const TrumpSelection* trump = trumpPanel(); trump != nullptr && trump->panelShown()) {
+    if (const TrumpSelection* trump = table_->trump.get();
+        trump != nullptr && trump->panelShown()) {
         return Chance::Trump;
     }
-    if (const CardSwap* swap = CardSwap::instance; swap != nullptr && !swap->canPlay) {
+    if (const CardSwap* swap = table_->swap.get(); swap != nullptr && !swap->canPlay) {
         if (!swap->playerLeads()) {
             return Chance::None;
         }
@@ -103,8 +104,7 @@ Sequence AutoPlayer::pressAfterPause() {
 }
 
 Sequence AutoPlayer::followHint(Chance at) {
-    TableHint* hint =
-        GameData::instance == nullptr ? nullptr : GameData::instance->getComponent<TableHint>();
+    TableHint* hint = table_->table ? table_->table->getComponent<TableHint>() : nullptr;
     Button* ask = hint == nullptr ? nullptr : buttonOf(hint->button);
     if (ask != nullptr) {
         ask->press();
@@ -149,8 +149,8 @@ void AutoPlayer::pressNow() {
 }
 
 Button* AutoPlayer::trumpButton() const {
-    TrumpSelection* trump = trumpPanel();
-    const User& user = *User::instance;
+    TrumpSelection* trump = table_->trump.get();
+    const User& user = *table_->user;
     int offered = 0;
     for (GameObject* symbol : trump->suiteSymbols) {
         offered += symbol != nullptr ? 1 : 0;
@@ -172,20 +172,20 @@ Button* AutoPlayer::trumpButton() const {
 
 Button* AutoPlayer::pullButton() const {
     const int slot = services().random().range(0, CardSwap::kSlots);
-    return buttonOf(CardSwap::instance->cardList[static_cast<std::size_t>(slot)]);
+    return buttonOf(table_->swap->cardList[static_cast<std::size_t>(slot)]);
 }
 
 Button* AutoPlayer::giveButton() const {
-    const User& user = *User::instance;
+    const User& user = *table_->user;
     const CardValue card =
-        handRules(user).randomGivableCard(services().random(), GameData::instance->trumpSuit);
+        handRules(user).randomGivableCard(services().random(), table_->table->trumpSuit);
     return handSlotFor(user, card);
 }
 
 Button* AutoPlayer::cardButton() const {
-    const User& user = *User::instance;
+    const User& user = *table_->user;
     // A copy of the table, so that the rules' deductions stay out of the opponents' view.
-    TableState view = *GameData::instance;
+    TableState view = *table_->table;
     BotStrategy rules = handRules(user);
     rules.gameManager = &view;
     rules.playerID = kPlayerSeat;

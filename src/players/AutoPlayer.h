@@ -1,12 +1,15 @@
 // Plays the player's seat by the computer opponent's rules, through the same buttons a person taps.
 #pragma once
 
+#include <memory>
+
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 
 namespace th {
 
 class Button;
+class PlayersContext;
 
 // Turned on by the app's --autoplay flag: set AutoPlayer::enabled before the "Game" screen
 // opens, and the screen's builder adds one AutoPlayer to the table. It watches the table each
@@ -17,6 +20,7 @@ class Button;
 // stays a blind one.
 class AutoPlayer final : public Cloneable<AutoPlayer> {
   public:
+    explicit AutoPlayer(std::shared_ptr<PlayersContext> table);
     inline static bool enabled = false;
     inline static bool byHint = false;
     // Choices made by the rules while playing by the Hint: the Hint showed nothing to press.
@@ -38,7 +42,7 @@ class AutoPlayer final : public Cloneable<AutoPlayer> {
   private:
     enum class Chance { None, Trump, Pull, Give, Card };
 
-    [[nodiscard]] static Chance chance();
+    [[nodiscard]] Chance chance() const;
     Sequence pressAfterPause();
     // Asks the Hint, waits for its answer and presses what it lifted.
     Sequence followHint(Chance at);
@@ -49,6 +53,7 @@ class AutoPlayer final : public Cloneable<AutoPlayer> {
     [[nodiscard]] Button* cardButton() const;
 
     bool busy_ = false;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

@@ -14,8 +14,8 @@ class GameObject;
 class Image;
 class Label;
 
-// Seats 1 and 2. The rules come from BotStrategy; GameData sets playerID and gameManager when
-// the table opens, and the layout sets the scene fields.
+// Seats 1 and 2. The rules come from BotStrategy; the table seats it (playerID and gameManager)
+// when the table opens, and the layout sets the scene fields.
 class Bot final : public Cloneable<Bot>, public BotStrategy {
   public:
     GameObject* turnStatus = nullptr;  // shown while it is this seat's move

@@ -2,6 +2,7 @@
 #include "players/CardSwap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -11,6 +12,7 @@
 #include "platform/Random.h"
 #include "players/Bot.h"
 #include "players/ExpertTable.h"
+#include "players/PlayersContext.h"
 #include "players/User.h"
 #include "shell/Card.h"
 #include "table/GameData.h"
@@ -69,8 +71,10 @@ void exchangeInHand(User& user, int slot, CardValue given, CardValue taken) {
 
 }  // namespace
 
+CardSwap::CardSwap(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
 void CardSwap::awake() {
-    instance = this;
+    table_->swap.fill(*this);
     for (std::size_t k = 0; k < cardList.size(); ++k) {
         if (cardList[k] != nullptr) {
             homes_[k] = cardList[k]->localPosition();
@@ -80,9 +84,7 @@ void CardSwap::awake() {
 }
 
 void CardSwap::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    table_->swap.release(*this);
 }
 
 void CardSwap::ResetCardList() {
@@ -96,7 +98,7 @@ void CardSwap::ResetCardList() {
         }
         if (auto* card = slot->getComponent<Card>()) {
             card->isFaceUp = false;
-            card->viewCard();
+            card->viewCard(table_->cards.get());
         }
     }
 }
@@ -131,7 +133,7 @@ void CardSwap::shuffleBotCards() {
 }
 
 void CardSwap::pickOpponent(int player) {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if ((player == 0 || player == 1) && table != nullptr) {
         bot = table->playerManagers[at(player)];
     }
@@ -152,7 +154,7 @@ Sequence CardSwap::StartCardSwap(int player, int cards) {
 Sequence CardSwap::SwapCards(int player, int cards) {
     cardstoSwap = cards;
     pickOpponent(player);
-    if (botHand == nullptr || User::instance == nullptr) {
+    if (botHand == nullptr || !table_->user) {
         Log::line("Exception : no opponent to exchange with");
         co_return;
     }
@@ -204,7 +206,7 @@ void CardSwap::OnGiveCard(int i) {
     if (canPlay || (canSelect && !canGive) || selectedCardsValue.empty()) {
         return;
     }
-    User* user = User::instance;
+    User* user = table_->user.get();
     if (!playerLeads_ || !canGive || user == nullptr || user->slotValue(i).isNone()) {
         return;
     }
@@ -219,7 +221,7 @@ void CardSwap::OnGiveCard(int i) {
     exchangeInHand(*user, i, given, taken);
     RoundHistory::noteExchangedPair(taken, given);
     if (const Bot* seat = opponent()) {
-        ExpertTable::noteExchange({3, seat->playerID, taken, given});
+        table_->noteExchange({3, seat->playerID, taken, given});
     }
     startSequence(showAnimation(*cardList[at(a)], *user->cardObjects[at(i)]));
     replaceRank((*botHand)[at(taken.suit - 1)], taken.rank);
@@ -236,7 +238,7 @@ void CardSwap::OnGiveCard(int i) {
 Sequence CardSwap::AutoSwapCards(int player, int cards) {
     cardstoSwap = cards;
     pickOpponent(player);
-    if (botHand == nullptr || User::instance == nullptr) {
+    if (botHand == nullptr || !table_->user) {
         Log::line("Exception : no opponent to exchange with");
         co_return;
     }
@@ -267,9 +269,8 @@ Sequence CardSwap::AutoSwapCards(int player, int cards) {
 }
 
 void CardSwap::BotSelectCard(int i) {
-    if (User::instance != nullptr && validSlot(i) &&
-        i < static_cast<int>(User::instance->cardObjects.size())) {
-        tint(User::instance->cardObjects[at(i)], kPulledTint);
+    if (table_->user && validSlot(i) && i < static_cast<int>(table_->user->cardObjects.size())) {
+        tint(table_->user->cardObjects[at(i)], kPulledTint);
     }
     selectedCardsValue.push_back(i);
     canSelect = false;
@@ -291,11 +292,10 @@ Sequence CardSwap::botReturnCard() {
     }
     int slot = ruleReturnSlot(*seat);
     // The rule draws its card either way, so an Expert opponent leaves the game's dice alone.
-    if (ExpertTable::playsSeat(seat->playerID) && !selectedCardsValue.empty() &&
-        User::instance != nullptr) {
+    if (table_->expertPlays(seat->playerID) && !selectedCardsValue.empty() && table_->user) {
         CardValue chosen = slotValue(slot);
-        co_await ExpertTable::instance->chooseReturn(
-            *seat, User::instance->slotValue(selectedCardsValue.back()), chosen);
+        co_await table_->expert->chooseReturn(
+            *seat, table_->user->slotValue(selectedCardsValue.back()), chosen);
         slot = slotOf(chosen);
     }
     if (validSlot(slot)) {
@@ -320,7 +320,7 @@ int CardSwap::ruleReturnSlot(const Bot& seat) {
 }
 
 void CardSwap::giveBack(int i) {
-    User* user = User::instance;
+    User* user = table_->user.get();
     gaveCards += 1;
     const CardValue offered = slotValue(i);
     const int index = selectedCardsValue.empty() ? -1 : selectedCardsValue.back();
@@ -334,7 +334,7 @@ void CardSwap::giveBack(int i) {
     exchangeInHand(*user, index, pulled, offered);
     RoundHistory::noteExchangedPair(pulled, offered);
     if (const Bot* seat = opponent()) {
-        ExpertTable::noteExchange({seat->playerID, 3, pulled, offered});
+        table_->noteExchange({seat->playerID, 3, pulled, offered});
     }
     if (auto* card = cardList[at(i)]->getComponent<Card>()) {
         card->cardValue = pulled;
@@ -355,8 +355,8 @@ Sequence CardSwap::closePanel() {
     setShown(cardListPanel, false);
     // The hand stays locked until the round sequence has run every exchange and opens it.
     playerLeads_ = false;
-    if (User::instance != nullptr) {
-        User::instance->View();
+    if (table_->user) {
+        table_->user->View();
     }
 }
 
@@ -385,7 +385,7 @@ int CardSwap::slotOf(CardValue card) const {
 }
 
 int CardSwap::trump() const {
-    return GameData::instance == nullptr ? 0 : GameData::instance->trumpSuit;
+    return !table_->table ? 0 : table_->table->trumpSuit;
 }
 
 void CardSwap::showSlot(int i, CardValue value, bool faceUp) const {
@@ -394,7 +394,7 @@ void CardSwap::showSlot(int i, CardValue value, bool faceUp) const {
     if (card != nullptr) {
         card->cardValue = value;
         card->isFaceUp = faceUp;
-        card->viewCard();
+        card->viewCard(table_->cards.get());
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace th {
 class Bot;
 class GameObject;
 class Label;
+class PlayersContext;
 
 // One exchange at a time, run by the round sequence (GameData::swapCards) which waits for it.
 // `player` is 0 for the opponent in seat 1 and 1 for seat 2; any other value keeps the opponent
@@ -23,9 +25,8 @@ class Label;
 // on the panel or the hand change neither hand.
 class CardSwap final : public Cloneable<CardSwap> {
   public:
+    explicit CardSwap(std::shared_ptr<PlayersContext> table);
     static constexpr int kSlots = 10;
-
-    inline static CardSwap* instance = nullptr;
 
     GameObject* cardListPanel = nullptr;
     Label* info = nullptr;                       // the panel's instruction line
@@ -82,8 +83,6 @@ class CardSwap final : public Cloneable<CardSwap> {
 
     void remapReferences(const ObjectMap& map) override;
 
-    static void resetClassState() { instance = nullptr; }
-
   protected:
     void awake() override;
     void onDestroy() override;
@@ -112,6 +111,7 @@ class CardSwap final : public Cloneable<CardSwap> {
     std::array<Vec3, kSlots> homes_{};
     SequenceHandle spread_{};
     std::array<SequenceHandle, kSlots> slides_{};
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

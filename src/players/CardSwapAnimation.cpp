@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "shell/Card.h"
 #include "shell/MoveObject.h"
 #include "table/GameData.h"
@@ -37,16 +38,16 @@ void setPictureShown(GameObject& object, bool shown) {
     }
 }
 
-void redraw(GameObject& object) {
+void redraw(GameObject& object, CardModel* pictures) {
     if (auto* card = object.getComponent<Card>()) {
-        card->viewCard();
+        card->viewCard(pictures);
     }
 }
 
-void showBack(GameObject& object) {
+void showBack(GameObject& object, CardModel* pictures) {
     if (auto* card = object.getComponent<Card>()) {
         card->isFaceUp = false;
-        card->viewCard();
+        card->viewCard(pictures);
     } else {
         setPictureShown(object, true);
     }
@@ -81,15 +82,15 @@ Sequence CardSwap::showAnimation() {
 
 Sequence CardSwap::shuffleAnimation(GameObject& card, Vec3 start) {
     // Without the screen's mover the card simply stays on its slot.
-    if (MoveObject::instance == nullptr) {
+    if (!table_->mover) {
         co_return;
     }
-    co_await MoveObject::instance->Translation(card, start, card.worldPosition(), kSpreadSeconds,
-                                               MoveType::Time);
+    co_await table_->mover->Translation(card, start, card.worldPosition(), kSpreadSeconds,
+                                        MoveType::Time);
 }
 
 Sequence CardSwap::showAnimation(GameObject& start, GameObject& end) {
-    if (MoveObject::instance == nullptr) {
+    if (!table_->mover) {
         co_return;
     }
     const Vec3 a = start.worldPosition();
@@ -99,20 +100,20 @@ Sequence CardSwap::showAnimation(GameObject& start, GameObject& end) {
     // The copies keep the old pictures; the originals wait unseen for the new ones.
     setPictureShown(start, false);
     setPictureShown(end, false);
-    const SequenceHandle there = startSequence(
-        MoveObject::instance->TranslateTo(startCopy, b, kCrossSeconds, MoveType::Time));
-    co_await MoveObject::instance->TranslateTo(endCopy, a, kCrossSeconds, MoveType::Time);
+    const SequenceHandle there =
+        startSequence(table_->mover->TranslateTo(startCopy, b, kCrossSeconds, MoveType::Time));
+    co_await table_->mover->TranslateTo(endCopy, a, kCrossSeconds, MoveType::Time);
     co_await there;
-    redraw(start);
-    redraw(end);
+    redraw(start, table_->cards.get());
+    redraw(end, table_->cards.get());
     engine().destroy(startCopy);
     engine().destroy(endCopy);
 }
 
 Sequence CardSwap::showAnimation(int cards) {
-    const GameData* table = GameData::instance;
-    if (table == nullptr || MoveObject::instance == nullptr ||
-        table->playerDummyCards[0] == nullptr || table->playerDummyCards[1] == nullptr) {
+    const GameData* table = table_->table.get();
+    if (table == nullptr || !table_->mover || table->playerDummyCards[0] == nullptr ||
+        table->playerDummyCards[1] == nullptr) {
         co_return;
     }
     GameObject& start = *table->playerDummyCards[0];
@@ -125,12 +126,12 @@ Sequence CardSwap::showAnimation(int cards) {
         const Vec3 a = start.worldPosition();
         const Vec3 b = end.worldPosition();
         GameObject& toEnd = copyAt(engine(), end, canvas, a);
-        showBack(toEnd);
-        const SequenceHandle there = startSequence(
-            MoveObject::instance->TranslateTo(toEnd, b, kFlightSeconds, MoveType::Time));
+        showBack(toEnd, table_->cards.get());
+        const SequenceHandle there =
+            startSequence(table_->mover->TranslateTo(toEnd, b, kFlightSeconds, MoveType::Time));
         GameObject& toStart = copyAt(engine(), start, canvas, b);
-        showBack(toStart);
-        co_await MoveObject::instance->TranslateTo(toStart, a, kFlightSeconds, MoveType::Time);
+        showBack(toStart, table_->cards.get());
+        co_await table_->mover->TranslateTo(toStart, a, kFlightSeconds, MoveType::Time);
         co_await there;
         engine().destroy(toEnd);
         engine().destroy(toStart);

@@ -2,6 +2,7 @@
 // play, with the first difference ending it.
 #include "players/ClaimProof.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -29,11 +30,32 @@ int oneTrickFor(int seat) {
     return 1 << (kSeatBits * (seat - 1));
 }
 
+struct Entry {
+    std::uint64_t key = 0;
+    std::uint32_t generation = 0;
+    int outcome = 0;
+};
+
+// The outcomes remembered, shared by every proof on the thread: made anew for each proof, the
+// table cost more than most proofs. An entry counts only in the generation that wrote it.
+struct Memo {
+    std::vector<Entry> table = std::vector<Entry>(std::size_t{1} << kTableBits);
+    std::uint32_t generation = 0;
+};
+
+Memo& sharedMemo() {
+    static thread_local Memo memo;
+    return memo;
+}
+
 // Every legal line of play on one deal, each position's outcome remembered at the trick starts.
 class LineWalk {
   public:
     LineWalk(long long& nodes, long long limit)
-        : nodes_(nodes), limit_(limit), table_(std::size_t{1} << kTableBits) {}
+        : nodes_(nodes),
+          limit_(limit),
+          table_(sharedMemo().table),
+          generation_(sharedMemo().generation) {}
 
     int outcome(const std::array<CardMask, 3>& hands, const SeatView& view) {
         hands_ = hands;
@@ -45,17 +67,15 @@ class LineWalk {
             trickSeats_[i] = open[i].playerID;
         }
         leader_ = open.empty() ? view.toMove() : open.front().playerID;
-        ++generation_;
+        if (++generation_ == 0) {
+            // Wrapped round: entries of that long-past generation would read as current.
+            std::fill(table_.begin(), table_.end(), Entry{});
+            generation_ = 1;
+        }
         return walk();
     }
 
   private:
-    struct Entry {
-        std::uint64_t key = 0;
-        std::uint32_t generation = 0;
-        int outcome = 0;
-    };
-
     int walk() {
         if (++nodes_ > limit_) {
             return kGaveUp;
@@ -152,8 +172,8 @@ class LineWalk {
     int trickLen_ = 0;
     int leader_ = 0;
     int trump_ = 0;
-    std::vector<Entry> table_;
-    std::uint32_t generation_ = 0;
+    std::vector<Entry>& table_;
+    std::uint32_t& generation_;
 };
 
 }  // namespace

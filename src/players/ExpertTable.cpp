@@ -2,10 +2,12 @@
 #include "players/ExpertTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Services.h"
 #include "players/Bot.h"
+#include "players/PlayersContext.h"
 #include "players/TrumpSelection.h"
 #include "shell/OpponentLevel.h"
 #include "table/GameData.h"
@@ -19,81 +21,65 @@ constexpr int kPlayerSeat = 3;
 }  // namespace
 
 ExpertBudget ExpertTable::tableBudget() {
-    ExpertBudget b = ExpertTable::budget;
-    if (!ExpertTable::threaded) {
+    ExpertBudget b = pace.budget;
+    if (!pace.threaded) {
         b.timeCap = std::chrono::milliseconds{0};
     }
     return b;
 }
 
-void ExpertTable::resetClassState() {
-    instance = nullptr;
-    threaded = false;
-    budget = ExpertBudget{};
-    answerFrames = 0;
-}
+ExpertTable::ExpertTable(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
 
 ExpertTable::ExpertTable(const ExpertTable& other)
-    : Cloneable<ExpertTable>(other), expertOpponents(other.expertOpponents) {}
+    : Cloneable<ExpertTable>(other), expertOpponents(other.expertOpponents), table_(other.table_) {}
 
 void ExpertTable::awake() {
-    instance = this;
+    table_->expert.fill(*this);
     expertOpponents = OpponentLevel::stored(services().settings()) == OpponentLevel::Level::Expert;
-    worker_ = std::make_unique<ExpertWorker>(threaded);
-    hintWorker_ = std::make_unique<ExpertWorker>(threaded);
+    worker_ = std::make_unique<ExpertWorker>(pace.threaded);
+    hintWorker_ = std::make_unique<ExpertWorker>(pace.threaded);
 }
 
 void ExpertTable::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    table_->expert.release(*this);
     worker_.reset();
     hintWorker_.reset();
 }
 
-bool ExpertTable::playsSeat(int seat) {
-    return instance != nullptr && instance->expertOpponents && (seat == 1 || seat == 2);
+bool ExpertTable::playsSeat(int seat) const {
+    return expertOpponents && (seat == 1 || seat == 2);
 }
 
 void ExpertTable::notePlay(CardValue card, int seat) {
-    if (instance != nullptr) {
-        instance->plays_.emplace_back(card, seat);
-    }
+    plays_.emplace_back(card, seat);
 }
 
 void ExpertTable::noteDeferred() {
-    if (instance != nullptr) {
-        instance->deferred_ = true;
-    }
+    deferred_ = true;
 }
 
 void ExpertTable::noteExchange(const ExchangeFact& fact) {
-    if (instance != nullptr) {
-        instance->facts_.push_back(fact);
-    }
+    facts_.push_back(fact);
 }
 
 void ExpertTable::noteResumedRound(const RoundRecord& round, std::span<const Move> trick) {
-    if (instance == nullptr) {
-        return;
-    }
-    instance->plays_.clear();
-    instance->facts_.clear();
-    instance->deferred_ = round.naming != RoundRecord::Naming::Named;
+    plays_.clear();
+    facts_.clear();
+    deferred_ = round.naming != RoundRecord::Naming::Named;
     for (const RoundRecord::Exchange& e : round.exchanges) {
         for (std::size_t i = 0; i < std::min(e.pulled.size(), e.given.size()); ++i) {
-            instance->facts_.push_back({e.puller, e.giver, e.pulled[i], e.given[i]});
+            facts_.push_back({e.puller, e.giver, e.pulled[i], e.given[i]});
         }
     }
     for (const RoundRecord::Trick& t : round.tricks) {
         // Each trick's cards in the order they fell, from its leader on.
         int seat = t.leader;
         for (std::size_t k = 0; k < t.cards.size() && seat >= 1 && seat <= 3; ++k) {
-            instance->plays_.emplace_back(t.cards[static_cast<std::size_t>(seat - 1)], seat);
+            plays_.emplace_back(t.cards[static_cast<std::size_t>(seat - 1)], seat);
             seat = TableState::nextPlayer(seat);
         }
     }
-    instance->plays_.insert(instance->plays_.end(), trick.begin(), trick.end());
+    plays_.insert(plays_.end(), trick.begin(), trick.end());
 }
 
 SeatView ExpertTable::viewOf(const TableState& table, int seat, std::span<const CardValue> hand,
@@ -134,7 +120,7 @@ Sequence ExpertTable::think(int seat, SeatView view, Ask ask, ExpertChoice& out)
     while (!worker->start(job)) {
         co_await nextFrame();
     }
-    for (int k = 0; k < answerFrames; ++k) {
+    for (int k = 0; k < pace.answerFrames; ++k) {
         co_await nextFrame();
     }
     std::optional<ExpertChoice> answer = worker->take();
@@ -164,9 +150,9 @@ Sequence ExpertTable::takeTurn(GameData& table, Bot& bot) {
 Sequence ExpertTable::nameTrump(TrumpSelection& trump, Bot& bot) {
     const int seat = bot.playerID;
     ExpertChoice choice;
-    if (GameData::instance != nullptr) {
+    if (const GameData* table = table_->table.get()) {
         Sequence asked = think(
-            seat, viewOf(*GameData::instance, seat, bot.cards(), true),
+            seat, viewOf(*table, seat, bot.cards(), true),
             [](ExpertStrategy& s, const SeatView& v) { return s.chooseTrump(v); }, choice);
         co_await std::move(asked);
     }
@@ -178,9 +164,9 @@ Sequence ExpertTable::nameTrumpFromTwo(TrumpSelection& trump, Bot& bot, CardValu
                                        CardValue second) {
     const int seat = bot.playerID;
     ExpertChoice choice;
-    if (GameData::instance != nullptr) {
+    if (const GameData* table = table_->table.get()) {
         Sequence asked = think(
-            seat, viewOf(*GameData::instance, seat, bot.cards(), true),
+            seat, viewOf(*table, seat, bot.cards(), true),
             [a = first.suit, b = second.suit](ExpertStrategy& s, const SeatView& v) {
                 return s.chooseTrumpFromTwo(v, a, b);
             },
@@ -194,7 +180,7 @@ Sequence ExpertTable::nameTrumpFromTwo(TrumpSelection& trump, Bot& bot, CardValu
 }
 
 Sequence ExpertTable::chooseReturn(const Bot& bot, CardValue pulled, CardValue& out) {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (table == nullptr) {
         co_return;
     }

@@ -22,28 +22,31 @@ namespace th {
 class Bot;
 struct RoundRecord;
 class GameData;
+class PlayersContext;
 class TableState;
 class TrumpSelection;
+
+// How the Expert thinks at every table of the run; the app sets it before a table opens.
+struct ExpertPace {
+    // The window searches on a worker thread so that no frame waits for it. Everywhere else
+    // (tests, scripts, screenshots) each decision is made at once, without the time cap, so
+    // that a seed replays the same game.
+    bool threaded = false;
+    // The thinking one decision may take at the table.
+    ExpertBudget budget{};
+    // Frames a run without the worker thread still waits for each answer, as the window waits
+    // for its thread; the answer itself stays the same.
+    int answerFrames = 0;
+};
 
 // Sits on the table controller's object. The opponents play by the Expert only when the
 // settings say so; the player's hints ask it for seat 3 either way.
 class ExpertTable final : public Cloneable<ExpertTable> {
   public:
-    inline static ExpertTable* instance = nullptr;
-    // The window searches on a worker thread so that no frame waits for it. Everywhere else
-    // (tests, scripts, screenshots) each decision is made at once, without the time cap, so
-    // that a seed replays the same game.
-    inline static bool threaded = false;
+    inline static ExpertPace pace{};
     // The Expert's own seed at the table, plus the seat: its choices follow the seat's record
     // alone and draw nothing from the game's dice, so asking it (a hint) never changes a deal.
     static constexpr std::uint64_t kSeed = 0x7E11A11D5EEDULL;
-    // The thinking one decision may take at the table.
-    inline static ExpertBudget budget{};
-    // Frames a run without the worker thread still waits for each answer, as the window waits
-    // for its thread; the answer itself stays the same.
-    inline static int answerFrames = 0;
-
-    static void resetClassState();
     // The budget a decision has at this table: without the worker thread, no time cap.
     [[nodiscard]] static ExpertBudget tableBudget();
 
@@ -53,7 +56,8 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     // Read from the store when the table opens.
     bool expertOpponents = false;
 
-    ExpertTable() = default;
+    // Fills the table's Expert slot when it wakes.
+    explicit ExpertTable(std::shared_ptr<PlayersContext> table);
     // A copy starts with an empty record and a worker of its own.
     ExpertTable(const ExpertTable& other);
 
@@ -64,14 +68,14 @@ class ExpertTable final : public Cloneable<ExpertTable> {
     [[nodiscard]] static std::unique_ptr<ExpertStrategy> expertFor(int seat, bool expertOpponents);
 
     // Whether the Expert chooses for this seat at the table now.
-    [[nodiscard]] static bool playsSeat(int seat);
+    [[nodiscard]] bool playsSeat(int seat) const;
 
     // What the seats see as the round goes: each card played, a deferred trump, each exchange.
-    static void notePlay(CardValue card, int seat);
-    static void noteDeferred();
-    static void noteExchange(const ExchangeFact& fact);
+    void notePlay(CardValue card, int seat);
+    void noteDeferred();
+    void noteExchange(const ExchangeFact& fact);
     // A round taken up again: what the seats had seen, from its record and the trick on the table.
-    static void noteResumedRound(const RoundRecord& round, std::span<const Move> trick);
+    void noteResumedRound(const RoundRecord& round, std::span<const Move> trick);
 
     // The seat's record now. Before the first trick the counts still hold the carries, which the
     // exchange settles, so the record starts the round at no tricks.
@@ -97,6 +101,8 @@ class ExpertTable final : public Cloneable<ExpertTable> {
 
   private:
     ExpertStrategy& strategyFor(int seat);
+
+    std::shared_ptr<PlayersContext> table_;
 
     std::vector<Move> plays_;
     bool deferred_ = false;

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/User.h"
 #include "table/GameData.h"
 #include "table/TrickRules.h"
@@ -21,14 +22,15 @@ Button* HandSlots::pressable(const User& user, CardValue card) {
 
 bool HandSlots::playersCardTurn(const User& user) {
     constexpr int kPlayerSeat = 3;
-    const GameData* table = GameData::instance;
-    const bool exchanging = CardSwap::instance != nullptr && !CardSwap::instance->canPlay;
+    const PlayersContext& at = user.table();
+    const GameData* table = at.table.get();
+    const bool exchanging = at.swap && !at.swap->canPlay;
     return table != nullptr && !exchanging && table->playerToMove == kPlayerSeat &&
            !user.myHand.empty() && !TableState::isTerminal();
 }
 
 std::vector<CardValue> HandSlots::legalNow(const User& user) {
-    const GameData* table = GameData::instance;
+    const GameData* table = user.table().table.get();
     if (table == nullptr) {
         return {};
     }

@@ -1,13 +1,19 @@
 // Who sits at the table: two names and two avatars drawn for a new table, kept for its rounds.
 #include "players/RandomPlayerManager.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/Bot.h"
+#include "players/PlayersContext.h"
 #include "table/GameData.h"
 
 namespace th {
+
+RandomPlayerManager::RandomPlayerManager(std::shared_ptr<PlayersContext> table)
+    : table_(std::move(table)) {}
 
 const std::string_view RandomPlayerManager::playerNamesString =
     "Arjun Mehta,Sofia Rossi,Liam Walsh,Priya Nair,Mateo Garcia,Hannah Becker,Omar Haddad,"
@@ -55,7 +61,7 @@ void RandomPlayerManager::drawIdentities() {
 }
 
 void RandomPlayerManager::start() {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (table == nullptr) {
         return;
     }

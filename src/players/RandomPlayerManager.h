@@ -1,6 +1,7 @@
 // The opponents' names and pictures: drawn when a new table starts, kept for all its rounds.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,13 @@
 
 namespace th {
 
+class PlayersContext;
 // Lives on the table screen. When it is created on the first round of a table (GameData's
 // firstRound) it draws two names and two avatar numbers; later rounds keep them. When the
 // screen opens it shows them on the two opponents' seats (GameData::playerManagers 0 and 1).
 class RandomPlayerManager final : public Cloneable<RandomPlayerManager> {
   public:
+    explicit RandomPlayerManager(std::shared_ptr<PlayersContext> table);
     // Avatars 0..3 are the player's own choices and never go to an opponent.
     static constexpr int kFirstOpponentAvatar = 4;
 
@@ -41,6 +44,7 @@ class RandomPlayerManager final : public Cloneable<RandomPlayerManager> {
     void drawIdentities();
 
     std::vector<std::string> names_;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "players/ExpertTable.h"
 #include "players/HandSlots.h"
+#include "players/PlayersContext.h"
 #include "players/User.h"
 #include "shell/GameSpeed.h"
 #include "table/GameData.h"
@@ -38,9 +39,9 @@ void TableClaim::update() {
 void TableClaim::proveAtTurn() {
     provenAtHand_ = user->myHand.size();
     proven_.reset();
-    if (ExpertTable::instance != nullptr && GameData::instance != nullptr) {
-        const SeatView view =
-            ExpertTable::instance->viewOf(*GameData::instance, kPlayerSeat, user->myHand, false);
+    const PlayersContext& table = user->table();
+    if (table.expert && table.table) {
+        const SeatView view = table.expert->viewOf(*table.table, kPlayerSeat, user->myHand, false);
         proven_ = proof_.rest(view);
     }
     show(proven_.has_value());

@@ -2,6 +2,7 @@
 #include "players/TableHint.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -11,6 +12,7 @@
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
 #include "players/HintText.h"
+#include "players/PlayersContext.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "table/GameData.h"
@@ -48,6 +50,8 @@ int targetOfPlayer() {
 
 }  // namespace
 
+TableHint::TableHint(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
 void TableHint::awake() {
     setShown(button, false);
     setShown(plate, false);
@@ -55,7 +59,7 @@ void TableHint::awake() {
 }
 
 TableHint::Decision TableHint::decision() const {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (table == nullptr || user == nullptr) {
         return Decision::None;
     }
@@ -74,10 +78,8 @@ TableHint::Decision TableHint::decision() const {
 TableHint::Moment TableHint::moment() const {
     Moment m;
     m.decision = decision();
-    m.plays = ExpertTable::instance == nullptr ? 0 : ExpertTable::instance->plays().size();
-    m.exchanged = ExpertTable::instance == nullptr
-                      ? 0
-                      : static_cast<int>(ExpertTable::instance->exchanges().size());
+    m.plays = !table_->expert ? 0 : table_->expert->plays().size();
+    m.exchanged = !table_->expert ? 0 : static_cast<int>(table_->expert->exchanges().size());
     m.suitsOffered = trump == nullptr ? 0 : countOffered(*trump);
     return m;
 }
@@ -94,7 +96,7 @@ void TableHint::update() {
 
 void TableHint::OnClickHint() {
     const Moment now = moment();
-    if (asking_ || now.decision == Decision::None || ExpertTable::instance == nullptr) {
+    if (asking_ || now.decision == Decision::None || !table_->expert) {
         return;
     }
     clear();
@@ -103,8 +105,8 @@ void TableHint::OnClickHint() {
 }
 
 Sequence TableHint::showHint(Moment at) {
-    ExpertTable& expert = *ExpertTable::instance;
-    const GameData& table = *GameData::instance;
+    ExpertTable& expert = *table_->expert;
+    const GameData& table = *table_->table;
     const bool beforeTricks = at.decision != Decision::Play;
     SeatView view = expert.viewOf(table, kPlayerSeat, user->myHand, beforeTricks);
     ExpertTable::Ask ask = [](ExpertStrategy& s, const SeatView& v) { return s.choosePlay(v); };

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Component.h"
@@ -15,12 +16,14 @@ namespace th {
 class CardSwap;
 class GameObject;
 class Label;
+class PlayersContext;
 class TrumpSelection;
 class User;
 
 // A hint only looks: it reads the player's own record and changes neither a hand nor the dice.
 class TableHint final : public Cloneable<TableHint> {
   public:
+    explicit TableHint(std::shared_ptr<PlayersContext> table);
     // The decision the player faces now.
     enum class Decision : std::uint8_t {
         None,
@@ -81,6 +84,7 @@ class TableHint final : public Cloneable<TableHint> {
     GameObject* lifted_ = nullptr;
     ExpertChoice choice_{};
     bool asking_ = false;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

@@ -2,6 +2,7 @@
 #include "players/TrumpSelection.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "players/Bot.h"
 #include "players/ExpertTable.h"
+#include "players/PlayersContext.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
 #include "table/DealReplay.h"
@@ -41,16 +43,13 @@ void raise(GameObject* panel) {
     }
 }
 
-void showMessageLabel(bool shown) {
-    if (GameData::instance != nullptr) {
-        GameData::instance->showMessage(shown);
-    }
-}
-
 }  // namespace
 
+TrumpSelection::TrumpSelection(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
 void TrumpSelection::awake() {
-    showMessageLabel(false);
+    table_->trump.fill(*this);
+    showTableMessage(false);
     if (trumpSuitImage != nullptr) {
         if (auto* image = trumpSuitImage->getComponent<Image>()) {
             image->setEnabled(false);
@@ -63,12 +62,22 @@ void TrumpSelection::awake() {
     setShown(sevensHigh, false);
 }
 
+void TrumpSelection::showTableMessage(bool shown) const {
+    if (table_->table) {
+        table_->table->showMessage(shown);
+    }
+}
+
+void TrumpSelection::onDestroy() {
+    table_->trump.release(*this);
+}
+
 bool TrumpSelection::panelShown() const {
     return panel != nullptr && panel->activeInHierarchy();
 }
 
 Bot* TrumpSelection::selectingBot() const {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (table == nullptr || trumpSelectorID < 1 || trumpSelectorID > 2) {
         return nullptr;
     }
@@ -77,10 +86,10 @@ Bot* TrumpSelection::selectingBot() const {
 }
 
 void TrumpSelection::showSelectingMessage(const Bot& bot) const {
-    if (GameData::instance->messageText != nullptr) {
-        GameData::instance->messageText->setText(bot.playerName + " is selecting trump...");
+    if (table_->table->messageText != nullptr) {
+        table_->table->messageText->setText(bot.playerName + " is selecting trump...");
     }
-    showMessageLabel(true);
+    showTableMessage(true);
 }
 
 Bot* TrumpSelection::opponentToChoose() {
@@ -101,8 +110,8 @@ Bot* TrumpSelection::opponentToChoose() {
 void TrumpSelection::trumpSelection() {
     trumpSelectorID = GameData::getPlayerID(5);
     if (Bot* bot = opponentToChoose()) {
-        if (ExpertTable::playsSeat(trumpSelectorID)) {
-            startSequence(ExpertTable::instance->nameTrump(*this, *bot));
+        if (table_->expertPlays(trumpSelectorID)) {
+            startSequence(table_->expert->nameTrump(*this, *bot));
             return;
         }
         onClick(bot->chooseTrumpSuit());
@@ -110,14 +119,14 @@ void TrumpSelection::trumpSelection() {
 }
 
 void TrumpSelection::onClick(int suit) {
-    if (GameData::instance == nullptr || suit < 1 || suit > kDefer) {
+    if (!table_->table || suit < 1 || suit > kDefer) {
         Log::line("Exception : no trump suit " + std::to_string(suit));
         return;
     }
-    GameData::instance->trumpSuit = suit;
+    table_->table->trumpSuit = suit;
     RoundHistory::noteTrumpChoice(trumpSelectorID, suit);
     if (suit == kDefer) {
-        ExpertTable::noteDeferred();
+        table_->noteDeferred();
     }
     startSequence(checkSelectedTrump());
     if (trumpSelectorID == kPlayerSeat && suit != kDefer && !DealReplay::playing()) {
@@ -128,20 +137,20 @@ void TrumpSelection::onClick(int suit) {
 Sequence TrumpSelection::checkSelectedTrump() {
     co_await showTrumpSuit();
     announceTrump(false);
-    if (GameData::instance->trumpSuit == kDefer) {
+    if (table_->table->trumpSuit == kDefer) {
         startSequence(automaticTrumpSelector());
     } else {
-        GameData::instance->startBeginPlay();
+        table_->table->startBeginPlay();
     }
 }
 
 Sequence TrumpSelection::showTrumpSuit() {
     setShown(panel, false);
-    showMessageLabel(false);
+    showTableMessage(false);
     if (trumpSuitImage == nullptr) {
         co_return;
     }
-    const int suit = GameData::instance->trumpSuit;
+    const int suit = table_->table->trumpSuit;
     if (auto* image = trumpSuitImage->getComponent<Image>()) {
         image->setPicture(suitSprites[static_cast<std::size_t>(suit - 1)]);
         image->setEnabled(true);
@@ -150,19 +159,18 @@ Sequence TrumpSelection::showTrumpSuit() {
         trumpName->setText(TableLabels::trumpName(suit));
         trumpName->gameObject().setActive(true);
     }
-    setShown(sevensHigh, GameData::instance->sevensAreHigh);
-    if (MoveObject::instance == nullptr) {
+    setShown(sevensHigh, table_->table->sevensAreHigh);
+    if (!table_->mover) {
         co_return;
     }
     // The symbol appears in the middle of the table and flies to its place.
     const Vec3 place = trumpSuitImage->worldPosition();
     trumpSuitImage->setLocalPosition({0.0F, 0.0F, 0.0F});
-    co_await MoveObject::instance->TranslateTo(*trumpSuitImage, place, kSlideSeconds,
-                                               MoveType::Time);
+    co_await table_->mover->TranslateTo(*trumpSuitImage, place, kSlideSeconds, MoveType::Time);
 }
 
 Sequence TrumpSelection::automaticTrumpSelector() {
-    Dealer* dealer = Dealer::withDeck();
+    Dealer* dealer = table_->dealerWithDeck();
     if (dealer == nullptr) {
         co_return;
     }
@@ -175,15 +183,15 @@ Sequence TrumpSelection::automaticTrumpSelector() {
         trumpSelection2(first.suit, first.rank, second.suit, first.rank);
         co_return;
     }
-    GameData::instance->trumpSuit = first.rank > second.rank ? first.suit : second.suit;
+    table_->table->trumpSuit = first.rank > second.rank ? first.suit : second.suit;
     co_await showTrumpSuit();
     announceTrump(true);
     co_await wait(kDeferPauseSeconds);
-    GameData::instance->startBeginPlay();
+    table_->table->startBeginPlay();
 }
 
 void TrumpSelection::announceTrump(bool byNextTwoCards) {
-    GameData* table = GameData::instance;
+    GameData* table = table_->table.get();
     if (table == nullptr || table->messageText == nullptr) {
         return;
     }
@@ -196,7 +204,7 @@ void TrumpSelection::announceTrump(bool byNextTwoCards) {
 Sequence TrumpSelection::hideAnnouncement(std::string line) {
     co_await wait(kAnnounceSeconds);
     // A later line ("Illegal Move", the next announcement) keeps the label.
-    GameData* table = GameData::instance;
+    GameData* table = table_->table.get();
     if (table != nullptr && table->messageText != nullptr && table->messageText->text() == line) {
         table->showMessage(false);
     }
@@ -211,8 +219,8 @@ void TrumpSelection::trumpSelection2(int s1, int r1, int s2, int r2) {
         }
     }
     if (Bot* bot = opponentToChoose()) {
-        if (ExpertTable::playsSeat(trumpSelectorID)) {
-            startSequence(ExpertTable::instance->nameTrumpFromTwo(*this, *bot, {s1, r1}, {s2, r2}));
+        if (table_->expertPlays(trumpSelectorID)) {
+            startSequence(table_->expert->nameTrumpFromTwo(*this, *bot, {s1, r1}, {s2, r2}));
             return;
         }
         onClick(bot->chooseTrumpSuitFromTwo(s1, r1, s2, r2));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/Component.h"
@@ -13,11 +14,13 @@ namespace th {
 class Bot;
 class GameObject;
 class Label;
+class PlayersContext;
 
 // Sits on the table controller's object next to GameData and Dealer. The value 5 in trumpSuit
 // means the chooser deferred: the next two cards of the deck decide.
 class TrumpSelection final : public Cloneable<TrumpSelection> {
   public:
+    explicit TrumpSelection(std::shared_ptr<PlayersContext> table);
     static constexpr int kDefer = 5;
 
     GameObject* panel = nullptr;                // the player's panel with five buttons
@@ -48,8 +51,11 @@ class TrumpSelection final : public Cloneable<TrumpSelection> {
 
   protected:
     void awake() override;
+    void onDestroy() override;
 
   private:
+    // Shows or hides the table's message line.
+    void showTableMessage(bool shown) const;
     [[nodiscard]] Bot* selectingBot() const;
     // The opponent that names trump now, its message shown; null when the player's panel is
     // raised instead, or no opponent holds the seat.
@@ -58,6 +64,7 @@ class TrumpSelection final : public Cloneable<TrumpSelection> {
     // Says on the table's line which suit is trump, for a moment.
     void announceTrump(bool byNextTwoCards);
     Sequence hideAnnouncement(std::string line);
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/SettingsStore.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "profile/UserProfileManager.h"
 #include "shell/Card.h"
 #include "table/GameData.h"
@@ -24,10 +25,6 @@ constexpr int kIllegalMoveSound = 2;
 constexpr double kBlinkSeconds = 0.3;
 constexpr Color kUnplayableTint{0.6F, 0.6F, 0.6F, 1.0F};
 constexpr Color kBlinkColours[2] = {{1.0F, 0.0F, 0.0F, 1.0F}, {0.0F, 0.0F, 1.0F, 1.0F}};
-
-bool playersMove() {
-    return GameData::instance != nullptr && GameData::instance->playerToMove == kPlayerSeat;
-}
 
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
@@ -45,8 +42,14 @@ int User::ArrangeCardValues::compare(CardValue a, CardValue b) {
     return 0;
 }
 
+User::User(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
+bool User::playersMove() const {
+    return table_->table && table_->table->playerToMove == kPlayerSeat;
+}
+
 void User::awake() {
-    instance = this;
+    table_->user.fill(*this);
     myHand.clear();
     hideCards();
 }
@@ -66,9 +69,7 @@ void User::start() {
 }
 
 void User::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    table_->user.release(*this);
 }
 
 void User::setDp(int i) {
@@ -108,7 +109,7 @@ void User::View() {
         if (auto* card = cardObjects[slot]->getComponent<Card>()) {
             card->cardValue = myHand[k];
             card->isFaceUp = true;
-            card->viewCard();
+            card->viewCard(table_->cards.get());
         }
     }
 }
@@ -131,7 +132,7 @@ void User::changeStateCards(bool state) {
 }
 
 void User::playMove() {
-    GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (table == nullptr || table->currentTrick.empty()) {
         return;
     }
@@ -148,12 +149,12 @@ void User::playMove() {
 }
 
 void User::Play(int position) {
-    const bool exchanging = CardSwap::instance != nullptr && !CardSwap::instance->canPlay;
+    const bool exchanging = table_->swap && !table_->swap->canPlay;
     const int index = position - 1;
     if (exchanging || !playersMove() || !slotInUse(index)) {
         return;
     }
-    GameData& table = *GameData::instance;
+    GameData& table = *table_->table;
     GameObject& slot = *cardObjects[at(index)];
     const CardValue card = slotValue(index);
     const Vec3 from = slot.worldPosition();
@@ -181,7 +182,7 @@ void User::Play(int position) {
 }
 
 bool User::isValidMove(CardValue card) const {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (table == nullptr || table->currentTrick.empty()) {
         return true;
     }
@@ -195,7 +196,7 @@ bool User::isValidMove(CardValue card) const {
 Sequence User::blinkMoveStatus() {
     int i = 1;
     while (playersMove()) {
-        if (Label* message = GameData::instance->messageText) {
+        if (Label* message = table_->table->messageText) {
             message->setColor(kBlinkColours[i]);
         }
         co_await wait(kBlinkSeconds);

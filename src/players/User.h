@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "cards/CardValue.h"
@@ -16,6 +17,7 @@ namespace th {
 class GameObject;
 class Image;
 class Label;
+class PlayersContext;
 
 // Seat 3. The hand row's slots are laid out by HandRowLayout; slot k's button calls Play(k + 1).
 // Slots in use are leftIndex..rightIndex; the row shrinks alternately from both ends as cards
@@ -24,7 +26,10 @@ class User final : public Cloneable<User> {
   public:
     static constexpr int kSlots = 10;
 
-    inline static User* instance = nullptr;
+    // Fills the table's slot for the player's seat when it wakes.
+    explicit User(std::shared_ptr<PlayersContext> table);
+    // The table this seat is at.
+    [[nodiscard]] PlayersContext& table() const { return *table_; }
 
     // Suit first, then rank, each ascending: the order the hand row reads left to right.
     struct ArrangeCardValues {
@@ -74,11 +79,13 @@ class User final : public Cloneable<User> {
     void onDestroy() override;
 
   private:
+    [[nodiscard]] bool playersMove() const;
     [[nodiscard]] bool slotInUse(int index) const;
     // One card fewer in the row, leaving `count` in the hand.
     void shrinkRow(std::size_t count);
     void setSlotPressable(int index, bool state) const;
 
+    std::shared_ptr<PlayersContext> table_;
     SequenceHandle blink_{};
 };
 

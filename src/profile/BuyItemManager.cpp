@@ -35,7 +35,6 @@ void BuyItemManager::BuyItem() {
     if (UserProfileManager::Coins() < cost) {
         return;
     }
-    ThemeManager* shop = ThemeManager::instance;
     bool saved = false;
     {
         // A kill or a failed write never takes the coins without the article, or the reverse.
@@ -51,8 +50,8 @@ void BuyItemManager::BuyItem() {
         // The store kept neither: the grids show what it holds.
         shop->Rebuild();
     }
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (profile != nullptr) {
+        profile->UpdateProfile();
     }
     Close();
 }
@@ -71,16 +70,12 @@ void BuyItemManager::Close() {
 }
 
 void BuyItemManager::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(shop);
+    map.remapInPlace(profile);
     map.remapInPlace(PurchaseItem);
     map.remapInPlace(WatchVideo);
     map.remapInPlace(purchaseText);
     map.remapInPlace(videoText);
-}
-
-void BuyItemManager::resetClassState() {
-    id = 0;
-    cost = 0;
-    themeItem = Enums::ThemeItem::CardFace;
 }
 
 }  // namespace th

@@ -11,13 +11,15 @@ namespace th {
 
 class GameObject;
 class Label;
+class ThemeManager;
+class UserProfileManager;
 
 class BuyItemManager final : public Cloneable<BuyItemManager> {
   public:
     // The article on offer, set by ThemeManager::BuyItem before the popup opens.
-    inline static int id = 0;
-    inline static int cost = 0;
-    inline static Enums::ThemeItem themeItem = Enums::ThemeItem::CardFace;
+    int id = 0;
+    int cost = 0;
+    Enums::ThemeItem themeItem = Enums::ThemeItem::CardFace;
 
     // The two offers; exactly one shows while the popup is open.
     GameObject* PurchaseItem = nullptr;
@@ -25,6 +27,9 @@ class BuyItemManager final : public Cloneable<BuyItemManager> {
     // The lines that name the price in each offer, when the layout has them.
     Label* purchaseText = nullptr;
     Label* videoText = nullptr;
+    // The shop whose article is on offer, and the profile that shows the coins left.
+    ThemeManager* shop = nullptr;
+    UserProfileManager* profile = nullptr;
     // Asks the ad controller for the rewarded video that pays coins.
     std::function<void()> showCoinVideo;
 
@@ -35,7 +40,6 @@ class BuyItemManager final : public Cloneable<BuyItemManager> {
     void Close();
 
     void remapReferences(const ObjectMap& map) override;
-    static void resetClassState();
 
   protected:
     void onEnable() override;

@@ -10,9 +10,6 @@
 #include "platform/Log.h"
 #include "platform/Slider.h"
 #include "profile/UserProfileManager.h"
-#include "shell/SceneController.h"
-#include "shell/Toast.h"
-#include "table/TableState.h"
 
 namespace th {
 namespace {
@@ -27,7 +24,6 @@ void paint(Label* label, Color color) {
 }  // namespace
 
 void CustomeTableManager::awake() {
-    instance = this;
     paint(coinText, Color::white());
     if (coinText != nullptr) {
         coinText->setText(std::to_string(coin));
@@ -38,12 +34,6 @@ void CustomeTableManager::start() {
     if (slider != nullptr) {
         slider->setRange(static_cast<float>(privateCoin),
                          static_cast<float>(UserProfileManager::Coins()));
-    }
-}
-
-void CustomeTableManager::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 
@@ -131,8 +121,10 @@ void CustomeTableManager::Reset() {
 }
 
 void CustomeTableManager::OnClickPlay() {
-    TableState::BetChips = coin;
-    SceneController::Navigate(engine(), SceneController::GAME);
+    if (handToTable) {
+        handToTable(coin, std::nullopt);
+    }
+    engine().screens().navigate(kTableScreen);
 }
 
 void CustomeTableManager::OnSliderValueChnage() {
@@ -186,17 +178,20 @@ void CustomeTableManager::ToggleRound(int i) {
 }
 
 void CustomeTableManager::OnClickCreate() {
-    TableState::BetChips = privateCoin;
-    TableState::Round = round;
-    SceneController::Navigate(engine(), SceneController::GAME);
+    if (handToTable) {
+        handToTable(privateCoin, round);
+    }
+    engine().screens().navigate(kTableScreen);
 }
 
 void CustomeTableManager::onClickBack() {
-    SceneController::Navigate(engine(), SceneController::MAINMENU);
+    engine().screens().navigate(kMenuScreen);
 }
 
 void CustomeTableManager::toast(const std::string& text) {
-    Toast::ShowToast(engine(), text, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    if (showToast) {
+        showToast(text);
+    }
 }
 
 void CustomeTableManager::remapReferences(const ObjectMap& map) {

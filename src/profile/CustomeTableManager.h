@@ -1,6 +1,8 @@
 // The private-table chooser: the stake per round and the number of rounds, checked against coins.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -15,7 +17,8 @@ class Slider;
 // round toggles (the bet and the rounds of a table the player creates).
 class CustomeTableManager final : public Cloneable<CustomeTableManager> {
   public:
-    inline static CustomeTableManager* instance = nullptr;
+    static constexpr const char* kTableScreen = "Game";
+    static constexpr const char* kMenuScreen = "Menu";
 
     int coin = 1000;
     int minCoin = 1000;
@@ -27,6 +30,10 @@ class CustomeTableManager final : public Cloneable<CustomeTableManager> {
     Button* play = nullptr;
     Slider* slider = nullptr;
     int round = 3;
+    // Hands the table its stake, and the rounds where the player chose them, before it opens.
+    std::function<void(int stake, std::optional<int> rounds)> handToTable;
+    // Shows a refusal to the player; set by the screen.
+    std::function<void(const std::string&)> showToast;
 
     void IncrDecrChip(int value);
     void Reset();
@@ -50,7 +57,6 @@ class CustomeTableManager final : public Cloneable<CustomeTableManager> {
     void awake() override;
     void start() override;
     void fixedUpdate() override;
-    void onDestroy() override;
 
   private:
     void Display();

@@ -86,7 +86,6 @@ void ThemeItem::awake() {
 }
 
 void ThemeItem::OnClick() {
-    ThemeManager* shop = ThemeManager::instance;
     if (shop == nullptr) {
         return;
     }

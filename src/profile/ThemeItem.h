@@ -12,6 +12,7 @@ namespace th {
 class GameObject;
 class Image;
 class Label;
+class ThemeManager;
 
 class ThemeItem final : public Cloneable<ThemeItem> {
   public:
@@ -25,6 +26,8 @@ class ThemeItem final : public Cloneable<ThemeItem> {
     bool isBuyable = false;
     int price = 0;
     PictureRef sprite;
+    // The shop that made the tile and takes its presses.
+    ThemeManager* shop = nullptr;
 
     // Sizes the tile to its article's picture: the frame (first child) a little larger around
     // it, a "Backdrop" child as large as it, the price badge beneath.

@@ -16,8 +16,6 @@
 #include "profile/ThemeItem.h"
 #include "profile/UserPrefs.h"
 #include "profile/UserProfileManager.h"
-#include "shell/CardSpriteHolder.h"
-#include "shell/SceneController.h"
 
 namespace th {
 namespace {
@@ -140,6 +138,7 @@ void ThemeManager::SetUp(Enums::ThemeItem ti) {
         fields->isBuyable = article.isBuyable;
         fields->price = article.price;
         fields->sprite = article.sprite;
+        fields->shop = this;
         GameObject& tile = engine().instantiate(*templ, grid);
         tile.setName(tileName(ti, article.id));
         tile.setActive(true);
@@ -165,32 +164,36 @@ void ThemeManager::place(GameObject& tile, GameObject& content, std::size_t inde
 }
 
 void ThemeManager::ChangeCardFaces(int i) {
-    CardSpriteHolder::cardFace = i;
     UserPrefs::CardFace(i);
     UpdateUI();
+    chosen(Enums::ThemeItem::CardFace, i);
     if (onFacesChanged) {
         onFacesChanged();
     }
 }
 
 void ThemeManager::ChangeCardBacks(int i) {
-    CardSpriteHolder::cardBack = i;
     UserPrefs::CardBack(i);
     UpdateUI();
+    chosen(Enums::ThemeItem::CardBack, i);
 }
 
 void ThemeManager::ChangeBackground(int i) {
-    CardSpriteHolder::background = i;
     UserPrefs::Background(i);
     UpdateUI();
-    if (SceneController::instance != nullptr) {
-        SceneController::instance->ChangeBackground();
-    }
+    chosen(Enums::ThemeItem::Background, i);
 }
 
 void ThemeManager::ChangeTable(int i) {
     UserPrefs::Tabel(i);
     UpdateUI();
+    chosen(Enums::ThemeItem::Table, i);
+}
+
+void ThemeManager::chosen(Enums::ThemeItem ti, int id) const {
+    if (onChosen) {
+        onChosen(ti, id);
+    }
 }
 
 void ThemeManager::Select(int id, Enums::ThemeItem ti) {
@@ -211,21 +214,24 @@ void ThemeManager::Select(int id, Enums::ThemeItem ti) {
 }
 
 void ThemeManager::BuyItem(int id, Enums::ThemeItem ti) {
-    BuyItemManager::id = id;
     const std::vector<Themes>* list = articles(ti);
-    if (list == nullptr) {
-        BuyItemManager::cost = 99999;
-    } else if (id >= 0 && static_cast<std::size_t>(id) < list->size()) {
-        BuyItemManager::cost = (*list)[static_cast<std::size_t>(id)].price;
-    } else {
+    int cost = 99999;
+    if (list != nullptr && id >= 0 && static_cast<std::size_t>(id) < list->size()) {
+        cost = (*list)[static_cast<std::size_t>(id)].price;
+    } else if (list != nullptr) {
         // No such article: a price no balance reaches keeps the pay button idle.
         Log::line("Exception BuyItem: no article " + std::to_string(id));
-        BuyItemManager::cost = 99999;
     }
-    BuyItemManager::themeItem = ti;
-    if (BuyItemPopup != nullptr) {
-        BuyItemPopup->setActive(true);
+    if (BuyItemPopup == nullptr) {
+        return;
     }
+    // The offer is in place before the popup opens and shows it.
+    if (auto* popup = BuyItemPopup->getComponent<BuyItemManager>()) {
+        popup->id = id;
+        popup->cost = cost;
+        popup->themeItem = ti;
+    }
+    BuyItemPopup->setActive(true);
 }
 
 void ThemeManager::AddToBoughtItemList(int id, Enums::ThemeItem ti) {
@@ -260,12 +266,6 @@ void ThemeManager::remapReferences(const ObjectMap& map) {
     for (GameObject** ref : {&CardFaceContent, &CardBackContent, &BackContent, &TableContent,
                              &ThemeItemTemplate, &TableThemeTemplate, &BuyItemPopup}) {
         map.remapInPlace(*ref);
-    }
-}
-
-void ThemeManager::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

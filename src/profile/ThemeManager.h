@@ -17,7 +17,6 @@ class GameObject;
 
 class ThemeManager final : public Cloneable<ThemeManager> {
   public:
-    inline static ThemeManager* instance = nullptr;
     // Room between tiles in a grid.
     static constexpr float kTileGap = 26.0F;
 
@@ -38,6 +37,9 @@ class ThemeManager final : public Cloneable<ThemeManager> {
     Color selectedItemColor{0.2F, 1.0F, 0.2F, 1.0F};
     // Told when the player picks other card faces, for the pictures that show them.
     std::function<void()> onFacesChanged;
+    // Told when the player picks an article of any category, once it is stored, for the
+    // screen's pictures and background.
+    std::function<void(Enums::ThemeItem, int)> onChosen;
 
     void ChangeCardFaces(int i);
     void ChangeCardBacks(int i);
@@ -65,14 +67,12 @@ class ThemeManager final : public Cloneable<ThemeManager> {
     [[nodiscard]] static std::vector<GameObject*> tiles(const GameObject* content);
 
     void remapReferences(const ObjectMap& map) override;
-    static void resetClassState() { instance = nullptr; }
 
   protected:
-    void awake() override { instance = this; }
     void start() override { Rebuild(); }
-    void onDestroy() override;
 
   private:
+    void chosen(Enums::ThemeItem ti, int id) const;
     void SetUp(Enums::ThemeItem ti);
     void place(GameObject& tile, GameObject& content, std::size_t index) const;
 };

@@ -12,11 +12,8 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextInput.h"
-#include "profile/BuyItemManager.h"
 #include "profile/StoredValues.h"
-#include "profile/ThemeManager.h"
 #include "profile/UserPrefs.h"
-#include "shell/MediaSelector.h"
 
 namespace th {
 
@@ -158,7 +155,7 @@ bool UserProfileManager::firstLaunchDone() {
 }
 
 void UserProfileManager::awake() {
-    instance = this;
+    live_->take(*this);
     Log::line("Coin : " + std::to_string(Coins()));
     isFirstGameLaunch = firstLaunchDone() ? 1 : 0;
     if (isFirstGameLaunch != 0) {
@@ -223,8 +220,8 @@ void UserProfileManager::UpdateProfile() {
 void UserProfileManager::setDp(int i) {
     if (i >= kGalleryPicture) {
         // The player's own picture; an empty stored path leaves both pictures as they are.
-        if (MediaSelector::instance != nullptr) {
-            MediaSelector::instance->SetUserProfilePic(nullptr);
+        if (showOwnPicture) {
+            showOwnPicture();
         }
         return;
     }
@@ -295,13 +292,10 @@ void UserProfileManager::remapReferences(const ObjectMap& map) {
 }
 
 void UserProfileManager::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    live_->leave(*this);
 }
 
 void UserProfileManager::resetClassState() {
-    instance = nullptr;
     _coins = 0;
     _match = 0;
     _win = 0;
@@ -309,8 +303,6 @@ void UserProfileManager::resetClassState() {
     _userName = "Guest";
     store_ = nullptr;
     StoredValues::resetWarnings();
-    ThemeManager::resetClassState();
-    BuyItemManager::resetClassState();
 }
 
 }  // namespace th

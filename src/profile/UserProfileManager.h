@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/LiveSlot.h"
 #include "platform/Picture.h"
 #include "profile/StoredValues.h"
 
@@ -24,8 +25,12 @@ class TextInput;
 //     UserProfileManager::resetClassState();
 //     UserProfileManager::bindStore(engine.services().settings());
 // Using a property with no store bound throws std::logic_error.
+// While it lives it takes the place it is handed, where the screen's other components find the
+// profile to refresh.
 class UserProfileManager final : public Cloneable<UserProfileManager> {
   public:
+    explicit UserProfileManager(LiveSlot<UserProfileManager>& live) : live_(&live) {}
+
     static constexpr std::string_view COIN = "coins";
     static constexpr std::string_view MATCH = "match";
     static constexpr std::string_view WIN = "win";
@@ -41,9 +46,6 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     static constexpr int kNameLimit = static_cast<int>(StoredValues::kMaxNameLength);
     // "DP" 0 to 3 is a built-in avatar, 4 the gallery picture.
     static constexpr int kGalleryPicture = 4;
-
-    // The profile manager of the current screen.
-    inline static UserProfileManager* instance = nullptr;
 
     // Last values read or written; never used as a source.
     inline static int _coins = 0;
@@ -86,6 +88,8 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     Image* myProfile = nullptr;
     Image* MainCanvas_myProfile = nullptr;
     std::function<PictureRef(int)> avatarSprite;
+    // Shows the player's own picture on both pictures, for a stored "DP" of kGalleryPicture.
+    std::function<void()> showOwnPicture;
     // The panel holding the name field, hidden except while editing, and the field in it.
     GameObject* nameInput = nullptr;
     TextInput* nameField = nullptr;
@@ -107,7 +111,7 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
     static void bindStore(SettingsStore& store) { store_ = &store; }
     [[nodiscard]] static bool hasStore() { return store_ != nullptr; }
     [[nodiscard]] static SettingsStore& store();
-    // Caches and instance back to their start values; the store is unbound.
+    // Caches back to their start values; the store is unbound.
     static void resetClassState();
 
   protected:
@@ -124,6 +128,7 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
                                          const std::optional<std::string>& text);
     static int writeCoins(int value, std::string_view reason);
     void setDp(int i);
+    LiveSlot<UserProfileManager>* live_;
     inline static SettingsStore* store_ = nullptr;
 };
 

@@ -111,8 +111,8 @@ void AchievemetItem::claimAchivement() {
     showNotice();
     showClaimed();
     isClaimed = true;
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (profile != nullptr) {
+        profile->UpdateProfile();
     }
 }
 
@@ -166,6 +166,7 @@ std::string AchievemetItem::getValueFromId(const std::string& recordId) {
 }
 
 void AchievemetItem::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     map.remapInPlace(achivementName);
     map.remapInPlace(description);
     map.remapInPlace(rewardText);

@@ -9,6 +9,7 @@
 
 namespace th {
 
+class UserProfileManager;
 class Button;
 class GameObject;
 class Image;
@@ -41,6 +42,9 @@ class AchievemetItem final : public Cloneable<AchievemetItem> {
     // Writes the record for id with this progress and the row's claimed state.
     void saveValue(int recordId, int value) const;
     [[nodiscard]] static std::string getValueFromId(const std::string& recordId);
+
+    // The profile that shows the coins a claim pays.
+    UserProfileManager* profile = nullptr;
 
     void remapReferences(const ObjectMap& map) override;
 

@@ -32,32 +32,8 @@ void logCheck(const CalendarCheck& check) {
 }
 }  // namespace
 
-void DailyRewards::resetClassState() {
-    instance = nullptr;
-    lastRewardTime = {};
-    availableReward = 0;
-    lastReward = 0;
-    debugTime = 0;
-    isInitialized = false;
-    isErrorConnect = false;
-    errorMessage.clear();
-    now_ = {};
-    tickedAt_ = 0.0;
-}
-
-void DailyRewards::awake() {
-    // One calendar at a time: the one of the screen now open.
-    instance = this;
-}
-
-void DailyRewards::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void DailyRewards::onEnable() {
-    if (isInitialized) {
+    if (run_->isInitialized) {
         RefreshTime();
     }
 }
@@ -65,81 +41,84 @@ void DailyRewards::onEnable() {
 void DailyRewards::start() {
     engine().onApplicationPause.add(this, &DailyRewards::OnApplicationPause);
     engine().onLocalClockMoved.add(this, &DailyRewards::RefreshTime);
-    if (isInitialized) {
+    if (run_->isInitialized) {
         return;
     }
     if (!services().hasClock()) {
-        isErrorConnect = true;
-        errorMessage = "The device's clock cannot be read";
-        Log::warning(errorMessage);
-        onInitialize.invoke(isErrorConnect, errorMessage);
+        run_->isErrorConnect = true;
+        run_->errorMessage = "The device's clock cannot be read";
+        Log::warning(run_->errorMessage);
+        onInitialize.invoke(run_->isErrorConnect, run_->errorMessage);
         return;
     }
     startClock();
     LoadDebugTime();
     CheckRewards();
-    onInitialize.invoke(isErrorConnect, errorMessage);
+    onInitialize.invoke(run_->isErrorConnect, run_->errorMessage);
 }
 
 void DailyRewards::startClock() {
-    now_ = services().clock().now();
-    tickedAt_ = engine().time().unscaledTime();
-    isInitialized = true;
-    isErrorConnect = false;
-    errorMessage.clear();
+    run_->clock = services().clock().now();
+    run_->tickedAt = engine().time().unscaledTime();
+    run_->isInitialized = true;
+    run_->isErrorConnect = false;
+    run_->errorMessage.clear();
 }
 
 void DailyRewards::TickTime() {
     const double at = engine().time().unscaledTime();
     // A new engine starts its time at 0 again; the clock then just picks up from there.
-    if (at > tickedAt_) {
-        now_ = now_.plus(std::chrono::round<Ticks>(std::chrono::duration<double>(at - tickedAt_)));
+    if (at > run_->tickedAt) {
+        run_->clock = run_->clock.plus(
+            std::chrono::round<Ticks>(std::chrono::duration<double>(at - run_->tickedAt)));
     }
-    tickedAt_ = at;
+    run_->tickedAt = at;
 }
 
 void DailyRewards::RefreshTime() {
     // Before the first start the clock is left to it, so that start-up still happens once.
-    if (isInitialized && services().hasClock()) {
+    if (run_->isInitialized && services().hasClock()) {
         startClock();
     }
 }
 
 LocalDateTime DailyRewards::now() {
     TickTime();
-    return now_;
+    return run_->clock;
 }
 
 void DailyRewards::LoadDebugTime() {
-    debugTime = UserProfileManager::store().getInt(GetDebugTimeKey());
+    run_->debugTime = UserProfileManager::store().getInt(GetDebugTimeKey());
 }
 
 void DailyRewards::CheckRewards() {
     SettingsStore& store = UserProfileManager::store();
     const std::string text = store.getString(GetLastRewardTimeKey());
-    lastReward = store.getInt(GetLastRewardKey());
-    if (!isInitialized) {
-        availableReward = 0;
+    run_->lastReward = store.getInt(GetLastRewardKey());
+    if (!run_->isInitialized) {
+        run_->availableReward = 0;
         return;
     }
-    const CalendarCheck check = DailyRewardRules::check(text, lastReward, days(), now(), debugTime);
+    const CalendarCheck check =
+        DailyRewardRules::check(text, run_->lastReward, days(), now(), run_->debugTime);
     logCheck(check);
     if (check.lastRewardTime) {
-        lastRewardTime = *check.lastRewardTime;
+        run_->lastRewardTime = *check.lastRewardTime;
     }
-    availableReward = check.availableReward;
-    lastReward = check.lastReward;
+    run_->availableReward = check.availableReward;
+    run_->lastReward = check.lastReward;
 }
 
 bool DailyRewards::ClaimPrize() {
     SettingsStore& store = UserProfileManager::store();
     SettingsStore::Transaction transaction(store);
-    if (availableReward >= 1) {
-        onClaimPrize.invoke(availableReward);
-        Log::line(" Reward [" + std::to_string(GetReward(availableReward).reward) + "] Claimed!");
-        store.setInt(GetLastRewardKey(), availableReward);
+    if (run_->availableReward >= 1) {
+        onClaimPrize.invoke(run_->availableReward);
+        Log::line(" Reward [" + std::to_string(GetReward(run_->availableReward).reward) +
+                  "] Claimed!");
+        store.setInt(GetLastRewardKey(), run_->availableReward);
         store.setString(GetLastRewardTimeKey(), DateTimeText::format(shiftedNow()));
-        store.setInt(GetDebugTimeKey(), debugTime);
+        store.setInt(GetDebugTimeKey(), run_->debugTime);
     } else {
         Log::line("Error! The player is trying to claim the same reward twice.");
     }
@@ -161,7 +140,7 @@ const Reward& DailyRewards::GetReward(int day) const {
 }
 
 Ticks DailyRewards::GetTimeDifference() {
-    return DailyRewardRules::timeLeft(lastRewardTime, now(), debugTime);
+    return DailyRewardRules::timeLeft(run_->lastRewardTime, now(), run_->debugTime);
 }
 
 void DailyRewards::Reset() {
@@ -174,7 +153,7 @@ void DailyRewards::Reset() {
 }
 
 void DailyRewards::OnApplicationPause(bool paused) {
-    if (!isInitialized) {
+    if (!run_->isInitialized) {
         return;
     }
     if (!paused) {

@@ -10,18 +10,21 @@
 #include "platform/Event.h"
 #include "platform/LocalClock.h"
 #include "rewards/DailyRewardRules.h"
+#include "rewards/DailyRewardRun.h"
 #include "rewards/Reward.h"
 
 namespace th {
 
-// The calendar's state is class-wide and lives for the run: a menu opened again finds the clock,
-// the available day and the last claim where the last menu left them. The clock is set from the
-// device once, on the first start, and then moves with the engine's unscaled time; it is read
-// lazily, so a closed calendar costs no frames. It is read from the device again on a return
+// The calendar's state lives for the run, in the record it is handed: a menu opened again finds
+// the clock, the available day and the last claim where the last menu left them. The clock is set
+// from the device once, on the first start, and then moves with the engine's unscaled time; it is
+// read lazily, so a closed calendar costs no frames. It is read from the device again on a return
 // from the background, on every enable, and whenever the menu asks (RefreshTime).
 class DailyRewards final : public Cloneable<DailyRewards> {
   public:
     static constexpr int kQuestId = 102;
+
+    explicit DailyRewards(DailyRewardRun& run) : run_(&run) {}
 
     // The authored days; day k is entry k - 1.
     std::vector<Reward> rewards;
@@ -36,15 +39,8 @@ class DailyRewards final : public Cloneable<DailyRewards> {
     // Once per run, when the clock has been set: (error, errorMessage).
     Event<bool, std::string> onInitialize;
 
-    inline static DailyRewards* instance = nullptr;
-    inline static LocalDateTime lastRewardTime{};
-    inline static int availableReward = 0;
-    inline static int lastReward = 0;
-    // Hours added to the clock, from "DebugTime".
-    inline static int debugTime = 0;
-    inline static bool isInitialized = false;
-    inline static bool isErrorConnect = false;
-    inline static std::string errorMessage;
+    // What the calendar keeps for the run.
+    [[nodiscard]] DailyRewardRun& run() const { return *run_; }
 
     // The claim step, in one store transaction with quest 102: pays through onClaimPrize and
     // stores the day and the time. False when the store could not keep it (nothing changed).
@@ -72,28 +68,21 @@ class DailyRewards final : public Cloneable<DailyRewards> {
     [[nodiscard]] LocalDateTime now();
     // The clock as it stands with the debug offset: what a claim stores.
     [[nodiscard]] LocalDateTime shiftedNow() {
-        return DailyRewardRules::shiftedNow(now(), debugTime);
+        return DailyRewardRules::shiftedNow(now(), run_->debugTime);
     }
 
     // The app went to the background (true) or came back (false).
     void OnApplicationPause(bool paused);
 
-    // Back to a calendar that has never started, for a new run (and for tests).
-    static void resetClassState();
-
   protected:
-    void awake() override;
     void onEnable() override;
     void start() override;
-    void onDestroy() override;
 
   private:
     void startClock();
     [[nodiscard]] int days() const { return static_cast<int>(rewards.size()); }
 
-    inline static LocalDateTime now_{};
-    // The engine's unscaled time at which now_ was last moved.
-    inline static double tickedAt_ = 0.0;
+    DailyRewardRun* run_;
 };
 
 }  // namespace th

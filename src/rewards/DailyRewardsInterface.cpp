@@ -118,11 +118,12 @@ void DailyRewardsInterface::UpdateUI() {
         return;
     }
     dailyRewards->CheckRewards();
+    const DailyRewardRun& run = dailyRewards->run();
     bool claimable = false;
     for (DailyRewardUI* tile : dailyRewardsUI) {
-        if (tile->day == DailyRewards::availableReward) {
+        if (tile->day == run.availableReward) {
             tile->state = DailyRewardState::UNCLAIMED_AVAILABLE;
-        } else if (tile->day > DailyRewards::lastReward) {
+        } else if (tile->day > run.lastReward) {
             tile->state = DailyRewardState::UNCLAIMED_UNAVAILABLE;
         } else {
             tile->state = DailyRewardState::CLAIMED;
@@ -141,12 +142,13 @@ void DailyRewardsInterface::UpdateUI() {
 
 void DailyRewardsInterface::SnapToReward() {
     const auto tiles = static_cast<int>(dailyRewardsUI.size());
-    Log::line("SnapToReward last reward " + std::to_string(DailyRewards::lastReward) + " of " +
-              std::to_string(tiles) + " tiles");
+    const int last = dailyRewards != nullptr ? dailyRewards->run().lastReward : 0;
+    Log::line("SnapToReward last reward " + std::to_string(last) + " of " + std::to_string(tiles) +
+              " tiles");
     if (scrollRect == nullptr || scrollRect->content() == nullptr || tiles == 0) {
         return;
     }
-    int k = DailyRewards::lastReward;
+    int k = last;
     if (k < tiles - 1) {
         ++k;
     }
@@ -163,7 +165,7 @@ void DailyRewardsInterface::SnapToReward() {
 }
 
 void DailyRewardsInterface::CheckTimeDifference() {
-    if (readyToClaim || dailyRewards == nullptr || !DailyRewards::isInitialized) {
+    if (readyToClaim || dailyRewards == nullptr || !dailyRewards->run().isInitialized) {
         return;
     }
     const Ticks remaining = dailyRewards->GetTimeDifference();
@@ -190,8 +192,8 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
         setText(textReward, "You got " + std::to_string(r.reward) + " " + r.unit + "!");
         UserProfileManager::MoveCoins(r.reward, "reward");
     }
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (profile != nullptr) {
+        profile->UpdateProfile();
     }
 }
 
@@ -244,7 +246,7 @@ bool DailyRewardsInterface::claimableNow() {
     } else {
         dailyRewards->CheckRewards();
     }
-    return DailyRewards::availableReward >= 1;
+    return dailyRewards->run().availableReward >= 1;
 }
 
 bool DailyRewardsInterface::canvasShown() const {
@@ -283,7 +285,7 @@ Sequence DailyRewardsInterface::countdown() {
 }
 
 double DailyRewardsInterface::secondsToNextTick() {
-    if (readyToClaim || !DailyRewards::isInitialized) {
+    if (readyToClaim || dailyRewards == nullptr || !dailyRewards->run().isInitialized) {
         return 1.0;
     }
     const double left = std::chrono::duration<double>(dailyRewards->GetTimeDifference()).count();
@@ -292,6 +294,7 @@ double DailyRewardsInterface::secondsToNextTick() {
 }
 
 void DailyRewardsInterface::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     canvas = map.remap(canvas);
     dailyRewardTemplate = map.remap(dailyRewardTemplate);
     panelReward = map.remap(panelReward);

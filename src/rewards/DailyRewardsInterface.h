@@ -14,6 +14,7 @@
 
 namespace th {
 
+class UserProfileManager;
 class Button;
 class DailyRewardUI;
 class DailyRewards;
@@ -72,6 +73,9 @@ class DailyRewardsInterface final : public Cloneable<DailyRewardsInterface> {
     [[nodiscard]] bool claimableNow();
     [[nodiscard]] bool canvasShown() const;
     void ShowCanvas(bool on);
+
+    // The profile that shows the coins a claim pays.
+    UserProfileManager* profile = nullptr;
 
     void remapReferences(const ObjectMap& map) override;
 

@@ -29,7 +29,7 @@ const char* trueOrFalse(bool value) {
 }  // namespace
 
 void FortuneWheelManager::awake() {
-    instance = this;
+    run_->live.take(*this);
     // A spin the game died in paid nothing yet; it pays here, once.
     if (UserProfileManager::hasStore()) {
         if (const std::optional<int> paid = WheelPrize::settle(); paid && *paid > 0) {
@@ -52,32 +52,33 @@ void FortuneWheelManager::CheckDate() {
     if (!hasDay()) {
         // Without a date the day's spin cannot be told from yesterday's.
         Log::line("Spinner: no local clock, no spin");
-        isSpinAvailable = false;
+        run_->isSpinAvailable = false;
         return;
     }
     SettingsStore& store = UserProfileManager::store();
     Log::line("Spinner lastDay: " + std::to_string(store.getInt(WheelPrize::LastDaySpin.dayKey)));
     const LocalDateTime now = services().clock().now();
     Log::line("ToDay: " + DateTimeText::format(now));
-    isSpinAvailable = WheelPrize::LastDaySpin.isNewDay(store, now);
-    Log::line(std::string("isSpinAvailable:") + trueOrFalse(isSpinAvailable));
+    run_->isSpinAvailable = WheelPrize::LastDaySpin.isNewDay(store, now);
+    Log::line(std::string("isSpinAvailable:") + trueOrFalse(run_->isSpinAvailable));
 }
 
 void FortuneWheelManager::refreshAvailability() {
     if (!isStarted && hasDay() &&
         WheelPrize::LastDaySpin.isNewDay(UserProfileManager::store(), services().clock().now())) {
-        isSpinAvailable = true;
+        run_->isSpinAvailable = true;
     }
     setButton();
 }
 
-bool FortuneWheelManager::spinWaiting() {
-    return isSpinAvailable && (instance == nullptr || !instance->isStarted);
+bool FortuneWheelManager::spinWaiting(const FortuneWheelRun& run) {
+    const FortuneWheelManager* wheel = run.live.get();
+    return run.isSpinAvailable && (wheel == nullptr || !wheel->isStarted);
 }
 
 void FortuneWheelManager::TurnWheel() {
     // One spin at a time: a second one would overwrite the prize of the first.
-    if (isStarted || !isSpinAvailable || !hasDay()) {
+    if (isStarted || !run_->isSpinAvailable || !hasDay()) {
         return;
     }
     currentLerpRotationTime = 0.0F;
@@ -90,7 +91,7 @@ void FortuneWheelManager::TurnWheel() {
     isStarted = true;
     finalAngle = spin.finalAngle;
     startCountUp();
-    isSpinAvailable = false;
+    run_->isSpinAvailable = false;
     setButton();
     setWantsEveryFrame(true);
     quickenFrames();
@@ -133,8 +134,8 @@ void FortuneWheelManager::RewardCoins(int award) {
     }
     setText(award, RewardedCoinText);
     startCountUp();
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (profile != nullptr) {
+        profile->UpdateProfile();
     }
 }
 
@@ -189,11 +190,11 @@ void FortuneWheelManager::setText(int prize, Label* label) const {
     }
 }
 
-void FortuneWheelManager::AvailSpin() {
-    isSpinAvailable = true;
-    if (instance != nullptr) {
-        instance->setButton();
-        instance->told();
+void FortuneWheelManager::AvailSpin(FortuneWheelRun& run) {
+    run.isSpinAvailable = true;
+    if (FortuneWheelManager* wheel = run.live.get()) {
+        wheel->setButton();
+        wheel->told();
     }
 }
 
@@ -209,7 +210,7 @@ void FortuneWheelManager::ShowWheel(bool state) {
 
 void FortuneWheelManager::setButton() {
     if (TurnButton != nullptr) {
-        TurnButton->setInteractable(isSpinAvailable && !isStarted);
+        TurnButton->setInteractable(run_->isSpinAvailable && !isStarted);
     }
     if (onButtonChanged) {
         onButtonChanged(*this);
@@ -230,17 +231,11 @@ void FortuneWheelManager::onDestroy() {
             static_cast<void>(WheelPrize::settle());
         }
     }
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-void FortuneWheelManager::resetClassState() {
-    instance = nullptr;
-    isSpinAvailable = true;
+    run_->live.leave(*this);
 }
 
 void FortuneWheelManager::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     map.remapInPlace(SpinnerCanvas);
     map.remapInPlace(Circle);
     map.remapInPlace(TurnButton);

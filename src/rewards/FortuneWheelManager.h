@@ -9,9 +9,11 @@
 #include "platform/Component.h"
 #include "platform/SequenceHandle.h"
 #include "rewards/FortuneWheelRule.h"
+#include "rewards/FortuneWheelRun.h"
 
 namespace th {
 
+class UserProfileManager;
 class Button;
 class GameObject;
 class Label;
@@ -24,10 +26,8 @@ class FortuneWheelManager final : public Cloneable<FortuneWheelManager> {
     // fastest and seem to stand still; while it turns the window draws at least this often.
     static constexpr int kSpinFrameRate = 60;
 
-    // The wheel of the current screen.
-    inline static FortuneWheelManager* instance = nullptr;
-    // A spin may be taken now; kept for the run, worked out again when the wheel's screen opens.
-    inline static bool isSpinAvailable = true;
+    // The wheel takes the run's place for the wheel of the open screen while it lives.
+    explicit FortuneWheelManager(FortuneWheelRun& run) : run_(&run) {}
 
     GameObject* SpinnerCanvas = nullptr;  // the wheel panel
     GameObject* Circle = nullptr;         // the face that turns
@@ -50,20 +50,24 @@ class FortuneWheelManager final : public Cloneable<FortuneWheelManager> {
 
     // The spin button.
     void TurnWheel();
+    // A spin may be taken now (kept for the run).
+    [[nodiscard]] bool spinAvailable() const { return run_->isSpinAvailable; }
     // A video watched for a spin: one more spin, from any screen. While a spin runs the button
     // comes back when it stops.
-    static void AvailSpin();
+    static void AvailSpin(FortuneWheelRun& run);
     // The wheel's open and close controls.
     void ShowWheel(bool state);
 
     // A spin waits: granted, or today is a new day for the wheel. For the menu's dot; reads
     // the local clock each time, so a clock moved on to a new day shows it.
-    [[nodiscard]] static bool spinWaiting();
+    [[nodiscard]] static bool spinWaiting(const FortuneWheelRun& run);
     // Asks the clock again (the app came back, the clock moved): a new day brings the spin
     // back; a spin granted earlier is kept.
     void refreshAvailability();
 
-    static void resetClassState();
+    // The profile that shows the coins a spin pays.
+    UserProfileManager* profile = nullptr;
+
     void remapReferences(const ObjectMap& map) override;
 
   protected:
@@ -90,6 +94,8 @@ class FortuneWheelManager final : public Cloneable<FortuneWheelManager> {
 
     SequenceHandle countUp_;
     int frameRateBefore_ = 0;
+
+    FortuneWheelRun* run_;
 };
 
 }  // namespace th

@@ -18,8 +18,8 @@ class FittedName final : public Cloneable<FittedName> {
     static constexpr float kAdvance = 0.56F;
     // A long name shrinks to this share of the designed size before it is cut.
     static constexpr float kSmallest = 0.7F;
-    // Nor below this: 11 pixels in an 800x450 window.
-    static constexpr float kReadable = 27.0F;
+    // Nor below this: 11 pixels on an 844x390 phone, whose height fits the canvas.
+    static constexpr float kReadable = 30.5F;
 
     struct Fit {
         std::string text;

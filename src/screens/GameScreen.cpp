@@ -9,6 +9,7 @@
 #include "players/AutoPlayer.h"
 #include "players/CardSwap.h"
 #include "players/ExpertTable.h"
+#include "players/PlayersContext.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -39,6 +40,7 @@
 #include "shell/MediaSelector.h"
 #include "shell/MoveObject.h"
 #include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
 #include "shell/UserDP.h"
 #include "shell/WindowManager.h"
@@ -66,14 +68,14 @@ void buildChipTemplate(GameObject& root) {
     image.setRaycastTarget(false);
     GameObject& text = root.engine().createObject("Chip Amount", &root);
     text.setLocalPosition({0.0F, -58.0F, 0.0F});
-    text.setSize({160.0F, 36.0F});
+    text.setSize({160.0F, 40.0F});
     Label& label = text.addComponent<Label>();
-    label.setFontSize(28.0F);
+    label.setFontSize(31.0F);
     label.setColor(ScreenKit::rgb(255, 236, 160));
 }
 
-void addPictureSets(GameObject& manager) {
-    auto& holder = manager.addComponent<CardSpriteHolder>();
+void addPictureSets(GameObject& manager, ShellContext& shell, const TableRefs& refs) {
+    auto& holder = manager.addComponent<CardSpriteHolder>(shell);
     holder.CardBackSprite = TableArt::cardBack();
     holder.faceSets = TableArt::faceSets(UserPrefs::CardFace());
     // The stand-in for a set without pictures is the set drawn, so no second set is held.
@@ -84,19 +86,19 @@ void addPictureSets(GameObject& manager) {
     }
     holder.backSprites = TableArt::backs();
     holder.tableSprite = TableArt::cloths();
-    manager.addComponent<CardModel>();
+    manager.addComponent<CardModel>(shareSlot(refs.table, &TableContext::cards)).pictures = &holder;
     // The player's seat shows the avatar or the player's own picture.
-    auto& avatars = manager.addComponent<UserDP>();
+    auto& avatars = manager.addComponent<UserDP>(shell);
     avatars.avatars = PictureList(TableArt::avatarCount(), &TableArt::avatar);
-    manager.addComponent<MediaSelector>();
+    manager.addComponent<MediaSelector>(shell);
 }
 
 // Made before everything else so that it wakes first and the log is quiet from the start.
-void addController(ScreenKit& kit) {
+void addController(ScreenKit& kit, ShellContext& shell) {
     GameObject& controller = kit.node("Scene Controller", nullptr, {});
-    controller.addComponent<SceneController>().BackgroundSprite = TableArt::backgrounds();
+    controller.addComponent<SceneController>(shell).BackgroundSprite = TableArt::backgrounds();
     // The round's end shows its interstitial through it; it also keeps the banner up.
-    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>();
+    kit.node("Ad Manager", nullptr, {}).addComponent<AdManager>(shell);
 }
 
 void addShell(ScreenKit& kit, const TableRefs& refs) {
@@ -112,7 +114,8 @@ void addShell(ScreenKit& kit, const TableRefs& refs) {
 }
 
 void addMotion(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
-    MoveObject& motion = manager.addComponent<MoveObject>();
+    MoveObject& motion =
+        manager.addComponent<MoveObject>(shareSlot(refs.table, &TableContext::mover));
     motion.coinsTransform = refs.pot;
     motion.chipTemplate = kit.engine().resources().load(GameScreen::kChipTemplate);
     motion.players = refs.chipSpots;
@@ -121,7 +124,7 @@ void addMotion(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
 // The keyboard's highlight lies over the table's other objects and catches no pointer.
 void addKeys(ScreenKit& kit, GameObject& manager, const TableRefs& refs, TrumpSelection& trump,
              CardSwap& swap) {
-    TableKeys& keys = manager.addComponent<TableKeys>();
+    TableKeys& keys = manager.addComponent<TableKeys>(refs.table);
     keys.user = refs.seats[2]->getComponent<User>();
     keys.trump = &trump;
     keys.swap = &swap;
@@ -136,7 +139,7 @@ void addKeys(ScreenKit& kit, GameObject& manager, const TableRefs& refs, TrumpSe
 }
 
 GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
-    GameData& table = manager.addComponent<GameData>();
+    GameData& table = manager.addComponent<GameData>(refs.table);
     table.cardTemplate = kit.engine().resources().load(GameScreen::kCardTemplate);
     table.trickCards = refs.trickCards;
     table.playerDummyCards = refs.cardSpots;
@@ -151,36 +154,39 @@ GameData& addTable(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
 }
 
 void addRoundComponents(ScreenKit& kit, GameObject& manager, const TableRefs& refs) {
-    DealerLayout::wire(kit, manager.addComponent<Dealer>(), refs);
-    SetupGame& setup = manager.addComponent<SetupGame>();
+    DealerLayout::wire(kit, manager.addComponent<Dealer>(refs.table), refs);
+    SetupGame& setup = manager.addComponent<SetupGame>(refs.table);
     setup.sprites = {TableArt::target(5), TableArt::target(3), TableArt::target(2)};
     std::array<PictureRef, 5> symbols;
     for (int suit = 1; suit <= 5; ++suit) {
         symbols[static_cast<std::size_t>(suit - 1)] = TableArt::suitSymbol(suit);
     }
-    TrumpSelection& trump =
-        TrumpPanelLayout::build(manager, *refs.trumpAnchor, GameData::kTrumpPlace, symbols);
-    CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas);
+    TrumpSelection& trump = TrumpPanelLayout::build(manager, *refs.trumpAnchor,
+                                                    GameData::kTrumpPlace, symbols, refs.table);
+    CardSwap& swap = SwapPanelLayout::build(manager, *refs.mainCanvas, refs.table);
     addKeys(kit, manager, refs, trump, swap);
-    manager.addComponent<ExpertTable>();
-    manager.addComponent<RandomPlayerManager>().avatarCount = TableArt::avatarCount();
+    manager.addComponent<ExpertTable>(refs.table);
+    manager.addComponent<RandomPlayerManager>(refs.table).avatarCount = TableArt::avatarCount();
     if (AutoPlayer::enabled) {
-        manager.addComponent<AutoPlayer>();
+        manager.addComponent<AutoPlayer>(refs.table);
     }
 }
 
 }  // namespace
 
-void GameScreen::registerScreen(Engine& engine) {
+void GameScreen::registerScreen(Engine& engine, ShellContext& shell) {
     engine.resources().add(kCardTemplate, buildCardTemplate);
     engine.resources().add(kChipTemplate, buildChipTemplate);
-    engine.screens().registerScreen(kName, build);
+    engine.screens().registerScreen(kName, [&shell](Engine& e) { build(e, shell); });
 }
 
-void GameScreen::build(Engine& engine) {
+void GameScreen::build(Engine& engine, ShellContext& shell) {
     ScreenKit kit(engine);
     TableRefs refs;
-    addController(kit);
+    refs.shell = &shell;
+    // What the table's components reach each other through; each holds a share of it.
+    refs.table = std::make_shared<PlayersContext>();
+    addController(kit, shell);
     TableLayout::build(kit, refs);
     SeatLayout::build(kit, refs);
     DealerLayout::build(kit, refs);
@@ -189,9 +195,15 @@ void GameScreen::build(Engine& engine) {
     TableLayout::buildCardsInPlay(kit, refs);
     GameObject& manager = kit.node("Game Manager", nullptr, {});
     refs.manager = &manager;
-    manager.addComponent<UserProfileManager>();
+    manager.addComponent<UserProfileManager>(shell.profile).showOwnPicture =
+        MediaSelector::ownPictureShower(shell);
     GameData& table = addTable(kit, manager, refs);
-    addPictureSets(manager);
+    table.showInterstitial = [&shell] {
+        if (AdManager* adverts = shell.adverts.get()) {
+            adverts->ShowInterstialAd();
+        }
+    };
+    addPictureSets(manager, shell, refs);
     addMotion(kit, manager, refs);
     addRoundComponents(kit, manager, refs);
     RemainingCardsPanel::build(engine, refs.mainCanvas, table);

@@ -4,6 +4,7 @@
 namespace th {
 
 class Engine;
+struct ShellContext;
 
 class GameScreen {
   public:
@@ -12,9 +13,9 @@ class GameScreen {
     static constexpr const char* kChipTemplate = "Chip Stack";
 
     // Registers the screen and the card and chip templates it copies.
-    static void registerScreen(Engine& engine);
+    static void registerScreen(Engine& engine, ShellContext& shell);
     // Builds every object of the table; its components wake once it is done.
-    static void build(Engine& engine);
+    static void build(Engine& engine, ShellContext& shell);
 };
 
 }  // namespace th

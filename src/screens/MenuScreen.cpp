@@ -2,6 +2,7 @@
 #include "screens/MenuScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,11 +38,15 @@
 #include "screens/menu/WheelPanelLayout.h"
 #include "shell/AppDataFeed.h"
 #include "shell/InternetChecker.h"
+#include "shell/MediaSelector.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/Setting.h"
 #include "shell/Settings.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
+#include "shell/Toast.h"
+#include "table/TableState.h"
 
 namespace th {
 namespace {
@@ -62,15 +67,16 @@ Button& buttonNamed(Engine& engine, std::string_view name) {
 }
 }  // namespace
 
-void MenuScreen::registerWith(Engine& engine) {
-    engine.screens().registerScreen(kName, build);
+void MenuScreen::registerWith(Engine& engine, ShellContext& shell) {
+    engine.screens().registerScreen(kName, [&shell](Engine& e) { build(e, shell); });
 }
 
-void MenuScreen::build(Engine& engine) {
+void MenuScreen::build(Engine& engine, ShellContext& shell) {
     MenuKit kit(engine);
     MenuRefs refs;
+    refs.shell = &shell;
     // Made first so that it wakes first: the log is off before the profile writes to it.
-    ControllerLayout::build(engine);
+    ControllerLayout::build(engine, shell);
     GameObject& background = kit.node("Background", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     background.setTag(SceneController::BackTag);
     Image& room = background.addComponent<Image>();
@@ -145,10 +151,22 @@ void MenuScreen::buildPanels(Engine& engine, MenuRefs& refs) {
 void MenuScreen::buildManager(MenuKit& kit, MenuRefs& refs) {
     // The profile comes first: a first launch sets up the coins the others read.
     refs.manager = &kit.node("MenuManager", refs.mainCanvas, {});
-    refs.profile = &refs.manager->addComponent<UserProfileManager>();
+    refs.profile = &refs.manager->addComponent<UserProfileManager>(refs.shell->profile);
     refs.profile->avatarSprite = &AvatarPicture::byNumber;
+    refs.profile->showOwnPicture = MediaSelector::ownPictureShower(*refs.shell);
     refs.menu = &refs.manager->addComponent<MenuBehavior>();
     refs.table = &refs.manager->addComponent<CustomeTableManager>();
+    refs.menu->profile = refs.profile;
+    refs.menu->privateTable = refs.table;
+    refs.table->handToTable = [](int stake, std::optional<int> rounds) {
+        TableState::BetChips = stake;
+        if (rounds) {
+            TableState::Round = *rounds;
+        }
+    };
+    refs.table->showToast = [&engine = kit.engine()](const std::string& text) {
+        Toast::ShowToast(engine, text, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    };
     refs.manager->addComponent<InternetChecker>();
     refs.manager->addComponent<AppDataFeed>();
 }
@@ -212,7 +230,7 @@ void MenuScreen::buildTopBar(MenuKit& kit, MenuRefs& refs) {
     manager.statusImage = &icon.gameObject();
     icon.onPress.addFor(&manager, [](SoundManager& s) { s.changeStatus(); });
 
-    Settings& settings = SettingsPanelLayout::build(kit, nullptr);
+    Settings& settings = SettingsPanelLayout::build(kit, nullptr, *refs.shell);
     settings.gameObject().setSortingOrder(kSettingsOrder);
     settings.blocker = &blocker(kit, "SettingsBlocker", kSettingsOrder - 1);
     Button& open = kit.iconButton("SettingsButton", refs.mainCanvas, {770.0F, kTopBar, 0.0F},

@@ -7,13 +7,14 @@ namespace th {
 class Engine;
 class MenuKit;
 struct MenuRefs;
+struct ShellContext;
 
 class MenuScreen {
   public:
     static constexpr const char* kName = "Menu";
 
-    static void registerWith(Engine& engine);
-    static void build(Engine& engine);
+    static void registerWith(Engine& engine, ShellContext& shell);
+    static void build(Engine& engine, ShellContext& shell);
 
   private:
     static void buildManager(MenuKit& kit, MenuRefs& refs);

@@ -38,10 +38,10 @@ constexpr float kRowSpacing = 50.0F;
 constexpr float kTotalsRuleY = -205.0F;
 constexpr float kTotalsY = -245.0F;
 constexpr float kNoticeY = -302.0F;
-constexpr float kResultY = -352.0F;
-// The buttons stand inside the panel, on its canvas, below the notice.
-constexpr float kButtonY = kPanelY - 395.0F;
-constexpr Vec2 kButtonSize{440.0F, 110.0F};
+constexpr float kResultY = -348.0F;
+// The buttons stand inside the panel, on its canvas, below the notice and the round's result.
+constexpr float kButtonY = kPanelY - 410.0F;
+constexpr Vec2 kButtonSize{420.0F, 92.0F};
 
 constexpr Color kGold{0.98F, 0.82F, 0.38F, 1.0F};
 constexpr Color kPale{0.78F, 0.80F, 0.84F, 1.0F};
@@ -123,7 +123,7 @@ GameObject& addPanel(Engine& e, GameObject& canvas) {
 
 void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
     GameObject& names = box(e, &panel, "Names", {kPanelWidth, 60}, {0, kHeadingsY, 0});
-    addText(e, names, "Round Heading", {140, 50}, {kRoundColumnX, -25, 0}, 30, kPale,
+    addText(e, names, "Round Heading", {140, 50}, {kRoundColumnX, -25, 0}, 31, kPale,
             TextAlignment::Center)
         .setText("Round");
     const std::array<Label**, 3> fields{&card.playerOne, &card.BotOne, &card.BotTwo};
@@ -133,7 +133,7 @@ void addHeadings(Engine& e, GameObject& panel, ScoreCard& card) {
         *fields.at(c) = &addText(e, names, objectNames.at(c), {kSeatColumnWidth, 50},
                                  {centre, 0, 0}, 40, kGold, TextAlignment::Center);
         FittedName::attach(**fields.at(c));
-        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 27, kPale,
+        addText(e, names, "Columns", {kSeatColumnWidth - 40, 40}, {centre + 10, -48, 0}, 31, kPale,
                 TextAlignment::Left)
             .setText("Target\tWon\tScore");
     }
@@ -162,7 +162,7 @@ void addTotals(Engine& e, GameObject& panel) {
 GameObject& addNotice(Engine& e, GameObject& panel) {
     GameObject& notice = box(e, &panel, "Notice", {900, 56}, {0, kNoticeY, 0});
     addFill(notice, ScoreCard::roundedBox(450, 28, 12), {0.55F, 0.08F, 0.08F, 0.9F});
-    addText(e, notice, "Notice Text", {880, 50}, {}, 30, Color::white(), TextAlignment::Center)
+    addText(e, notice, "Notice Text", {880, 50}, {}, 31, Color::white(), TextAlignment::Center)
         .setText("Not enough coins for the next round");
     notice.setActive(false);
     return notice;
@@ -181,7 +181,7 @@ Button& addButton(Engine& e, GameObject& canvas, const char* name, const char* c
 
 }  // namespace
 
-void buildScorecardScreen(Engine& e) {
+void buildScorecardScreen(Engine& e, ShellContext& shell) {
     GameObject& canvas = box(e, nullptr, "Scorecard Canvas", {Canvas::kWidth, Canvas::kHeight}, {});
     GameObject& background = box(e, &canvas, "Background", {Canvas::kWidth, Canvas::kHeight}, {});
     background.setTag("Background");
@@ -204,7 +204,7 @@ void buildScorecardScreen(Engine& e) {
     summary.gameObject().setActive(false);
     card.summaryText = &summary;
     card.notice = &addNotice(e, panel);
-    Label& result = addText(e, panel, "Round Result", {kPanelWidth - 80, 44}, {0, kResultY, 0}, 34,
+    Label& result = addText(e, panel, "Round Result", {kPanelWidth - 80, 40}, {0, kResultY, 0}, 34,
                             Color::white(), TextAlignment::Center);
     result.gameObject().setActive(false);
     card.resultText = &result;
@@ -219,7 +219,7 @@ void buildScorecardScreen(Engine& e) {
     card.nextCaption = next.gameObject().getComponentInChildren<Label>();
     PlayCheckLayout::build(e, RoundReviewLayout::build(e, canvas));
     KeyboardFocus::attach(e, {"Replay QuestionNo", "Next Round Button"});
-    box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>();
+    box(e, nullptr, "AdManager", {}, {}).addComponent<AdManager>(shell);
 }
 
 }  // namespace th

@@ -4,8 +4,9 @@
 namespace th {
 
 class Engine;
+struct ShellContext;
 
-// Registered by the app: engine.screens().registerScreen("Scorecard", buildScorecardScreen).
-void buildScorecardScreen(Engine& engine);
+// Registered by the app with the shell's context it hands the screen's adverts.
+void buildScorecardScreen(Engine& engine, ShellContext& shell);
 
 }  // namespace th

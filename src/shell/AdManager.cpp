@@ -12,6 +12,7 @@
 #include "rewards/AchievementInterface.h"
 #include "rewards/FortuneWheelManager.h"
 #include "shell/InternetChecker.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -24,9 +25,12 @@ constexpr const char* kSpinMessage = "You've Got 1 free Spin";
 
 }  // namespace
 
-void AdManager::resetClassState() {
-    instance = nullptr;
-    delays_ = {};
+RetryDelay& AdManager::delayOf(AdKind kind) const {
+    return shell_->adRetryDelays.at(static_cast<std::size_t>(kind));
+}
+
+const RetryDelay& AdManager::retryDelay(AdKind kind) const {
+    return delayOf(kind);
 }
 
 bool AdManager::advertsOn(SettingsStore& store) {
@@ -38,13 +42,13 @@ AdClient& AdManager::client() const {
 }
 
 void AdManager::awake() {
-    if (instance == nullptr) {
-        instance = this;
+    if (shell_->adverts.empty()) {
+        shell_->adverts.take(*this);
     }
     videoListener_ = interstitialListener_ = bannerListener_ = 0;
     listen(AdKind::RewardedVideo, videoListener_, [](AdManager& m, Type type) {
         if (type == Type::Loaded) {
-            loadSucceeded(AdKind::RewardedVideo);
+            m.loadSucceeded(AdKind::RewardedVideo);
         } else if (type == Type::FailedToLoad) {
             m.RewardVideoFailedToLoad();
         } else if (type == Type::Rewarded) {
@@ -76,9 +80,7 @@ void AdManager::onDestroy() {
     stopListening(bannerListener_);
     client().destroy(AdKind::Banner);
     client().destroy(AdKind::Interstitial);
-    if (instance == this) {
-        instance = nullptr;
-    }
+    shell_->adverts.leave(*this);
 }
 
 void AdManager::listen(AdKind kind, AdListenerId& id,
@@ -196,8 +198,8 @@ void AdManager::RewardedVideoSucesess() {
     Log::line("Rewarded ad has completed. The user should be rewarded now.");
     isSucessful = true;
     payReward();
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (UserProfileManager* profile = shell_->profile.get()) {
+        profile->UpdateProfile();
     }
     Log::line("RequestVideoAd");
 }
@@ -209,7 +211,7 @@ void AdManager::payReward() {
         UserProfileManager::MoveCoins(Constants::AD_REWARD, "reward");
         Log::line(kCoinsMessage);
     } else if (watchForSpin) {
-        FortuneWheelManager::AvailSpin();
+        FortuneWheelManager::AvailSpin(shell_->wheel);
         Log::line(kSpinMessage);
     }
     AchievementInterface::Increment(kVideoQuest);
@@ -240,7 +242,7 @@ void AdManager::retryLater(AdKind kind, std::string_view what, void (AdManager::
     if (isInvoking(what)) {
         return;
     }
-    const double wait = delays_[static_cast<std::size_t>(kind)].failed();
+    const double wait = delayOf(kind).failed();
     invoke(std::string(what), wait, [this, request] { (this->*request)(); });
 }
 

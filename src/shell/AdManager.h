@@ -14,10 +14,12 @@
 namespace th {
 
 class SettingsStore;
+struct ShellContext;
 
+// The first one made takes the shell's adverts place and keeps it while it lives.
 class AdManager final : public Cloneable<AdManager> {
   public:
-    inline static AdManager* instance = nullptr;
+    explicit AdManager(ShellContext& shell) : shell_(&shell) {}
 
     // The player's switch: off hides the banner and the interstitial; videos stay on request.
     static constexpr std::string_view ADVERTS = "Adverts";
@@ -58,11 +60,9 @@ class AdManager final : public Cloneable<AdManager> {
     // After the switch moved: the banner goes at once, or is asked for again.
     void applyAdvertsSetting();
 
-    // The wait before asking again after a failed load of each kind (2 s, doubling to 5 min).
-    [[nodiscard]] static const RetryDelay& retryDelay(AdKind kind) {
-        return delays_[static_cast<std::size_t>(kind)];
-    }
-    static void resetClassState();
+    // The wait before asking again after a failed load of each kind (2 s, doubling to 5 min),
+    // kept for the run in the shell's context.
+    [[nodiscard]] const RetryDelay& retryDelay(AdKind kind) const;
 
   protected:
     void awake() override;
@@ -75,14 +75,15 @@ class AdManager final : public Cloneable<AdManager> {
     void listen(AdKind kind, AdListenerId& id, std::function<void(AdManager&, AdEvent::Type)> on);
     void stopListening(AdListenerId& id);
     void retryLater(AdKind kind, std::string_view what, void (AdManager::*request)());
-    static void loadSucceeded(AdKind kind) { delays_[static_cast<std::size_t>(kind)].succeeded(); }
+    [[nodiscard]] RetryDelay& delayOf(AdKind kind) const;
+    void loadSucceeded(AdKind kind) const { delayOf(kind).succeeded(); }
     [[nodiscard]] bool online() const;
     void payReward();
 
     AdListenerId videoListener_ = 0;
     AdListenerId interstitialListener_ = 0;
     AdListenerId bannerListener_ = 0;
-    inline static std::array<RetryDelay, 3> delays_{};
+    ShellContext* shell_;
 };
 
 }  // namespace th

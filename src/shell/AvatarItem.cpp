@@ -6,9 +6,9 @@
 namespace th {
 
 void AvatarItem::onClick() {
-    if (UserDP::instance != nullptr) {
-        UserDP::instance->setDp(id);
-        UserDP::instance->UpdateUi();
+    if (avatars != nullptr) {
+        avatars->setDp(id);
+        avatars->UpdateUi();
     }
 }
 

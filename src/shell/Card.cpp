@@ -8,17 +8,17 @@
 
 namespace th {
 
-PictureRef Card::getCardSprite() const {
-    CardModel* model = CardModel::instance;
-    if (model == nullptr) {
+PictureRef Card::getCardSprite(CardModel* pictures) const {
+    if (pictures == nullptr) {
         throw std::logic_error("no card model on this screen");
     }
-    return isFaceUp ? model->getCardFace(cardValue.suit, cardValue.rank) : model->getCardBack();
+    return isFaceUp ? pictures->getCardFace(cardValue.suit, cardValue.rank)
+                    : pictures->getCardBack();
 }
 
-void Card::viewCard() {
+void Card::viewCard(CardModel* pictures) {
     if (auto* image = getComponent<Image>()) {
-        image->setPicture(getCardSprite());
+        image->setPicture(getCardSprite(pictures));
         image->setEnabled(true);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "shell/CardSpriteHolder.h"
 
@@ -43,16 +44,22 @@ PictureRef CardModel::getCardBack() {
 }
 
 void CardModel::bindPictures() {
-    if (bound_ || CardSpriteHolder::instance == nullptr) {
+    if (bound_ || pictures == nullptr) {
         return;
     }
-    cardFaces = CardSpriteHolder::instance->GetFaceSprite();
-    cardBack = CardSpriteHolder::instance->GetBackSprite();
+    cardFaces = pictures->GetFaceSprite();
+    cardBack = pictures->GetBackSprite();
     bound_ = true;
 }
 
+CardModel::CardModel(std::shared_ptr<ComponentSlot<CardModel>> slot) : slot_(std::move(slot)) {}
+
+void CardModel::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(pictures);
+}
+
 void CardModel::awake() {
-    instance = this;
+    slot_->fill(*this);
 }
 
 void CardModel::start() {
@@ -60,9 +67,7 @@ void CardModel::start() {
 }
 
 void CardModel::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    slot_->release(*this);
 }
 
 }  // namespace th

@@ -1,12 +1,16 @@
 // The screen's card pictures: the 30 faces by suit and rank, and the common back.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentSlot.h"
 #include "platform/Picture.h"
 
 namespace th {
+
+class CardSpriteHolder;
 
 // Face layout: 0-6 Clubs 8..A, 7-13 Diamonds 8..A, 14 seven of Hearts, 15-21 Hearts 8..A,
 // 22 seven of Spades, 23-29 Spades 8..A.
@@ -14,11 +18,13 @@ class CardModel final : public Cloneable<CardModel> {
   public:
     static constexpr int kFaceCount = 30;
 
-    // The latest card model created; cleared when it goes.
-    inline static CardModel* instance = nullptr;
+    // The latest card model created fills the screen's slot; it is emptied when that one goes.
+    explicit CardModel(std::shared_ptr<ComponentSlot<CardModel>> slot);
 
     std::vector<PictureRef> cardFaces;
     PictureRef cardBack;
+    // The screen's picture sets the faces and back are copied from.
+    CardSpriteHolder* pictures = nullptr;
 
     // Index of a card's face in cardFaces; high sevens (16, 15) are placed before the suit.
     [[nodiscard]] static int faceIndex(int suite, int rank);
@@ -30,7 +36,7 @@ class CardModel final : public Cloneable<CardModel> {
     // request if a card is shown before that.
     void bindPictures();
 
-    static void resetClassState() { instance = nullptr; }
+    void remapReferences(const ObjectMap& map) override;
 
   protected:
     void awake() override;
@@ -38,6 +44,7 @@ class CardModel final : public Cloneable<CardModel> {
     void onDestroy() override;
 
   private:
+    std::shared_ptr<ComponentSlot<CardModel>> slot_;
     bool bound_ = false;
 };
 

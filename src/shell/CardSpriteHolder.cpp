@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "profile/UserPrefs.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -47,24 +48,31 @@ PictureRef CardSpriteHolder::getTableSprite() const {
     return tableSprite.empty() ? nullptr : tableSprite.front();
 }
 
-void CardSpriteHolder::resetClassState() {
-    instance = nullptr;
-    cardFace = 0;
-    cardBack = 0;
-    background = 0;
+void CardSpriteHolder::choose(Enums::ThemeItem ti, int id) {
+    switch (ti) {
+        case Enums::ThemeItem::CardFace:
+            cardFace = id;
+            break;
+        case Enums::ThemeItem::CardBack:
+            cardBack = id;
+            break;
+        case Enums::ThemeItem::Background:
+            background = id;
+            break;
+        case Enums::ThemeItem::Table:
+            break;
+    }
 }
 
 void CardSpriteHolder::awake() {
-    instance = this;
+    shell_->pictures.take(*this);
     cardFace = UserPrefs::CardFace();
     cardBack = UserPrefs::CardBack();
     background = UserPrefs::Background();
 }
 
 void CardSpriteHolder::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    shell_->pictures.leave(*this);
 }
 
 }  // namespace th

@@ -3,15 +3,19 @@
 
 #include <vector>
 
+#include "cards/Enums.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
 #include "platform/PictureList.h"
 
 namespace th {
 
+struct ShellContext;
+
+// Takes the shell's card pictures place while it lives.
 class CardSpriteHolder final : public Cloneable<CardSpriteHolder> {
   public:
-    inline static CardSpriteHolder* instance = nullptr;
+    explicit CardSpriteHolder(ShellContext& shell) : shell_(&shell) {}
 
     // Filled by the screen's layout. CardFaceSprite_1 and CardBackSprite stand in for a choice
     // without pictures; faceSets holds the chosen set by id, backSprites every back by id.
@@ -23,9 +27,12 @@ class CardSpriteHolder final : public Cloneable<CardSpriteHolder> {
 
     // The selected theme ids, loaded from UserPrefs when a holder is created and kept up to
     // date by the shop.
-    inline static int cardFace = 0;
-    inline static int cardBack = 0;
-    inline static int background = 0;
+    int cardFace = 0;
+    int cardBack = 0;
+    int background = 0;
+
+    // The player picked article id of category ti in the shop.
+    void choose(Enums::ThemeItem ti, int id);
 
     // The face set and back of the selected ids; an id the screen has no pictures for gives
     // article 0 (and a log line), so a stale selection never leaves the cards blank.
@@ -34,11 +41,12 @@ class CardSpriteHolder final : public Cloneable<CardSpriteHolder> {
     // The cloth of the table id stored in UserPrefs; cloth 0 for an id beyond the list.
     [[nodiscard]] PictureRef getTableSprite() const;
 
-    static void resetClassState();
-
   protected:
     void awake() override;
     void onDestroy() override;
+
+  private:
+    ShellContext* shell_;
 };
 
 }  // namespace th

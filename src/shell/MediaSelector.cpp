@@ -17,6 +17,7 @@
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
 #include "shell/PictureFileCheck.h"
+#include "shell/ShellContext.h"
 #include "shell/UserDP.h"
 
 namespace th {
@@ -35,7 +36,7 @@ Picture fitted(const Picture& picture) {
 }  // namespace
 
 void MediaSelector::awake() {
-    instance = this;
+    shell_->media.take(*this);
     services().imagePicker().onFileDropped.add(this, &MediaSelector::MediaPickCallback);
 }
 
@@ -43,9 +44,7 @@ void MediaSelector::onDestroy() {
     if (pick_ != 0) {
         services().images().cancelDecode(pick_);
     }
-    if (instance == this) {
-        instance = nullptr;
-    }
+    shell_->media.leave(*this);
 }
 
 void MediaSelector::OnClickLoadImage() {
@@ -99,9 +98,9 @@ void MediaSelector::picked(DecodeResult result) {
     }
     UserProfileManager::store().setString(CUSTOM_AVATAR, copy);
     SetUserProfilePic(nullptr);
-    if (UserDP::instance != nullptr) {
-        UserDP::instance->setDp(UserProfileManager::kGalleryPicture);
-        UserDP::instance->UpdateUi();
+    if (UserDP* avatars = shell_->avatars.get()) {
+        avatars->setDp(UserProfileManager::kGalleryPicture);
+        avatars->UpdateUi();
     } else {
         UserProfileManager::store().setInt(UserProfileManager::DP,
                                            UserProfileManager::kGalleryPicture);
@@ -159,15 +158,24 @@ void MediaSelector::SetUserProfilePic(Image* target) {
         return;
     }
     const PictureRef picture = LoadPicture(path);
-    if (target == nullptr && UserProfileManager::instance != nullptr) {
-        if (Image* profile = UserProfileManager::instance->myProfile) {
-            profile->setPicture(picture);
+    if (const UserProfileManager* profile = shell_->profile.get();
+        target == nullptr && profile != nullptr) {
+        if (Image* panel = profile->myProfile) {
+            panel->setPicture(picture);
         }
-        target = UserProfileManager::instance->MainCanvas_myProfile;
+        target = profile->MainCanvas_myProfile;
     }
     if (target != nullptr) {
         target->setPicture(picture);
     }
+}
+
+std::function<void()> MediaSelector::ownPictureShower(const ShellContext& shell) {
+    return [&shell] {
+        if (MediaSelector* media = shell.media.get()) {
+            media->SetUserProfilePic(nullptr);
+        }
+    };
 }
 
 PictureRef MediaSelector::ownPicture() {
@@ -180,7 +188,8 @@ PictureRef MediaSelector::LoadPicture(const std::string& path) {
     std::optional<Picture> picture = LoadPNG(path, error);
     if (!picture) {
         loadFailed(error);
-        return UserDP::instance != nullptr ? UserDP::instance->getSprite(0) : nullptr;
+        const UserDP* avatars = shell_->avatars.get();
+        return avatars != nullptr ? avatars->getSprite(0) : nullptr;
     }
     picture->name = "own picture";
     // Shown in round frames: filled at its own aspect and clipped to the circle.

@@ -15,10 +15,12 @@
 namespace th {
 
 class Image;
+struct ShellContext;
 
+// Takes the shell's picture picker place while it lives.
 class MediaSelector final : public Cloneable<MediaSelector> {
   public:
-    inline static MediaSelector* instance = nullptr;
+    explicit MediaSelector(ShellContext& shell) : shell_(&shell) {}
 
     static constexpr std::string_view CUSTOM_AVATAR = "userCustomAvatar";
     static constexpr std::string_view kTitle = "Select Photo From Gallery";
@@ -57,13 +59,16 @@ class MediaSelector final : public Cloneable<MediaSelector> {
     // The stored picture, or nothing when no path is stored.
     [[nodiscard]] PictureRef ownPicture();
 
-    static void resetClassState() { instance = nullptr; }
+    // What the profile calls to show the player's own picture: the live picker's
+    // SetUserProfilePic, on the profile panel and the badge.
+    [[nodiscard]] static std::function<void()> ownPictureShower(const ShellContext& shell);
 
   protected:
     void awake() override;
     void onDestroy() override;
 
   private:
+    ShellContext* shell_;
     // A file that may be read: there, a regular file, not too large.
     [[nodiscard]] static bool pickable(const std::string& path, std::string& error);
     void picked(DecodeResult result);

@@ -49,8 +49,7 @@ void MenuBehavior::update() {
 }
 
 bool MenuBehavior::backClosesSomething() {
-    if (UserProfileManager* profile = UserProfileManager::instance;
-        profile != nullptr && profile->editingName()) {
+    if (profile != nullptr && profile->editingName()) {
         profile->CancelNameEdit();
         return true;
     }
@@ -92,8 +91,8 @@ void MenuBehavior::onClick(int choice) {
         case kPrivatePlay:
             if (UserProfileManager::Coins() <= kMinimumCoins) {
                 refuse();
-            } else if (CustomeTableManager::instance != nullptr) {
-                CustomeTableManager::instance->OnClickPlay();
+            } else if (privateTable != nullptr) {
+                privateTable->OnClickPlay();
             } else {
                 Log::line("No private table on this screen");
             }
@@ -169,6 +168,8 @@ bool MenuBehavior::storedListPresent() const {
 }
 
 void MenuBehavior::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
+    map.remapInPlace(privateTable);
     map.remapInPlace(notice);
     map.remapInPlace(exitQuestion);
     for (Panel& panel : panels) {

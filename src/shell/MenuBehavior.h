@@ -9,8 +9,10 @@
 namespace th {
 
 class Button;
+class CustomeTableManager;
 class Engine;
 class GameObject;
+class UserProfileManager;
 
 class MenuBehavior final : public Cloneable<MenuBehavior> {
   public:
@@ -33,6 +35,10 @@ class MenuBehavior final : public Cloneable<MenuBehavior> {
         Button* close = nullptr;
     };
     std::vector<Panel> panels;
+    // The profile whose name editing the back key ends, and the private table Private Play
+    // opens.
+    UserProfileManager* profile = nullptr;
+    CustomeTableManager* privateTable = nullptr;
 
     void onClick(int choice);
     void DoExit();

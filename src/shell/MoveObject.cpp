@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -119,18 +120,18 @@ void MoveObject::remapReferences(const ObjectMap& map) {
     }
 }
 
+MoveObject::MoveObject(std::shared_ptr<ComponentSlot<MoveObject>> slot) : slot_(std::move(slot)) {}
+
 void MoveObject::awake() {
-    if (instance != nullptr) {
+    if (*slot_) {
         Log::warning("Only one instance of the MoveObject script in a scene is allowed");
         return;
     }
-    instance = this;
+    slot_->fill(*this);
 }
 
 void MoveObject::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    slot_->release(*this);
 }
 
 }  // namespace th

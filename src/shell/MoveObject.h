@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/Component.h"
+#include "platform/ComponentSlot.h"
 #include "platform/Sequence.h"
 #include "platform/Vec3.h"
 #include "shell/MoveType.h"
@@ -12,13 +14,14 @@ namespace th {
 
 class GameObject;
 
-// Every operation returns a timed sequence: `co_await MoveObject::instance->TranslateTo(...)`
-// from another sequence runs it on the awaiting component, or start it with startSequence.
+// Every operation returns a timed sequence: `co_await mover.TranslateTo(...)` from another
+// sequence runs it on the awaiting component, or start it with startSequence.
 // Positions are canvas (world) positions. The moved object must outlive the move.
 class MoveObject final : public Cloneable<MoveObject> {
   public:
-    // The first live MoveObject of the screen; a second one is left unused.
-    inline static MoveObject* instance = nullptr;
+    // The screen's slot for its mover: the first live MoveObject fills it, a second one is left
+    // unused.
+    explicit MoveObject(std::shared_ptr<ComponentSlot<MoveObject>> slot);
 
     GameObject* coinsTransform = nullptr;  // the pot
     GameObject* chipTemplate = nullptr;    // a chip stack with a Label in a child
@@ -42,8 +45,6 @@ class MoveObject final : public Cloneable<MoveObject> {
 
     void remapReferences(const ObjectMap& map) override;
 
-    static void resetClassState() { instance = nullptr; }
-
   protected:
     void awake() override;
     void onDestroy() override;
@@ -54,6 +55,8 @@ class MoveObject final : public Cloneable<MoveObject> {
     enum class From { Given, Current, CurrentByOffset };
     Sequence glide(GameObject& object, Vec3 start, Vec3 end, float value, MoveType moveType,
                    From from);
+
+    std::shared_ptr<ComponentSlot<MoveObject>> slot_;
 };
 
 }  // namespace th

@@ -92,8 +92,8 @@ void PictureFolderChooser::Choose(int place) {
         return;
     }
     Cancel();
-    if (MediaSelector::instance != nullptr) {
-        MediaSelector::instance->MediaPickCallback((folder_ / chosen.name).string());
+    if (media != nullptr) {
+        media->MediaPickCallback((folder_ / chosen.name).string());
     }
 }
 
@@ -130,6 +130,7 @@ void PictureFolderChooser::remapReferences(const ObjectMap& map) {
     }
     map.remapInPlace(folderText);
     map.remapInPlace(pageText);
+    map.remapInPlace(media);
 }
 
 }  // namespace th

@@ -12,6 +12,7 @@ namespace th {
 
 class GameObject;
 class Label;
+class MediaSelector;
 
 class PictureFolderChooser final : public Cloneable<PictureFolderChooser> {
   public:
@@ -27,6 +28,8 @@ class PictureFolderChooser final : public Cloneable<PictureFolderChooser> {
     std::vector<Label*> entryLabels;
     Label* folderText = nullptr;
     Label* pageText = nullptr;
+    // The picker a chosen file goes to.
+    MediaSelector* media = nullptr;
 
     // Shows the panel on a folder's first page.
     void Open(const std::filesystem::path& folder);

@@ -1,16 +1,11 @@
 // Raising the resume offer over the menu and carrying out the player's answer.
 #include "shell/ResumeOffer.h"
 
-#include <numeric>
-#include <utility>
-
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "profile/UserProfileManager.h"
-#include "shell/SceneController.h"
 #include "shell/Toast.h"
-#include "table/RoundSave.h"
 
 namespace th {
 
@@ -18,43 +13,27 @@ void ResumeOffer::start() {
     if (panel != nullptr) {
         panel->setActive(false);
     }
-    if (!UserProfileManager::hasStore()) {
+    if (!round) {
         return;
     }
-    RoundSave::Found found = RoundSave::load(UserProfileManager::store());
+    const RoundInProgress::Found found = round->find();
     if (found.refunded > 0) {
         Toast::ShowToast(engine(), refundText(found.refunded), Toast::POSITION::BOTTOM,
                          Toast::LENGTH::LONG);
-        if (UserProfileManager::instance != nullptr) {
-            UserProfileManager::instance->UpdateProfile();
+        if (profile != nullptr) {
+            profile->UpdateProfile();
         }
     }
-    record_ = std::move(found.round);
-    if (!record_) {
+    found_ = found.detail.has_value();
+    if (!found_) {
         return;
     }
     if (detail != nullptr) {
-        detail->setText(describe(*record_));
+        detail->setText(*found.detail);
     }
     if (panel != nullptr) {
         panel->setActive(true);
     }
-}
-
-std::string ResumeOffer::describe(const SavedRound& record) {
-    using Phase = SavedRound::Phase;
-    const std::size_t finished = record.scores[0].size();
-    std::string where;
-    if (record.phase == Phase::Play) {
-        const int done = std::accumulate(record.piles.begin(), record.piles.end(), 0);
-        where = "trick " + std::to_string(done + 1) + " of 10";
-    } else if (record.phase == Phase::Exchange) {
-        where = "the exchange";
-    } else {
-        where = "the deal";
-    }
-    return "Round " + std::to_string(finished + 1) + " of " + std::to_string(record.rounds) + ", " +
-           where + ", stake " + std::to_string(record.bet);
 }
 
 std::string ResumeOffer::refundText(int coins) {
@@ -63,22 +42,22 @@ std::string ResumeOffer::refundText(int coins) {
 }
 
 void ResumeOffer::Resume() {
-    if (!record_) {
+    if (!found_) {
         return;
     }
     // The game around the round is in place before the table opens, so every part of it
     // wakes onto the resumed game rather than a new one.
-    RoundSave::applyGame(*record_);
-    RoundSave::pending = std::exchange(record_, std::nullopt);
-    SceneController::Navigate(engine(), SceneController::GAME);
+    round->resume();
+    found_ = false;
+    engine().screens().navigate(kTableScreen);
 }
 
 void ResumeOffer::Decline() {
-    if (UserProfileManager::hasStore()) {
-        RoundSave::leave(UserProfileManager::store());
+    if (round) {
+        round->leave();
     }
     Log::line("The round in progress is left; its stake stays on the table");
-    record_.reset();
+    found_ = false;
     if (panel != nullptr) {
         panel->setActive(false);
     }
@@ -89,6 +68,7 @@ bool ResumeOffer::shown() const {
 }
 
 void ResumeOffer::remapReferences(const ObjectMap& map) {
+    map.remapInPlace(profile);
     map.remapInPlace(panel);
     map.remapInPlace(detail);
 }

@@ -1,14 +1,15 @@
 // The menu's offer to take up a round the game was killed or closed in the middle of.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "platform/Component.h"
-#include "table/SavedRound.h"
+#include "shell/RoundInProgress.h"
 
 namespace th {
 
+class UserProfileManager;
 class GameObject;
 class Label;
 
@@ -18,17 +19,21 @@ class Label;
 class ResumeOffer final : public Cloneable<ResumeOffer> {
   public:
     static constexpr const char* kTitle = "Resume the round in progress";
+    static constexpr const char* kTableScreen = "Game";
 
     GameObject* panel = nullptr;  // set by the layout, hidden until a round is found
     Label* detail = nullptr;      // which round, trick and stake
+    // The saved round, handed in by the screen; without one nothing is offered.
+    std::shared_ptr<RoundInProgress> round;
 
     void Resume();
     void Decline();
     [[nodiscard]] bool shown() const;
-    // "Round 2 of 3, trick 4 of 10, stake 500", or the exchange or deal in place of the trick.
-    [[nodiscard]] static std::string describe(const SavedRound& record);
     // Told when a round that cannot be played on gives its stake back.
     [[nodiscard]] static std::string refundText(int coins);
+
+    // The profile that shows a stake given back.
+    UserProfileManager* profile = nullptr;
 
     void remapReferences(const ObjectMap& map) override;
 
@@ -36,7 +41,7 @@ class ResumeOffer final : public Cloneable<ResumeOffer> {
     void start() override;
 
   private:
-    std::optional<SavedRound> record_;
+    bool found_ = false;
 };
 
 }  // namespace th

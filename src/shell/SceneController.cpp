@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "profile/UserPrefs.h"
 #include "shell/CardSpriteHolder.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -29,12 +30,12 @@ void setPicture(GameObject& object, PictureRef picture) {
 
 void SceneController::awake() {
     Log::setEnabled(false);
-    if (_instance != nullptr && _instance != this) {
+    if (!shell_->scenes.empty() && !live()) {
         engine().destroy(gameObject());
         return;
     }
-    _instance = this;
-    instance = this;
+    shell_->scenes.take(*this);
+    engine().screens().setLoader(this, [this](const std::string& name) { LoadLevel(name); });
     engine().dontDestroyOnLoad(gameObject());
     if (loadingScreen != nullptr) {
         loadingScreen->setActive(false);
@@ -45,7 +46,7 @@ void SceneController::awake() {
 
 void SceneController::onEnable() {
     // The copy that removes itself must not answer loads for the live one.
-    if (instance != this || subscribed_) {
+    if (!live() || subscribed_) {
         return;
     }
     subscribed_ = true;
@@ -53,10 +54,14 @@ void SceneController::onEnable() {
 }
 
 void SceneController::onDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-        instance = nullptr;
+    if (live()) {
+        shell_->scenes.leave(*this);
+        engine().screens().clearLoader(this);
     }
+}
+
+bool SceneController::live() const {
+    return shell_->scenes.get() == this;
 }
 
 void SceneController::LoadLevel(const std::string& name) {
@@ -103,11 +108,12 @@ void SceneController::ChangeTable() {
         return;
     }
     try {
-        if (CardSpriteHolder::instance == nullptr) {
+        const CardSpriteHolder* pictures = shell_->pictures.get();
+        if (pictures == nullptr) {
             throw std::logic_error("no card pictures on this screen");
         }
         for (GameObject* object : engine().findAllWithTag(TableTag)) {
-            setPicture(*object, CardSpriteHolder::instance->getTableSprite());
+            setPicture(*object, pictures->getTableSprite());
         }
     } catch (const std::exception& e) {
         Log::line(std::string("Exception :") + e.what());
@@ -115,16 +121,7 @@ void SceneController::ChangeTable() {
 }
 
 void SceneController::Navigate(Engine& engine, const std::string& name) {
-    if (instance != nullptr) {
-        instance->LoadLevel(name);
-    } else {
-        engine.loadScreen(name);
-    }
-}
-
-void SceneController::resetClassState() {
-    _instance = nullptr;
-    instance = nullptr;
+    engine.screens().navigate(name);
 }
 
 }  // namespace th

@@ -13,12 +13,13 @@ namespace th {
 
 class Engine;
 class GameObject;
+struct ShellContext;
 
-// One controller lives for the whole run; copies carried by later screens remove themselves.
+// One controller lives for the whole run, in the shell's scene loader place; copies carried by
+// later screens remove themselves. While it lives, it answers every screen change asked for.
 class SceneController final : public Cloneable<SceneController> {
   public:
-    inline static SceneController* _instance = nullptr;
-    inline static SceneController* instance = nullptr;
+    explicit SceneController(ShellContext& shell) : shell_(&shell) {}
 
     static constexpr const char* BackTag = "Background";
     static constexpr const char* TableTag = "Table";
@@ -42,14 +43,15 @@ class SceneController final : public Cloneable<SceneController> {
 
     void remapReferences(const ObjectMap& map) override { map.remapInPlace(loadingScreen); }
 
-    static void resetClassState();
-
   protected:
     void awake() override;
     void onEnable() override;
     void onDestroy() override;
 
   private:
+    [[nodiscard]] bool live() const;
+
+    ShellContext* shell_;
     bool subscribed_ = false;
 };
 

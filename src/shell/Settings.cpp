@@ -16,6 +16,7 @@
 #include "shell/ForcedCards.h"
 #include "shell/GameSpeed.h"
 #include "shell/OpponentLevel.h"
+#include "shell/ShellContext.h"
 #include "shell/SoundManager.h"
 #include "shell/Tips.h"
 
@@ -106,8 +107,8 @@ void Settings::setupAdverts() {
 void Settings::toggleAdverts() {
     const bool on = advertsToggle != nullptr && advertsToggle->isOn();
     services().settings().setInt(AdManager::ADVERTS, on ? 1 : 0);
-    if (AdManager::instance != nullptr) {
-        AdManager::instance->applyAdvertsSetting();
+    if (AdManager* adverts = shell_->adverts.get()) {
+        adverts->applyAdvertsSetting();
     }
 }
 

@@ -14,9 +14,13 @@ class Label;
 class SettingsStore;
 class Slider;
 class Toggle;
+struct ShellContext;
 
 class Settings final : public Cloneable<Settings> {
   public:
+    // The adverts switch tells the shell's live adverts at once.
+    explicit Settings(ShellContext& shell) : shell_(&shell) {}
+
     static constexpr std::string_view SlideIn = "slideIn";
     static constexpr std::string_view SEVENS = "SevensAreHigh";
     static constexpr std::string_view AUDIO = "Audio";
@@ -72,6 +76,8 @@ class Settings final : public Cloneable<Settings> {
   private:
     // Any stored value but 0 means on, and is written back as 1.
     [[nodiscard]] int normalised(std::string_view key) const;
+
+    ShellContext* shell_;
 };
 
 }  // namespace th

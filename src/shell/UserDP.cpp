@@ -11,6 +11,7 @@
 #include "profile/UserProfileManager.h"
 #include "shell/AvatarItem.h"
 #include "shell/MediaSelector.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 
@@ -27,13 +28,13 @@ PictureRef UserDP::getSprite(int i) const {
 void UserDP::setDp(int i) {
     Log::line("Setting DP:" + std::to_string(i));
     UserProfileManager::store().setInt(UserProfileManager::DP, i);
-    if (UserProfileManager::instance != nullptr) {
-        UserProfileManager::instance->UpdateProfile();
+    if (UserProfileManager* profile = shell_->profile.get()) {
+        profile->UpdateProfile();
     }
 }
 
 void UserDP::awake() {
-    instance = this;
+    shell_->avatars.take(*this);
     if (engine().screens().currentName() == "Menu") {
         SetupAvatars();
     }
@@ -57,6 +58,7 @@ void UserDP::SetupAvatars() {
         }
         if (auto* item = tile.getComponent<AvatarItem>()) {
             item->id = i;
+            item->avatars = this;
         }
         // One row, centred in the list.
         const float step = tile.size().x + 40.0F;
@@ -85,13 +87,14 @@ void UserDP::UpdateUi() {
     }
 }
 
-PictureRef UserDP::playerPicture(int dp) {
-    if (dp > 3 && MediaSelector::instance != nullptr) {
-        if (PictureRef own = MediaSelector::instance->ownPicture()) {
+PictureRef UserDP::playerPicture(const ShellContext& shell, int dp) {
+    if (MediaSelector* media = shell.media.get(); dp > 3 && media != nullptr) {
+        if (PictureRef own = media->ownPicture()) {
             return own;
         }
     }
-    return instance != nullptr ? instance->getSprite(dp > 3 ? 0 : dp) : nullptr;
+    const UserDP* avatars = shell.avatars.get();
+    return avatars != nullptr ? avatars->getSprite(dp > 3 ? 0 : dp) : nullptr;
 }
 
 void UserDP::remapReferences(const ObjectMap& map) {
@@ -101,9 +104,7 @@ void UserDP::remapReferences(const ObjectMap& map) {
 }
 
 void UserDP::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    shell_->avatars.leave(*this);
 }
 
 }  // namespace th

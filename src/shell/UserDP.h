@@ -11,10 +11,12 @@
 namespace th {
 
 class GameObject;
+struct ShellContext;
 
+// Takes the shell's avatars place while it lives.
 class UserDP final : public Cloneable<UserDP> {
   public:
-    inline static UserDP* instance = nullptr;
+    explicit UserDP(ShellContext& shell) : shell_(&shell) {}
 
     // Entries 0 to 3 are the player's avatars; entries from 4 on are drawn for the opponents.
     PictureList avatars;
@@ -35,14 +37,16 @@ class UserDP final : public Cloneable<UserDP> {
 
     // The picture for a stored "DP" on the player's seat: the player's own picture above 3,
     // else the avatar (avatar 0 with no UserDP on the screen).
-    [[nodiscard]] static PictureRef playerPicture(int dp);
+    [[nodiscard]] static PictureRef playerPicture(const ShellContext& shell, int dp);
 
     void remapReferences(const ObjectMap& map) override;
-    static void resetClassState() { instance = nullptr; }
 
   protected:
     void awake() override;
     void onDestroy() override;
+
+  private:
+    ShellContext* shell_;
 };
 
 }  // namespace th

@@ -9,8 +9,6 @@
 #include "shell/HouseAdViews.h"
 #include "shell/SceneController.h"
 #include "shell/TableRules.h"
-#include "table/DealReplay.h"
-#include "table/RoundSave.h"
 
 namespace th {
 
@@ -22,7 +20,10 @@ void WindowManager::update() {
         DoQuit();
         return;
     }
-    if (HouseAdViews::fullScreenShown(engine())) {
+    // The advert is looked for only when the back key could act: the search walks the scene.
+    const bool backActs =
+        backAnswersNo_ || input.backPressedThisFrame() || input.backReleasedThisFrame();
+    if (backActs && HouseAdViews::fullScreenShown(engine())) {
         // The back key closes the advert over the table; it asks nothing here.
         backAnswersNo_ = false;
         return;
@@ -48,7 +49,7 @@ bool WindowManager::questionShown() const {
 void WindowManager::DoQuit() {
     engine().time().setTimeScale(0.0);
     if (stakeText != nullptr) {
-        stakeText->setText(DealReplay::playing() ? kReplayLeft : kStakeLost);
+        stakeText->setText(replaying && replaying() ? kReplayLeft : kStakeLost);
     }
     showQuestion(true);
 }
@@ -64,7 +65,9 @@ void WindowManager::DoConfirmQuitNo() {
 
 void WindowManager::DoConfirmQuitYes() {
     engine().time().setTimeScale(1.0);
-    RoundSave::leave(services().settings());
+    if (leaveRound) {
+        leaveRound();
+    }
     SceneController::Navigate(engine(), SceneController::MAINMENU);
 }
 

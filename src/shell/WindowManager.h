@@ -2,6 +2,8 @@
 // asks whether to leave; the back key pressed again answers No (the table's keys answer too).
 #pragma once
 
+#include <functional>
+
 #include "platform/Component.h"
 
 namespace th {
@@ -15,6 +17,9 @@ class WindowManager final : public Cloneable<WindowManager> {
     OpacityGroup* QuitCanvas = nullptr;  // the question with its Yes and No buttons
     TableRules* rules = nullptr;         // the back key closes them before it asks anything
     Label* stakeText = nullptr;          // what leaving costs: a replay has no stake to lose
+    // Set by the table's screen: whether the deal is a replay, and giving the round in play up.
+    std::function<bool()> replaying;
+    std::function<void()> leaveRound;
 
     static constexpr const char* kStakeLost = "The stake of this round is lost and the game ends.";
     static constexpr const char* kReplayLeft =

@@ -2,18 +2,19 @@
 #include "table/Dealer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "players/Bot.h"
-#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
 #include "table/DealReplay.h"
 #include "table/GameData.h"
+#include "table/TableContext.h"
+#include "table/TableSeats.h"
 
 namespace th {
 namespace {
@@ -29,8 +30,14 @@ constexpr Vec3 kPileOffset{0.0F, -85.0F, 0.0F};
 
 }  // namespace
 
+Dealer::Dealer(std::shared_ptr<TableContext> table) : table_(std::move(table)) {}
+
+void Dealer::awake() {
+    table_->dealer.fill(*this);
+}
+
 void Dealer::start() {
-    const bool sevensHigh = GameData::instance != nullptr && GameData::instance->sevensAreHigh;
+    const bool sevensHigh = table_->table && table_->table->sevensAreHigh;
     dealNumber = DealReplay::dealNumberFor(services().random());
     dealRandom_ = std::make_shared<SeededRandom>(dealNumber);
     deck.emplace(sevensHigh, *dealRandom_);
@@ -41,18 +48,8 @@ void Dealer::start() {
     startMessage("Welcome " + UserProfileManager::UserName(), kGreetingSeconds);
 }
 
-Dealer* Dealer::withDeck() {
-    if (instance == nullptr || !instance->deck) {
-        Log::line("Exception : no dealer with a deck at the table");
-        return nullptr;
-    }
-    return instance;
-}
-
 void Dealer::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    table_->dealer.release(*this);
 }
 
 void Dealer::remapReferences(const ObjectMap& map) {
@@ -71,15 +68,11 @@ Sequence Dealer::distributeToAll(int n) {
 }
 
 Sequence Dealer::dealToPlayer(int playerID, int count) {
-    GameData& table = *GameData::instance;
+    GameData& table = *table_->table;
     for (int i = 1; i <= count; ++i) {
         const CardValue card = deck->dealCardValue();
-        if (playerID == 3) {
-            if (User* seat = table.user()) {
-                seat->add(card);
-            }
-        } else if (Bot* bot = table.botAt(playerID)) {
-            bot->add(card);
+        if (table_->seats != nullptr) {
+            table_->seats->give(playerID, card);
         }
         table.playSound(0);
         co_await showAnimation(playerID);
@@ -88,22 +81,22 @@ Sequence Dealer::dealToPlayer(int playerID, int count) {
 
 Sequence Dealer::showAnimation(int playerID) {
     GameObject& card = createCardFromDealer();
-    const Vec3 spot = GameData::instance->spotOf(playerID);
+    const Vec3 spot = table_->table->spotOf(playerID);
     if (playerID == 1) {
         card.setRotationZ(kDealTurnDegrees);
     } else if (playerID == 2) {
         card.setRotationZ(-kDealTurnDegrees);
     }
-    co_await GameData::slideCard(card, card.worldPosition(), spot, kDealSeconds);
+    co_await table_->slideCard(card, card.worldPosition(), spot, kDealSeconds);
     engine().destroy(card);
 }
 
 GameObject& Dealer::createCardFromDealer() {
     GameObject& card =
-        engine().instantiate(*GameData::instance->cardTemplate, engine().findWithTag("Dealer"));
+        engine().instantiate(*table_->table->cardTemplate, engine().findWithTag("Dealer"));
     card.setActive(true);
     card.setLocalPosition(kPileOffset);
-    GameData::showBack(card);
+    table_->showBack(card);
     return card;
 }
 
@@ -125,10 +118,8 @@ void Dealer::tipDealer() {
     if (UserProfileManager::MoveCoins(-tip, "tip") < before) {
         AchievementInterface::Increment(110);  // the daily quest of tips
     }
-    if (GameData::instance != nullptr) {
-        if (User* seat = GameData::instance->user()) {
-            seat->updateUser();
-        }
+    if (table_->seats != nullptr) {
+        table_->seats->refreshPlayer();
     }
 }
 

@@ -17,12 +17,12 @@ namespace th {
 class Animator;
 class GameObject;
 class Label;
+struct TableContext;
 
 class Dealer final : public Cloneable<Dealer> {
   public:
-    inline static Dealer* instance = nullptr;
-    // The table's dealer once its deck is built; null (and logged) when there is none to deal.
-    [[nodiscard]] static Dealer* withDeck();
+    // Fills the table's dealer slot when it wakes.
+    explicit Dealer(std::shared_ptr<TableContext> table);
 
     std::optional<Deck> deck;          // built when the table opens
     std::uint64_t dealNumber = 0;      // the seed the deck was shuffled with
@@ -52,13 +52,14 @@ class Dealer final : public Cloneable<Dealer> {
     void remapReferences(const ObjectMap& map) override;
 
   protected:
-    void awake() override { instance = this; }
+    void awake() override;
     void start() override;
     void onDestroy() override;
 
   private:
     void showRandomLine(const std::vector<std::string>& lines);
 
+    std::shared_ptr<TableContext> table_;
     Animator* bubble_ = nullptr;
     // The deck's own dice, seeded with the deal number; shared by copies, as the deck is.
     std::shared_ptr<SeededRandom> dealRandom_;

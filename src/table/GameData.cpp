@@ -10,9 +10,6 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
-#include "players/Bot.h"
-#include "players/ExpertTable.h"
-#include "players/User.h"
 #include "shell/Card.h"
 #include "shell/GameSpeed.h"
 #include "shell/SoundManager.h"
@@ -22,7 +19,9 @@
 #include "table/RoundSave.h"
 #include "table/SavedRound.h"
 #include "table/SetupGame.h"
+#include "table/TableContext.h"
 #include "table/TableLabels.h"
+#include "table/TableSeats.h"
 
 namespace th {
 namespace {
@@ -37,29 +36,22 @@ void hidePicture(GameObject* object) {
 
 }  // namespace
 
-void GameData::resetClassState() {
-    TableState::resetClassState();
-    RoundHistory::resetClassState();
-    DealReplay::resetClassState();
-    RoundSave::resetClassState();
-    instance = nullptr;
-    Dealer::instance = nullptr;
-    SetupGame::instance = nullptr;
+GameData::GameData(std::shared_ptr<TableContext> table) : table_(std::move(table)) {}
+
+TableSeats* GameData::seats() const {
+    return table_->seats;
 }
 
 void GameData::awake() {
-    instance = this;
+    table_->table.fill(*this);
     for (auto& ranks : remainingCards) {
         ranks.clear();
     }
     for (auto& suits : noCards) {
         suits.clear();
     }
-    for (int seat = 1; seat <= 2; ++seat) {
-        if (Bot* bot = botAt(seat)) {
-            bot->playerID = seat;
-            bot->gameManager = this;
-        }
+    if (TableSeats* players = seats()) {
+        players->takeSeats(*this);
     }
     sevensAreHigh = services().settings().getInt("SevensAreHigh") != 0;
     if (DealReplay::openTable()) {
@@ -92,9 +84,7 @@ void GameData::onDestroy() {
     closeTable();
     // The pace is the table's; the screens after it run at the game's own.
     engine().time().setTimeScale(1.0);
-    if (instance == this) {
-        instance = nullptr;
-    }
+    table_->table.release(*this);
 }
 
 void GameData::remapReferences(const ObjectMap& map) {
@@ -109,16 +99,6 @@ void GameData::remapReferences(const ObjectMap& map) {
     map.remapInPlace(messageText);
     map.remapInPlace(chipsText);
     map.remapInPlace(roundText);
-}
-
-Bot* GameData::botAt(int seat) const {
-    GameObject* seatObject = playerManagers[static_cast<std::size_t>(seat - 1)];
-    return seatObject == nullptr ? nullptr : seatObject->getComponent<Bot>();
-}
-
-User* GameData::user() const {
-    GameObject* seatObject = playerManagers[2];
-    return seatObject == nullptr ? nullptr : seatObject->getComponent<User>();
 }
 
 void GameData::setTricks() {
@@ -146,30 +126,27 @@ void GameData::writeRoundLabel() const {
 }
 
 void GameData::turnHandler() {
+    TableSeats* players = seats();
     if (playerToMove == 1 || playerToMove == 2) {
-        Bot* bot = botAt(playerToMove);
-        if (bot == nullptr) {
+        if (players == nullptr || !players->seated(playerToMove)) {
             Log::line("Exception : no opponent at seat " + std::to_string(playerToMove));
             return;
         }
         setTurnIndicator(playerToMove, true);
-        if (ExpertTable::playsSeat(playerToMove)) {
-            startSequence(ExpertTable::instance->takeTurn(*this, *bot));
-            return;
-        }
-        const CardValue card = bot->Play();
-        startSequence(playMove(card, playerToMove));
+        players->takeTurn(*this, playerToMove);
         return;
     }
     playSound(8);
     setTurnIndicator(3, true);
-    if (User* seat = user()) {
-        seat->playMove();
+    if (players != nullptr) {
+        players->takeTurn(*this, 3);
     }
 }
 
 Sequence GameData::playMove(CardValue card, int playerID) {
-    ExpertTable::notePlay(card, playerID);
+    if (TableSeats* players = seats()) {
+        players->notePlay(card, playerID);
+    }
     playSound(1);
     if (playerID != 3) {
         co_await wait(services().cosmeticRandom().rangeReal(0.0, kMaxThinkSeconds));
@@ -197,15 +174,8 @@ void GameData::playSound(int index) const {
 }
 
 void GameData::setTurnIndicator(int playerID, bool shown) const {
-    GameObject* indicator = nullptr;
-    if (playerID == 3) {
-        User* seat = user();
-        indicator = seat == nullptr ? nullptr : seat->turnStatus;
-    } else if (Bot* bot = botAt(playerID)) {
-        indicator = bot->turnStatus;
-    }
-    if (indicator != nullptr) {
-        indicator->setActive(shown);
+    if (TableSeats* players = seats()) {
+        players->showTurn(playerID, shown);
     }
 }
 
@@ -220,7 +190,7 @@ void GameData::showCard(GameObject& place, CardValue card) const {
     if (auto* shown = place.getComponent<Card>()) {
         shown->cardValue = card;
         shown->isFaceUp = true;
-        shown->viewCard();
+        shown->viewCard(table_->cards.get());
     }
 }
 

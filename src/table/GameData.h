@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,17 +17,18 @@
 
 namespace th {
 
-class Bot;
 class GameObject;
 class Label;
-class User;
+class TableSeats;
+struct RoundSettlement;
 struct SavedRound;
+struct TableContext;
 
 // The rules live in TableState; this adds the pictures, the labels and the timed steps of a
-// round. One lives per table screen and registers itself in `instance`.
+// round. One lives per table screen and fills its table's slot when it wakes.
 class GameData final : public Cloneable<GameData>, public TableState {
   public:
-    inline static GameData* instance = nullptr;
+    explicit GameData(std::shared_ptr<TableContext> table);
 
     // The object loose cards are made under, and the screen that follows a round.
     static constexpr std::string_view kMainCanvas = "Main Canvas";
@@ -51,13 +54,10 @@ class GameData final : public Cloneable<GameData>, public TableState {
     std::array<Label*, kSeats> scoreText{};              // "taken/target", the score after
     std::array<GameObject*, kSeats> trickPiles{};        // the tricks a seat took, face down
     std::array<Label*, kSeats> pileText{};               // how many tricks lie on each pile
-    std::array<GameObject*, kSeats> playerManagers{};    // Bot, Bot, User
+    std::array<GameObject*, kSeats> playerManagers{};    // the seats' objects
     Label* messageText = nullptr;
     Label* chipsText = nullptr;
     Label* roundText = nullptr;
-
-    // The table's class-wide state back to what an app starts with.
-    static void resetClassState();
 
     // Turn order.
     void setTricks();
@@ -102,6 +102,8 @@ class GameData final : public Cloneable<GameData>, public TableState {
     static void IncreamentAchievement();
     static void DecrementAchievement();
     Sequence closeGame();
+    // Shows the advert between the round and its score card; set by the screen.
+    std::function<void()> showInterstitial;
 
     // The latest finished trick (led card first) and its winner; empty before the first.
     [[nodiscard]] const std::vector<Move>& lastTrick() const { return lastTrick_; }
@@ -111,15 +113,10 @@ class GameData final : public Cloneable<GameData>, public TableState {
         return pileCounts_[static_cast<std::size_t>(playerID - 1)];
     }
 
-    // The seats' components; null when the layout left a seat out.
-    [[nodiscard]] Bot* botAt(int seat) const;
-    [[nodiscard]] User* user() const;
+    // What this table's components reach each other through.
+    [[nodiscard]] TableContext& context() const { return *table_; }
     // Where a seat's card spot is on the canvas.
     [[nodiscard]] Vec3 spotOf(int playerID) const;
-    // Gives a loose card object the current card back.
-    static void showBack(GameObject& card);
-    // A card's eased slide over the table; without the screen's mover it lands at once.
-    static Sequence slideCard(GameObject& card, Vec3 from, Vec3 to, float seconds);
 
     // Shows or hides the table's message line.
     void showMessage(bool shown) const;
@@ -136,8 +133,11 @@ class GameData final : public Cloneable<GameData>, public TableState {
     void showCard(GameObject& place, CardValue card) const;
     void setTurnIndicator(int playerID, bool shown) const;
     Sequence exchange(const SwapPlan::Step& step);
-    // Coins, counters and streaks move only when the round counts (not a deal played again).
-    void settleOutcome(int winner, int playerScore, bool counts);
+    // The settlement's coins, wins and streaks, written in the round's transaction.
+    void bookSettlement(const RoundSettlement& settlement);
+    // The settlement as the table shows it: the message line, the dealer's words, the sound
+    // and the chips flying from the pot.
+    void showSettlement(const RoundSettlement& settlement);
     void outcomeLines(const std::string& message, const std::string& bubble);
     void flyChips(int seat, int amount);
     Sequence liftWinner(int playerID);
@@ -149,6 +149,10 @@ class GameData final : public Cloneable<GameData>, public TableState {
     void showRestoredTrick();
     void showRestoredTrump();
 
+    // The players, or none at a table without them.
+    [[nodiscard]] TableSeats* seats() const;
+
+    std::shared_ptr<TableContext> table_;
     std::array<Vec3, kSeats> trickHome_{};  // the trick places' own positions
     SequenceHandle beginPlay_{};
     std::vector<Move> lastTrick_;

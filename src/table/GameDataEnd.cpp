@@ -6,19 +6,20 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SettingsStore.h"
-#include "players/User.h"
 #include "profile/StoredValues.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementCatalog.h"
 #include "rewards/AchievementInterface.h"
-#include "shell/AdManager.h"
 #include "shell/MoveObject.h"
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
 #include "table/RoundSave.h"
+#include "table/RoundSettlement.h"
 #include "table/RoundStatistics.h"
+#include "table/TableContext.h"
+#include "table/TableSeats.h"
 
 namespace th {
 namespace {
@@ -68,15 +69,17 @@ void GameData::endGame() {
             scoreText[i]->setText(std::to_string(scores[i]));
         }
     }
-    settleOutcome(roundWinner(scores), scores[2], counts);
+    const RoundSettlement settlement = settleRound(scores, BetChips, counts);
+    bookSettlement(settlement);
     if (counts) {
         RoundStatistics::record(UserProfileManager::store(), scores);
     }
     RoundSave::clear(UserProfileManager::store());
     transaction.commit();
     RoundHistory::finishRound(scores);
-    if (User* seat = user()) {
-        seat->updateUser();
+    showSettlement(settlement);
+    if (TableSeats* players = seats()) {
+        players->refreshPlayer();
     }
     if (chipsText != nullptr) {
         chipsText->setText("$ 0");
@@ -85,47 +88,42 @@ void GameData::endGame() {
     startSequence(closeGame());
 }
 
-void GameData::settleOutcome(int winner, int playerScore, bool counts) {
-    const int b = counts ? BetChips : 0;
-    if (winner == 3) {
-        outcomeLines("Game Over! You Win...", UserProfileManager::UserName() + " won this round");
-        if (counts) {
-            pay(3 * b);
-            UserProfileManager::MatchWin(UserProfileManager::MatchWin() + 1);
-        }
-        flyChips(3, 3 * b);
-        if (counts) {
-            IncreamentAchievement();
-        }
-        playSound(5);
-    } else if (winner != 0 && playerScore < 0) {
-        outcomeLines("Game Over! You loose !!", "Sorry !, you lost this round");
-        playSound(6);
-        flyChips(winner, 3 * b);
-        if (counts) {
-            DecrementAchievement();
-        }
-    } else if (winner != 0) {
-        outcomeLines("Game Over! You Come 2nd !!\nYou will get back your bet chips",
-                     "Try to win the next round");
-        if (counts) {
-            pay(b);
-        }
-        flyChips(3, b);
-        playSound(7);
-        flyChips(winner, 3 * b);
-        if (counts) {
-            DecrementAchievement();
-        }
-    } else {
-        outcomeLines("Game Over! Perfect Play...", "");
-        if (counts) {
-            pay(b);
-        }
-        for (int seat = 1; seat <= kSeats; ++seat) {
-            flyChips(seat, b);
-        }
-        playSound(7);
+void GameData::bookSettlement(const RoundSettlement& settlement) {
+    if (settlement.paid) {
+        pay(settlement.payout);
+    }
+    if (settlement.outcome == RoundOutcome::PlayerWins && settlement.counts) {
+        UserProfileManager::MatchWin(UserProfileManager::MatchWin() + 1);
+        IncreamentAchievement();
+    }
+    if (settlement.streakBreaks) {
+        DecrementAchievement();
+    }
+}
+
+void GameData::showSettlement(const RoundSettlement& settlement) {
+    switch (settlement.outcome) {
+        case RoundOutcome::PlayerWins:
+            outcomeLines("Game Over! You Win...",
+                         UserProfileManager::UserName() + " won this round");
+            playSound(5);
+            break;
+        case RoundOutcome::PlayerLoses:
+            outcomeLines("Game Over! You loose !!", "Sorry !, you lost this round");
+            playSound(6);
+            break;
+        case RoundOutcome::PlayerSecond:
+            outcomeLines("Game Over! You Come 2nd !!\nYou will get back your bet chips",
+                         "Try to win the next round");
+            playSound(7);
+            break;
+        case RoundOutcome::NoWinner:
+            outcomeLines("Game Over! Perfect Play...", "");
+            playSound(7);
+            break;
+    }
+    for (const ChipFlight& flight : settlement.flights) {
+        flyChips(flight.seat, flight.amount);
     }
 }
 
@@ -133,15 +131,15 @@ void GameData::outcomeLines(const std::string& message, const std::string& bubbl
     if (messageText != nullptr) {
         messageText->setText(message);
     }
-    if (!bubble.empty() && Dealer::instance != nullptr) {
-        Dealer::instance->startMessage(bubble, kOutcomeBubbleSeconds);
+    if (Dealer* dealer = table_->dealer.get(); dealer != nullptr && !bubble.empty()) {
+        dealer->startMessage(bubble, kOutcomeBubbleSeconds);
     }
 }
 
 void GameData::flyChips(int seat, int amount) {
     // Nothing was staked on a deal played again, so no chips fly.
-    if (amount > 0 && MoveObject::instance != nullptr) {
-        startSequence(MoveObject::instance->ShowCollectAnimation(seat, amount, true));
+    if (MoveObject* chips = table_->mover.get(); chips != nullptr && amount > 0) {
+        startSequence(chips->ShowCollectAnimation(seat, amount, true));
     }
 }
 
@@ -176,8 +174,8 @@ void GameData::DecrementAchievement() {
 Sequence GameData::closeGame() {
     // The last trick's counts, the outcome and its chips are seen before an advert covers them.
     co_await wait(kOutcomeSeenSeconds);
-    if (AdManager::instance != nullptr) {
-        AdManager::instance->ShowInterstialAd();
+    if (showInterstitial) {
+        showInterstitial();
     }
     co_await wait(kScoreCardDelaySeconds - kOutcomeSeenSeconds);
     engine().loadScreen(kScoreCardScreen);

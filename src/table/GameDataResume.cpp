@@ -4,18 +4,14 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
-#include "players/Bot.h"
-#include "players/CardSwap.h"
-#include "players/ExpertTable.h"
-#include "players/RandomPlayerManager.h"
-#include "players/TrumpSelection.h"
-#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "table/DealReplay.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
 #include "table/RoundSave.h"
+#include "table/TableContext.h"
+#include "table/TableSeats.h"
 
 namespace th {
 namespace {
@@ -40,17 +36,17 @@ SavedRound GameData::savedRound(SavedRound::Phase phase) const {
     r.trump = trumpSuit;
     r.toMove = playerToMove;
     r.tip = kDefaultTip;
-    if (Dealer* dealer = Dealer::instance; dealer != nullptr && dealer->deck) {
+    if (Dealer* dealer = table_->dealer.get(); dealer != nullptr && dealer->deck) {
         r.deck = dealer->deck->cardValuesList;
         r.tip = dealer->tip;
     }
-    for (int seat = 1; seat <= 2; ++seat) {
-        if (const Bot* bot = botAt(seat)) {
-            r.hands[static_cast<std::size_t>(seat - 1)] = bot->cards();
+    const TableSeats* players = seats();
+    if (players != nullptr) {
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            r.hands[static_cast<std::size_t>(seat - 1)] = players->hand(seat);
         }
-    }
-    if (const User* seat = user()) {
-        r.hands[2] = seat->myHand;
+        r.opponentNames = players->opponentNames();
+        r.opponentFaces = players->opponentFaces();
     }
     r.trick = currentTrick;
     r.remaining = remainingCards;
@@ -59,8 +55,6 @@ SavedRound GameData::savedRound(SavedRound::Phase phase) const {
     r.lastTrick = lastTrick_;
     r.lastWinner = lastTrickWinner_;
     r.random = services().random().position();
-    r.opponentNames = {RandomPlayerManager::pOneName, RandomPlayerManager::pTwoName};
-    r.opponentFaces = {RandomPlayerManager::pOneDp, RandomPlayerManager::pTwoDp};
     if (const RoundRecord* history = RoundHistory::inProgress()) {
         r.history = *history;
     }
@@ -79,7 +73,7 @@ Sequence GameData::resumeRound(SavedRound record) {
     restoreTable(record);
     // Everything on the table has started once this wait is over, the dealer's deck too.
     co_await wait(0.5);
-    Dealer* dealer = Dealer::withDeck();
+    Dealer* dealer = table_->dealerWithDeck();
     if (dealer == nullptr) {
         co_return;
     }
@@ -113,7 +107,9 @@ Sequence GameData::resumeRound(SavedRound record) {
 void GameData::restoreTable(const SavedRound& record) {
     RoundSave::applyGame(record);
     RoundHistory::resume(record.history);
-    ExpertTable::noteResumedRound(record.history, record.trick);
+    if (TableSeats* players = seats()) {
+        players->noteResumedRound(record.history, record.trick);
+    }
     restoreOpponents(record);
     sevensAreHigh = record.sevensHigh;
     trumpSuit = record.trump;
@@ -136,47 +132,32 @@ void GameData::restoreTable(const SavedRound& record) {
 }
 
 void GameData::restoreOpponents(const SavedRound& record) const {
-    RandomPlayerManager::pOneName = record.opponentNames[0];
-    RandomPlayerManager::pTwoName = record.opponentNames[1];
-    RandomPlayerManager::pOneDp = record.opponentFaces[0];
-    RandomPlayerManager::pTwoDp = record.opponentFaces[1];
-    for (int seat = 1; seat <= 2; ++seat) {
-        if (Bot* bot = botAt(seat)) {
-            const auto i = static_cast<std::size_t>(seat - 1);
-            bot->updatePlayer(record.opponentNames[i], record.opponentFaces[i]);
-        }
+    if (TableSeats* players = seats()) {
+        players->seatOpponents(record.opponentNames, record.opponentFaces);
     }
 }
 
 void GameData::restoreHands(const SavedRound& record) const {
-    for (int seat = 1; seat <= 2; ++seat) {
-        if (Bot* bot = botAt(seat)) {
-            for (CardValue card : record.hands[static_cast<std::size_t>(seat - 1)]) {
-                bot->add(card);
-            }
-        }
+    TableSeats* players = seats();
+    if (players == nullptr) {
+        return;
     }
-    if (User* seat = user()) {
-        if (record.phase == SavedRound::Phase::Play) {
-            seat->restoreHand(record.hands[2]);
-        } else {
-            for (CardValue card : record.hands[2]) {
-                seat->add(card);
-            }
-        }
-        seat->updateUser();
+    const bool inPlay = record.phase == SavedRound::Phase::Play;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        players->takeUpHand(seat, record.hands[static_cast<std::size_t>(seat - 1)], inPlay);
     }
+    players->refreshPlayer();
 }
 
 void GameData::showRestoredTrump() {
-    if (auto* trump = getComponent<TrumpSelection>()) {
-        trump->startSequence(trump->showTrumpSuit());
+    if (TableSeats* players = seats()) {
+        players->showTrump();
     }
 }
 
 void GameData::showRestoredTrick() {
-    if (CardSwap::instance != nullptr) {
-        CardSwap::instance->canPlay = true;
+    if (TableSeats* players = seats()) {
+        players->openPlay();
     }
     for (const Move& move : currentTrick) {
         const auto seat = static_cast<std::size_t>(move.playerID - 1);

@@ -3,9 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
-#include "players/CardSwap.h"
-#include "players/TrumpSelection.h"
-#include "players/User.h"
 #include "profile/UserProfileManager.h"
 #include "rewards/AchievementInterface.h"
 #include "shell/MoveObject.h"
@@ -17,33 +14,20 @@
 #include "table/SavedRound.h"
 #include "table/SetupGame.h"
 #include "table/SwapPlan.h"
+#include "table/TableContext.h"
+#include "table/TableSeats.h"
 
 namespace th {
-namespace {
-
-TrumpSelection* trumpSelectionOf(const GameData& table) {
-    return table.getComponent<TrumpSelection>();
-}
-
-void placeTrumpSymbol(const GameData& table, Vec3 position) {
-    TrumpSelection* trump = trumpSelectionOf(table);
-    if (trump != nullptr && trump->trumpSuitImage != nullptr) {
-        trump->trumpSuitImage->setLocalPosition(position);
-    }
-}
-
-}  // namespace
-
 Sequence GameData::gameProcess() {
     co_await wait(0.5);
     setTricks();
     updateScore();
-    if (SetupGame::instance != nullptr) {
-        co_await SetupGame::instance->init();
+    if (SetupGame* setup = table_->setup.get()) {
+        co_await setup->init();
     }
     updateScore();
     initRemainingCards();
-    Dealer* dealer = Dealer::withDeck();
+    Dealer* dealer = table_->dealerWithDeck();
     if (dealer == nullptr) {
         co_return;
     }
@@ -57,13 +41,13 @@ Sequence GameData::gameProcess() {
 }
 
 Sequence GameData::dealAndNameTrump() {
-    Dealer* dealer = Dealer::withDeck();
+    Dealer* dealer = table_->dealerWithDeck();
     if (dealer == nullptr) {
         co_return;
     }
     co_await dealer->distributeToAll(5);
-    if (TrumpSelection* trump = trumpSelectionOf(*this)) {
-        trump->trumpSelection();
+    if (TableSeats* players = seats()) {
+        players->nameTrump();
     }
     // A deal played again is outside the game: it counts towards nothing.
     if (!DealReplay::playing()) {
@@ -75,7 +59,7 @@ Sequence GameData::CollectChips(int betChips) {
     if (UserProfileManager::hasStore()) {
         RoundStake::take(UserProfileManager::store(), betChips, savedRound(RoundPhase::Staked));
     }
-    if (MoveObject* chips = MoveObject::instance) {
+    if (MoveObject* chips = table_->mover.get()) {
         startSequence(chips->ShowCollectAnimation(1, BetChips, false));
         startSequence(chips->ShowCollectAnimation(2, BetChips, false));
         co_await chips->ShowCollectAnimation(3, BetChips, false);
@@ -83,13 +67,13 @@ Sequence GameData::CollectChips(int betChips) {
     if (chipsText != nullptr) {
         chipsText->setText("$ " + std::to_string(3 * BetChips));
     }
-    if (User* seat = user()) {
-        seat->updateUser();
+    if (TableSeats* players = seats()) {
+        players->refreshPlayer();
     }
 }
 
 Sequence GameData::beginPlay() {
-    Dealer* dealer = Dealer::withDeck();
+    Dealer* dealer = table_->dealerWithDeck();
     if (dealer == nullptr) {
         co_return;
     }
@@ -107,7 +91,10 @@ void GameData::startBeginPlay() {
 }
 
 Sequence GameData::swapCards(int fromStep) {
-    placeTrumpSymbol(*this, kTrumpExchangePlace);
+    TableSeats* players = seats();
+    if (players != nullptr) {
+        players->placeTrumpSymbol(kTrumpExchangePlace);
+    }
     if (fromStep == 0) {
         exchangeCarries_ = tricksTaken;
     }
@@ -121,28 +108,24 @@ Sequence GameData::swapCards(int fromStep) {
         saveRound(RoundPhase::Exchange);
         updateScore();
     }
-    placeTrumpSymbol(*this, kTrumpPlace);
+    if (players != nullptr) {
+        players->placeTrumpSymbol(kTrumpPlace);
+    }
     updateScore();
-    if (CardSwap::instance != nullptr) {
-        CardSwap::instance->canPlay = true;
+    if (players != nullptr) {
+        players->openPlay();
     }
     turnHandler();
 }
 
 Sequence GameData::exchange(const SwapPlan::Step& step) {
-    if (CardSwap::instance == nullptr) {
+    TableSeats* players = seats();
+    if (players == nullptr || !players->exchanges()) {
         Log::line("Exception : no card exchange at the table");
         co_return;
     }
-    CardSwap& swap = *CardSwap::instance;
     RoundHistory::beginExchange(step.puller, step.giver, step.cards);
-    if (step.playerPulls()) {
-        co_await swap.StartCardSwap(step.giver - 1, step.cards);
-    } else if (step.playerGives()) {
-        co_await swap.AutoSwapCards(step.puller - 1, step.cards);
-    } else {
-        co_await swap.SwapCardBetnBots(step.cards);
-    }
+    co_await players->exchange(step);
 }
 
 }  // namespace th

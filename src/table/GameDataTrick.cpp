@@ -2,12 +2,10 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/Card.h"
-#include "shell/CardModel.h"
-#include "shell/MoveObject.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 #include "table/RoundHistory.h"
+#include "table/TableContext.h"
 #include "table/TableLabels.h"
 
 namespace th {
@@ -19,13 +17,13 @@ Sequence GameData::evaluateTrick() {
     RoundHistory::noteTrick(lastTrick_, w);
     if (w == 3) {
         playSound(3);
-        if (Dealer::instance != nullptr) {
-            Dealer::instance->ShowWinMessage();
+        if (Dealer* dealer = table_->dealer.get()) {
+            dealer->ShowWinMessage();
         }
     } else {
         playSound(4);
-        if (Dealer::instance != nullptr) {
-            Dealer::instance->ShowLossMessage();
+        if (Dealer* dealer = table_->dealer.get()) {
+            dealer->ShowLossMessage();
         }
     }
     co_await animateTrick(w);
@@ -70,29 +68,9 @@ GameObject& GameData::createCard() {
     GameObject* canvas = engine().find(kMainCanvas);
     GameObject& card = engine().instantiate(*cardTemplate, canvas, false);
     card.setActive(true);
-    showBack(card);
+    table_->showBack(card);
     card.setLocalPosition({0.0F, 0.0F, 0.0F});
     return card;
-}
-
-void GameData::showBack(GameObject& card) {
-    if (auto* image = card.getComponent<Image>()) {
-        if (CardModel::instance != nullptr) {
-            image->setPicture(CardModel::instance->getCardBack());
-        }
-        image->setEnabled(true);
-    }
-    if (auto* shown = card.getComponent<Card>()) {
-        shown->isFaceUp = false;
-    }
-}
-
-Sequence GameData::slideCard(GameObject& card, Vec3 from, Vec3 to, float seconds) {
-    if (MoveObject::instance == nullptr) {
-        card.setWorldPosition(to);
-        co_return;
-    }
-    co_await MoveObject::instance->Translation(card, from, to, seconds, MoveType::Time);
 }
 
 Vec3 GameData::spotOf(int playerID) const {
@@ -107,7 +85,7 @@ Sequence GameData::animateUserMove(CardValue card, Vec3 position) {
     playerToMove = -1;
     GameObject& place = *trickCards[2];
     showCard(place, card);
-    co_await slideCard(place, position, trickHome_[2], kThrowSeconds);
+    co_await table_->slideCard(place, position, trickHome_[2], kThrowSeconds);
     startSequence(playMove(card, 3));
 }
 
@@ -124,7 +102,7 @@ Sequence GameData::animateMove(CardValue card, int playerID) {
     const Vec3 from = spotOf(playerID);
     GameObject& place = *trickCards[seat];
     showCard(place, card);
-    co_await slideCard(place, from, trickHome_[seat], kThrowSeconds);
+    co_await table_->slideCard(place, from, trickHome_[seat], kThrowSeconds);
 }
 
 Sequence GameData::animateTrick(int playerID) {
@@ -132,7 +110,7 @@ Sequence GameData::animateTrick(int playerID) {
     co_await wait(1.0);
     hideTrickCards();
     GameObject& sweep = createCard();
-    co_await slideCard(sweep, sweep.worldPosition(), pileOf(playerID), kSweepSeconds);
+    co_await table_->slideCard(sweep, sweep.worldPosition(), pileOf(playerID), kSweepSeconds);
     engine().destroy(sweep);
     ++pileCounts_[static_cast<std::size_t>(playerID - 1)];
     showPiles();
@@ -145,7 +123,7 @@ Sequence GameData::liftWinner(int playerID) {
         co_return;
     }
     const Vec3 home = trickHome_[seat];
-    co_await slideCard(*place, home, home + Vec3{0.0F, kWinnerLift, 0.0F}, kLiftSeconds);
+    co_await table_->slideCard(*place, home, home + Vec3{0.0F, kWinnerLift, 0.0F}, kLiftSeconds);
 }
 
 Vec3 GameData::pileOf(int playerID) const {

@@ -1,6 +1,8 @@
 // The round record's text: a compact JSON object, cards as suit * 100 + rank.
 #include "table/SavedRound.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -30,19 +32,123 @@ Move moveOf(int code) {
     return {cardOf(code % 1000), code / 1000};
 }
 
-json cards(const std::vector<CardValue>& list) {
-    json out = json::array();
-    for (CardValue card : list) {
-        out.push_back(cardCode(card));
+// Writes the record's JSON straight into one string, as compact as the parser's own output with
+// its keys in the same (sorted) order: the record is written at every card, and building a tree
+// of values to print cost more than the store's write of it.
+class RecordWriter {
+  public:
+    std::string take() { return std::move(out_); }
+
+    RecordWriter& open() {
+        out_ += '{';
+        fresh_ = true;
+        return *this;
     }
-    return out;
-}
-json moves(const std::vector<Move>& list) {
-    json out = json::array();
-    for (const Move& move : list) {
-        out.push_back(moveCode(move));
+    RecordWriter& close() {
+        out_ += '}';
+        fresh_ = false;
+        return *this;
     }
-    return out;
+    RecordWriter& key(std::string_view name) {
+        comma();
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        fresh_ = true;
+        return *this;
+    }
+    template <typename Number>
+    RecordWriter& number(Number value) {
+        comma();
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        out_.append(digits.data(), end);
+        return *this;
+    }
+    RecordWriter& boolean(bool value) {
+        comma();
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    RecordWriter& text(std::string_view value) {
+        comma();
+        const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+        });
+        if (plain) {
+            out_ += '"';
+            out_ += value;
+            out_ += '"';
+        } else {
+            out_ += json(std::string(value)).dump();  // its escapes, and its refusal of bad UTF-8
+        }
+        return *this;
+    }
+    // A list whose items `fill` writes.
+    template <typename Fill>
+    RecordWriter& group(Fill fill) {
+        comma();
+        out_ += '[';
+        fresh_ = true;
+        fill(*this);
+        out_ += ']';
+        fresh_ = false;
+        return *this;
+    }
+    template <typename List, typename Each>
+    RecordWriter& list(const List& items, Each each) {
+        return group([&](RecordWriter& w) {
+            for (const auto& item : items) {
+                each(w, item);
+            }
+        });
+    }
+    template <typename List>
+    RecordWriter& numbers(const List& items) {
+        return list(items, [](RecordWriter& w, auto n) { w.number(n); });
+    }
+    template <typename List>
+    RecordWriter& cards(const List& items) {
+        return list(items, [](RecordWriter& w, CardValue c) { w.number(cardCode(c)); });
+    }
+    RecordWriter& moves(const std::vector<Move>& items) {
+        return list(items, [](RecordWriter& w, const Move& m) { w.number(moveCode(m)); });
+    }
+    template <typename Lists>
+    RecordWriter& numberLists(const Lists& lists) {
+        return list(lists, [](RecordWriter& w, const auto& l) { w.numbers(l); });
+    }
+
+  private:
+    void comma() {
+        if (!fresh_) {
+            out_ += ',';
+        }
+        fresh_ = false;
+    }
+
+    std::string out_;
+    bool fresh_ = true;
+};
+
+// Only what the rest of the record does not already say: the deal number and the steps.
+void writeHistory(RecordWriter& w, const RoundRecord& h) {
+    w.open();
+    w.key("chooser").number(h.trumpChooser);
+    w.key("deal").number(h.dealNumber);
+    w.key("deciding").cards(h.decidingCards);
+    w.key("exchanges").list(h.exchanges, [](RecordWriter& v, const RoundRecord::Exchange& e) {
+        v.group([&e](RecordWriter& x) {
+            x.number(e.puller).number(e.giver).number(e.cards).cards(e.pulled).cards(e.given);
+        });
+    });
+    w.key("naming").number(static_cast<int>(h.naming));
+    w.key("tricks").list(h.tricks, [](RecordWriter& v, const RoundRecord::Trick& t) {
+        v.numbers(std::array{t.leader, t.winner, cardCode(t.cards[0]), cardCode(t.cards[1]),
+                             cardCode(t.cards[2])});
+    });
+    w.close();
 }
 
 // Every number is read through whole() or count(), which throw on anything but a whole number
@@ -127,18 +233,11 @@ std::array<std::vector<int>, N> intLists(const json& list) {
     return out;
 }
 
-json exchangeOut(const RoundRecord::Exchange& e) {
-    return json::array({e.puller, e.giver, e.cards, cards(e.pulled), cards(e.given)});
-}
 RoundRecord::Exchange exchangeOf(const json& in) {
     if (!in.is_array() || in.size() != 5) {
         throw std::invalid_argument("an exchange out of shape");
     }
     return {whole(in[0]), whole(in[1]), whole(in[2]), cardList(in[3]), cardList(in[4])};
-}
-json trickOut(const RoundRecord::Trick& t) {
-    return json::array(
-        {t.leader, t.winner, cardCode(t.cards[0]), cardCode(t.cards[1]), cardCode(t.cards[2])});
 }
 RoundRecord::Trick trickOf(const json& in) {
     if (!in.is_array() || in.size() != 5) {
@@ -147,24 +246,6 @@ RoundRecord::Trick trickOf(const json& in) {
     return {whole(in[0]),
             {cardOf(whole(in[2])), cardOf(whole(in[3])), cardOf(whole(in[4]))},
             whole(in[1])};
-}
-
-// Only what the rest of the record does not already say: the deal number and the steps.
-json historyOut(const RoundRecord& h) {
-    json out;
-    out["deal"] = h.dealNumber;
-    out["naming"] = static_cast<int>(h.naming);
-    out["chooser"] = h.trumpChooser;
-    out["deciding"] = cards({h.decidingCards[0], h.decidingCards[1]});
-    out["exchanges"] = json::array();
-    for (const RoundRecord::Exchange& e : h.exchanges) {
-        out["exchanges"].push_back(exchangeOut(e));
-    }
-    out["tricks"] = json::array();
-    for (const RoundRecord::Trick& t : h.tricks) {
-        out["tricks"].push_back(trickOut(t));
-    }
-    return out;
 }
 
 RoundRecord historyOf(const json& in) {
@@ -269,37 +350,41 @@ SavedRound decode(const json& in) {
 }  // namespace
 
 std::string SavedRound::toText() const {
-    json out;
-    out["v"] = kVersion;
-    out["phase"] = kPhases[static_cast<std::size_t>(phase)];
-    out["bet"] = bet;
-    out["rounds"] = rounds;
-    out["targets"] = targets;
-    out["counts"] = counts;
-    out["scores"] = scores;
-    out["pastTargets"] = pastTargets;
-    out["carries"] = carries;
-    out["steps"] = stepsDone;
-    out["sevensHigh"] = sevensHigh;
-    out["trump"] = trump;
-    out["toMove"] = toMove;
-    out["deck"] = cards(deck);
-    out["hands"] = json::array({cards(hands[0]), cards(hands[1]), cards(hands[2])});
-    out["trick"] = moves(trick);
-    out["remaining"] = remaining;
-    out["voids"] = voids;
-    out["piles"] = piles;
-    out["lastTrick"] = moves(lastTrick);
-    out["lastWinner"] = lastWinner;
-    out["tip"] = tip;
-    out["names"] = opponentNames;
-    out["faces"] = opponentFaces;
-    out["history"] = historyOut(history);
+    RecordWriter w;
+    w.open();
+    w.key("bet").number(bet);
+    w.key("carries").numbers(carries);
+    w.key("counts").numbers(counts);
+    w.key("deck").cards(deck);
     if (random) {
-        out["seed"] = random->seed;
-        out["draws"] = random->draws;
+        w.key("draws").number(random->draws);
     }
-    return out.dump();
+    w.key("faces").numbers(opponentFaces);
+    w.key("hands").list(hands, [](RecordWriter& v, const auto& hand) { v.cards(hand); });
+    writeHistory(w.key("history"), history);
+    w.key("lastTrick").moves(lastTrick);
+    w.key("lastWinner").number(lastWinner);
+    w.key("names").list(opponentNames, [](RecordWriter& v, const auto& n) { v.text(n); });
+    w.key("pastTargets").numberLists(pastTargets);
+    w.key("phase").text(kPhases[static_cast<std::size_t>(phase)]);
+    w.key("piles").numbers(piles);
+    w.key("remaining").numberLists(remaining);
+    w.key("rounds").number(rounds);
+    w.key("scores").numberLists(scores);
+    if (random) {
+        w.key("seed").number(random->seed);
+    }
+    w.key("sevensHigh").boolean(sevensHigh);
+    w.key("steps").number(stepsDone);
+    w.key("targets").numbers(targets);
+    w.key("tip").number(tip);
+    w.key("toMove").number(toMove);
+    w.key("trick").moves(trick);
+    w.key("trump").number(trump);
+    w.key("v").number(kVersion);
+    w.key("voids").numberLists(voids);
+    w.close();
+    return w.take();
 }
 
 std::optional<SavedRound> SavedRound::fromText(std::string_view text, std::string* why) {

@@ -1,9 +1,12 @@
 // The target cards' flight to the seats at the start of every round.
 #include "table/SetupGame.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "table/GameData.h"
+#include "table/TableContext.h"
 
 namespace th {
 namespace {
@@ -14,14 +17,14 @@ constexpr float kSeatTurnDegrees = 45.0F;
 
 }  // namespace
 
+SetupGame::SetupGame(std::shared_ptr<TableContext> table) : table_(std::move(table)) {}
+
 void SetupGame::awake() {
-    instance = this;
+    table_->setup.fill(*this);
 }
 
 void SetupGame::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    table_->setup.release(*this);
 }
 
 void SetupGame::remapReferences(const ObjectMap& map) {
@@ -44,7 +47,7 @@ PictureRef SetupGame::spriteFor(int target) const {
 }
 
 Sequence SetupGame::init() {
-    GameData& table = *GameData::instance;
+    GameData& table = *table_->table;
     for (std::size_t i = 0; i < uIObjects.size(); ++i) {
         GameObject& card = table.createCard();
         if (PictureRef picture = spriteFor(GameData::tricksRequired[i])) {
@@ -64,11 +67,11 @@ Sequence SetupGame::init() {
 }
 
 Sequence SetupGame::showAnimation() {
-    const GameData& table = *GameData::instance;
+    const GameData& table = *table_->table;
     for (std::size_t i = 0; i < uIObjects.size(); ++i) {
         const Vec3 spot = table.spotOf(static_cast<int>(i) + 1);
         GameObject& card = *uIObjects[i];
-        startSequence(GameData::slideCard(card, card.worldPosition(), spot, kFlightSeconds));
+        startSequence(table_->slideCard(card, card.worldPosition(), spot, kFlightSeconds));
     }
     co_await wait(kHoldSeconds);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/Component.h"
 #include "platform/Picture.h"
@@ -10,10 +11,12 @@
 namespace th {
 
 class GameObject;
+struct TableContext;
 
 class SetupGame final : public Cloneable<SetupGame> {
   public:
-    inline static SetupGame* instance = nullptr;
+    // Fills the table's slot for the opening show when it wakes.
+    explicit SetupGame(std::shared_ptr<TableContext> table);
 
     std::array<GameObject*, 3> uIObjects{};  // the target cards while they fly; seat i + 1
     std::array<PictureRef, 3> sprites{};     // the pictures for targets 5, 3 and 2
@@ -29,6 +32,8 @@ class SetupGame final : public Cloneable<SetupGame> {
 
   private:
     [[nodiscard]] PictureRef spriteFor(int target) const;
+
+    std::shared_ptr<TableContext> table_;
 };
 
 }  // namespace th

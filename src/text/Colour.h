@@ -33,7 +33,23 @@ inline void blendOver(std::uint8_t* pixel, Colour colour, int coverage) {
     if (src <= 0) {
         return;
     }
+    // Painting goes mostly wholly over or onto opaque ground: the same sums, with the divisions
+    // by a number known here, which are several times cheaper.
+    if (src == 255) {
+        pixel[0] = colour.r;
+        pixel[1] = colour.g;
+        pixel[2] = colour.b;
+        pixel[3] = 255;
+        return;
+    }
     const int dst = pixel[3];
+    if (dst == 255) {
+        const int through = 255 - src;
+        pixel[0] = static_cast<std::uint8_t>((colour.r * src + pixel[0] * through) / 255);
+        pixel[1] = static_cast<std::uint8_t>((colour.g * src + pixel[1] * through) / 255);
+        pixel[2] = static_cast<std::uint8_t>((colour.b * src + pixel[2] * through) / 255);
+        return;
+    }
     const int keep = dst * (255 - src) / 255;  // what shows through, in alpha units
     const int out = src + keep;
     if (out <= 0) {

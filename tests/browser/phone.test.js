@@ -88,6 +88,17 @@ async function main() {
       await shoot(page, "menu.png");
     });
 
+    await step("the sound cues are made while the page is idle once the menu shows", async () => {
+      await page.waitForFunction(() => Object.keys(Module.thAudio.clips).length === 9, null,
+                                 { timeout: stepLimitMs, polling: 100 })
+        .catch(async () => {
+          const made = await page.evaluate(() => Object.keys(Module.thAudio.clips));
+          throw new Error(`only the cues ${JSON.stringify(made)} of 9 were made`);
+        });
+      const lengths = await page.evaluate(() => Object.values(Module.thAudio.clips).map((c) => c.data.length));
+      check(lengths.every((n) => n > 0), `a cue was made empty: ${lengths}`);
+    });
+
     await step("the page holds still: no scroll, zoom, selection or long-press menu", async () => {
       const held = await page.evaluate(() => {
         window.scrollTo(0, 200);
@@ -116,6 +127,13 @@ async function main() {
       const bar = await page.screenshot({ clip: { x: 0, y: 0, width: 40, height: 390 } });
       const middle = await page.screenshot({ clip: { x: 300, y: 0, width: 244, height: 390 } });
       check((await colourCount(page, bar)) <= 2, "the left edge is not a letterbox bar");
+      // The bars are the page's: the canvas keeps and hands over the game's pixels only.
+      const buffer = await page.evaluate(() => {
+        const canvas = document.getElementById("game");
+        return { width: canvas.width, height: canvas.height, cssLeft: canvas.getBoundingClientRect().left };
+      });
+      check(Math.abs(buffer.width / buffer.height - 16 / 9) < 0.01 && buffer.cssLeft > 40,
+            `the canvas covers the bars too (${JSON.stringify(buffer)})`);
       check((await colourCount(page, middle)) > 50, "the middle of the screen is empty");
     });
 

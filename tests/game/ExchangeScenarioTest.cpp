@@ -26,7 +26,7 @@ class ExchangeScenarioTest : public TableFixture {
         nextTargets({5, 2, 3});
         openTable();
     }
-    bool exchangeRunning() { return CardSwap::instance != nullptr && !CardSwap::instance->canPlay; }
+    bool exchangeRunning() { return swapNow() != nullptr && !swapNow()->canPlay; }
     bool waitForExchange() {
         return runUntil([&] { return exchangeRunning(); }, 60.0, "the exchange");
     }
@@ -64,17 +64,17 @@ TEST_F(ExchangeScenarioTest, PlayerPullsOneCardFromEachOpponent) {
         EXPECT_EQ(user().myHand, before) << "a give tap before pulling does nothing";
         ASSERT_TRUE(driver->tap(SwapPanelLayout::slotName(4)));
         ASSERT_TRUE(waitForInfo("Give a card to " + opponentName(seat), 1.0));
-        const CardValue pulled = CardSwap::instance->slotValue(4);
+        const CardValue pulled = swapNow()->slotValue(4);
         (void)driver->tap(SwapPanelLayout::slotName(5));
-        EXPECT_EQ(CardSwap::instance->selectedCardsValue.size(), 1U)
+        EXPECT_EQ(swapNow()->selectedCardsValue.size(), 1U)
             << "a second pull before giving back is ignored";
 
         const CardValue given = user().slotValue(0);
         ASSERT_TRUE(driver->tap(HandRowLayout::slotName(0)));
         EXPECT_EQ(user().slotValue(0), pulled);
-        Bot& bot = *table().botAt(seat);
-        EXPECT_TRUE(bot.holds(given));
-        EXPECT_FALSE(bot.holds(pulled));
+        Bot& opponent = *bot(seat);
+        EXPECT_TRUE(opponent.holds(given));
+        EXPECT_FALSE(opponent.holds(pulled));
         ASSERT_TRUE(waitForInfo("Done", 1.0));
         const std::string settled = seat == 1 ? "1/3" : "0/3";
         ASSERT_TRUE(runUntil([&] { return label("Score Text 3") == settled; }, 1.2,
@@ -109,13 +109,13 @@ TEST_F(ExchangeScenarioTest, OpponentsPullFromThePlayerAtTheirOwnPace) {
 TEST_F(ExchangeScenarioTest, OpponentsSwapBetweenThemselvesWithoutChangingHands) {
     openSecondRound({1, -1, 0});
     ASSERT_TRUE(waitForExchange());
-    const auto one = table().botAt(1)->cards();
+    const auto one = bot(1)->cards();
     const double started = engine->time().time();
     ASSERT_TRUE(runUntil([&] { return !exchangeRunning(); }, 3.0, "the flights"));
     EXPECT_NEAR(engine->time().time() - started, 0.8, 0.15);
     expectSettledAtFirstTurn();
     // Seat 1 leads with one of the cards it held before the flights.
-    auto held = table().botAt(1)->cards();
+    auto held = bot(1)->cards();
     held.push_back(table().currentTrick.front().cardValue);
     std::sort(held.begin(), held.end(), User::ArrangeCardValues{});
     auto before = one;

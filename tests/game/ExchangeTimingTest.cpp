@@ -29,10 +29,10 @@ class ExchangeTimingTest : public TimelineFixture {
         nextTargets({5, 2, 3});
         openTable();
     }
-    static CardSwap& swap() { return *CardSwap::instance; }
-    static bool running() { return CardSwap::instance != nullptr && !swap().canPlay; }
+    CardSwap& swap() { return *swapNow(); }
+    bool running() { return swapNow() != nullptr && !swap().canPlay; }
     std::uint64_t exchangeStart() {
-        return frameWhen([] { return running(); }, "the exchange");
+        return frameWhen([this] { return running(); }, "the exchange");
     }
     std::uint64_t infoShows(const std::string& text) {
         return frameWhen([&] { return label("SwapInfo") == text; }, "\"" + text + "\"");
@@ -67,7 +67,7 @@ TEST_F(ExchangeTimingTest, OpponentsPullAndGiveBackOnStepsOfASecondAndAHalf) {
     EXPECT_EQ(infoShows(alan + " giving you a card"), step + frames(3.0));
     EXPECT_EQ(infoShows("Done"), step + frames(4.5));
     const std::uint64_t done = step + frames(5.5);
-    EXPECT_EQ(frameWhen([] { return !running(); }, "the end of the exchanges"), done);
+    EXPECT_EQ(frameWhen([this] { return !running(); }, "the end of the exchanges"), done);
     EXPECT_EQ(label("Score Text 3"), "0/3");
 }
 
@@ -116,7 +116,7 @@ TEST_F(ExchangeTimingTest, ThePlayersExchangeClosesASecondAfterTheLastCardGoesBa
 TEST_F(ExchangeTimingTest, OpponentsTradeInOneFlightOfPointEightSecondsAPair) {
     openSecondRound({2, -2, 0});
     const std::uint64_t x = exchangeStart();
-    EXPECT_EQ(frameWhen([] { return !running(); }, "the flights"), x + 2 * kBotsFlightFrames);
+    EXPECT_EQ(frameWhen([this] { return !running(); }, "the flights"), x + 2 * kBotsFlightFrames);
 }
 
 }  // namespace

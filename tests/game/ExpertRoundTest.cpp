@@ -21,7 +21,7 @@ class ExpertRoundTest : public TrickStepFixture {
     void SetUp() override {
         TrickStepFixture::SetUp();
         OpponentLevel::store(store, OpponentLevel::Level::Expert);
-        ExpertTable::budget.samples = 3;  // a small budget keeps the round quick
+        ExpertTable::pace.budget.samples = 3;  // a small budget keeps the round quick
     }
 
     // The Expert the table uses for a seat, asked the same questions in the same order.
@@ -39,20 +39,20 @@ class ExpertRoundTest : public TrickStepFixture {
         int checked = 0;
         std::array<std::vector<CardValue>, 2> hands;
         std::vector<Move> seen;
-        while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        while (tableNow() != nullptr && !TableState::isTerminal()) {
             for (int seat = 1; seat <= 2; ++seat) {
-                hands[static_cast<std::size_t>(seat - 1)] = table().botAt(seat)->cards();
+                hands[static_cast<std::size_t>(seat - 1)] = bot(seat)->cards();
             }
-            seen = ExpertTable::instance->plays();
+            seen = expertNow()->plays();
             step();
-            const std::vector<Move>& now = ExpertTable::instance->plays();
+            const std::vector<Move>& now = expertNow()->plays();
             if (now.size() == seen.size() || now.back().playerID == 3) {
                 continue;
             }
             const int seat = now.back().playerID;
-            const SeatView view = buildSeatView(
-                table(), seat, hands[static_cast<std::size_t>(seat - 1)], seen,
-                {TableState::getPlayerID(5), false}, ExpertTable::instance->exchanges());
+            const SeatView view =
+                buildSeatView(table(), seat, hands[static_cast<std::size_t>(seat - 1)], seen,
+                              {TableState::getPlayerID(5), false}, expertNow()->exchanges());
             EXPECT_EQ(now.back().cardValue, mirror(seat).choosePlay(view).card)
                 << "seat " << seat << " card " << now.size();
             ++checked;
@@ -65,7 +65,7 @@ class ExpertRoundTest : public TrickStepFixture {
 
 TEST_F(ExpertRoundTest, ExpertOpponentsPlayTheExpertsChoiceForTheirOwnRecord) {
     openFirstRound();
-    ASSERT_TRUE(ExpertTable::playsSeat(1));
+    ASSERT_TRUE(expertNow()->playsSeat(1));
     EXPECT_EQ(playCheckingOpponents(), 20) << "ten cards from each opponent";
 }
 
@@ -74,11 +74,11 @@ TEST_F(ExpertRoundTest, AnExpertOpponentNamesTheExpertsTrumpFromItsFirstFiveCard
     RandomPlayerManager::pTwoName = "Alan Mathison";
     nextTargets({5, 2, 3});
     openTable();
-    Bot& selector = *table().botAt(1);
+    Bot& selector = *bot(1);
     ASSERT_TRUE(runUntil([&] { return table().trumpSuit != 0; }, 30.0, "the trump choice"));
     const std::vector<CardValue> five = selector.cards();
     ASSERT_EQ(five.size(), 5U) << "the rest of the deck comes after the choice";
-    SeatView view = ExpertTable::instance->viewOf(table(), 1, five, true);
+    SeatView view = expertNow()->viewOf(table(), 1, five, true);
     EXPECT_EQ(table().trumpSuit, mirror(1).chooseTrump(view).suit);
 }
 
@@ -90,16 +90,15 @@ TEST_F(ExpertRoundTest, AnExpertOpponentThatPullsHandsBackTheExpertsCardAmongIts
     openTable();
     ASSERT_TRUE(runUntil([&] { return table().trumpSuit != 0; }, 30.0, "the trump choice"));
     // Seat 1 named trump first: the mirror asks the same question to stay in step.
-    const SeatView first =
-        ExpertTable::instance->viewOf(table(), 1, table().botAt(1)->cards(), true);
+    const SeatView first = expertNow()->viewOf(table(), 1, bot(1)->cards(), true);
     EXPECT_EQ(table().trumpSuit, mirror(1).chooseTrump(first).suit);
     BotStrategy before;
-    while (ExpertTable::instance->exchanges().empty()) {
-        before = *table().botAt(1);
+    while (expertNow()->exchanges().empty()) {
+        before = *bot(1);
         driver->frame();
         ASSERT_LT(engine->frameCount(), 20000U) << "no exchange";
     }
-    const ExchangeFact fact = ExpertTable::instance->exchanges().front();
+    const ExchangeFact fact = expertNow()->exchanges().front();
     EXPECT_EQ(fact.puller, 1);
     EXPECT_EQ(fact.giver, 3);
     const std::vector<CardValue> candidates = before.returnCandidates(table().trumpSuit);

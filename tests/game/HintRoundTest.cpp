@@ -51,7 +51,7 @@ class HintRoundTest : public TrickStepFixture {
     void SetUp() override {
         TrickStepFixture::SetUp();
         OpponentLevel::store(store, OpponentLevel::Level::Expert);
-        ExpertTable::budget.samples = 3;
+        ExpertTable::pace.budget.samples = 3;
     }
 
     // A fresh app with the same seeds.
@@ -62,16 +62,15 @@ class HintRoundTest : public TrickStepFixture {
         SetUp();
     }
 
-    static TableHint& hint() { return *table().getComponent<TableHint>(); }
+    TableHint& hint() { return *table().getComponent<TableHint>(); }
 
     // The Expert for the player's seat as the table seeds it, outside the table.
     static ExpertStrategy mirror() { return *ExpertTable::expertFor(3, true); }
 
     // The player's record from the plays and exchanges seen, the player naming trump.
     SeatView playersRecord(const std::vector<CardValue>& hand) const {
-        return buildSeatView(table(), 3, hand, ExpertTable::instance->plays(),
-                             {TableState::getPlayerID(5), false},
-                             ExpertTable::instance->exchanges());
+        return buildSeatView(table(), 3, hand, expertNow()->plays(),
+                             {TableState::getPlayerID(5), false}, expertNow()->exchanges());
     }
 
     // The heights of the hand's cards: one row unless something is lifted or left low.
@@ -107,7 +106,7 @@ class HintRoundTest : public TrickStepFixture {
     Played playRound(bool withHints) {
         Played r;
         openFirstRound();
-        while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        while (tableNow() != nullptr && !TableState::isTerminal()) {
             if (withHints && playersTurn()) {
                 driver->frame();  // the button shows from the turn's next frame
                 askAtPlayersTurn();
@@ -115,8 +114,7 @@ class HintRoundTest : public TrickStepFixture {
             }
             step();
         }
-        r.moves =
-            ExpertTable::instance == nullptr ? std::vector<Move>{} : ExpertTable::instance->plays();
+        r.moves = expertNow() == nullptr ? std::vector<Move>{} : expertNow()->plays();
         runUntil([&] { return engine->screens().currentName() == "Scorecard"; }, 30.0,
                  "the score card");
         for (int seat = 1; seat <= 3; ++seat) {
@@ -152,7 +150,7 @@ TEST_F(HintRoundTest, TheHintGoesWhenTheCardIsPlayedAndTheButtonWhenTheTurnPasse
 TEST_F(HintRoundTest, PlayingAnotherCardThanTheHintsPutsTheHintedOneBackInTheRow) {
     openFirstRound();
     int others = 0;
-    while (GameData::instance != nullptr && !TableState::isTerminal() && others < 3) {
+    while (tableNow() != nullptr && !TableState::isTerminal() && others < 3) {
         if (!playersTurn()) {
             driver->frame();
             continue;
@@ -175,7 +173,7 @@ TEST_F(HintRoundTest, PlayingAnotherCardThanTheHintsPutsTheHintedOneBackInTheRow
         }
         ASSERT_TRUE(driver->tap(HandRowLayout::slotName(other)));
         driver->advance(1.0);
-        EXPECT_TRUE(oneRow(rowHeights())) << "after " << ExpertTable::instance->plays().size();
+        EXPECT_TRUE(oneRow(rowHeights())) << "after " << expertNow()->plays().size();
         ++others;
     }
     EXPECT_EQ(others, 3);
@@ -221,13 +219,13 @@ TEST_F(HintRoundTest, InTheExchangeTheHintNamesTheCardToGiveBack) {
     recordRound({2, 3, 5}, {-1, 0, 1});
     nextTargets({5, 2, 3});
     openTable();
-    ASSERT_TRUE(runUntil([&] { return CardSwap::instance->playerLeads(); }, 60.0, "the exchange"));
+    ASSERT_TRUE(runUntil([&] { return swapNow()->playerLeads(); }, 60.0, "the exchange"));
     driver->frame();
     EXPECT_FALSE(shown("HintButton")) << "a face-down pull needs no hint";
     ASSERT_TRUE(driver->tap(SwapPanelLayout::slotName(0)));
     driver->frame();
     // The pulled card shows face up on the panel and joins the hand with the card given for it.
-    const CardValue pulled = CardSwap::instance->slotValue(0);
+    const CardValue pulled = swapNow()->slotValue(0);
     ASSERT_FALSE(pulled.isNone());
     const std::vector<CardValue> hand = user().myHand;
     ASSERT_EQ(std::count(hand.begin(), hand.end(), pulled), 0);
@@ -243,10 +241,10 @@ TEST_F(HintRoundTest, InTheExchangeTheHintNamesTheCardToGiveBack) {
         << label("HintText");
     ASSERT_TRUE(driver->tap(hint().chosen()->name()));
     driver->frame();
-    EXPECT_EQ(ExpertTable::instance->exchanges().size(), 1U);
-    EXPECT_EQ(ExpertTable::instance->exchanges().front().given, card);
+    EXPECT_EQ(expertNow()->exchanges().size(), 1U);
+    EXPECT_EQ(expertNow()->exchanges().front().given, card);
     EXPECT_FALSE(shown("HintGlow"));
-    runUntil([&] { return CardSwap::instance->canPlay; }, 30.0, "the end of the exchange");
+    runUntil([&] { return swapNow()->canPlay; }, 30.0, "the end of the exchange");
     driver->advance(1.0);
     EXPECT_TRUE(oneRow(rowHeights())) << "no card left lifted or lowered";
 }
@@ -274,7 +272,7 @@ class LateHintTest : public HintRoundTest {
     static constexpr int kLate = 4;
     void SetUp() override {
         HintRoundTest::SetUp();
-        ExpertTable::answerFrames = kLate;
+        ExpertTable::pace.answerFrames = kLate;
     }
 };
 
@@ -345,11 +343,11 @@ TEST_F(ClassicOpponentsHintTest, TheHintIsTheExpertToldTheOpponentsFollowTheClas
     ExpertStrategy untold(ExpertTable::kSeed + 3, ExpertTable::tableBudget(),
                           ExpertSeating::untold());
     openFirstRound();
-    ASSERT_FALSE(ExpertTable::playsSeat(1));
-    EXPECT_EQ(ExpertTable::instance->seating(), ExpertSeating::of({false, false, true}));
+    ASSERT_FALSE(expertNow()->playsSeat(1));
+    EXPECT_EQ(expertNow()->seating(), ExpertSeating::of({false, false, true}));
     int asked = 0;
     int differs = 0;
-    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+    while (tableNow() != nullptr && !TableState::isTerminal()) {
         if (playersTurn()) {
             driver->frame();
             const SeatView record = playersRecord(user().myHand);
@@ -384,10 +382,10 @@ TEST_F(ClassicOpponentsHintTest, PlayingItselfByTheHintTakesTheHintsChoiceAtEver
     std::size_t exchanged = 0;
     int trumpNamed = 0;
     int followed = 0;
-    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+    while (tableNow() != nullptr && !TableState::isTerminal()) {
         driver->frame();
         ASSERT_LT(engine->frameCount(), 200000U) << "the round did not end";
-        if (GameData::instance == nullptr) {
+        if (tableNow() == nullptr) {
             break;
         }
         // The last answer stays after its card is pressed; an earlier one names a card gone.
@@ -400,7 +398,7 @@ TEST_F(ClassicOpponentsHintTest, PlayingItselfByTheHintTakesTheHintsChoiceAtEver
             }
             ++followed;
         }
-        const std::vector<ExchangeFact>& facts = ExpertTable::instance->exchanges();
+        const std::vector<ExchangeFact>& facts = expertNow()->exchanges();
         if (facts.size() > exchanged) {
             exchanged = facts.size();
             if (facts.back().puller == 3) {
@@ -408,7 +406,7 @@ TEST_F(ClassicOpponentsHintTest, PlayingItselfByTheHintTakesTheHintsChoiceAtEver
                 ++followed;
             }
         }
-        const std::vector<Move>& moves = ExpertTable::instance->plays();
+        const std::vector<Move>& moves = expertNow()->plays();
         if (moves.size() > plays) {
             plays = moves.size();
             if (moves.back().playerID == 3) {
@@ -425,7 +423,7 @@ class ThreadedHintTest : public HintRoundTest {
   protected:
     void SetUp() override {
         HintRoundTest::SetUp();
-        ExpertTable::threaded = true;
+        ExpertTable::pace.threaded = true;
         // Classic opponents: their play waits for no thread, so the round keeps the game's pace.
         OpponentLevel::store(store, OpponentLevel::Level::Classic);
     }

@@ -25,7 +25,7 @@ using Choice = TableKeys::Choice;
 
 class KeyboardRoundTest : public TableFixture {
   protected:
-    static TableKeys& keys() { return *table().getComponent<TableKeys>(); }
+    TableKeys& keys() { return *table().getComponent<TableKeys>(); }
 
     // Frames until the keys offer `c`; on every frame before, a highlight may show only while
     // the player has something to choose.
@@ -47,14 +47,12 @@ class KeyboardRoundTest : public TableFixture {
             driver->key(Key::Right);
         }
     }
-    static int handSlotOf(const GameObject* object) {
+    int handSlotOf(const GameObject* object) {
         const auto& slots = user().cardObjects;
         const auto it = std::find(slots.begin(), slots.end(), object);
         return it == slots.end() ? -1 : static_cast<int>(it - slots.begin());
     }
-    static CardValue trickCardOfPlayer() {
-        return table().trickCards[2]->getComponent<Card>()->cardValue;
-    }
+    CardValue trickCardOfPlayer() { return table().trickCards[2]->getComponent<Card>()->cardValue; }
 
     // One trick's card by keys: the highlight walks the legal cards only, and Enter or Space
     // plays the highlighted one.
@@ -97,7 +95,7 @@ class KeyboardRoundTest : public TableFixture {
         moveTo(pull);
         const GameObject* slot = keys().highlighted();
         ASSERT_EQ(slot, driver->object(SwapPanelLayout::slotName(pull)));
-        const CardValue pulled = CardSwap::instance->slotValue(pull);
+        const CardValue pulled = swapNow()->slotValue(pull);
         driver->key(Key::Enter);
         ASSERT_EQ(keys().choice(), Choice::Give);
         moveTo(give);

@@ -34,7 +34,7 @@ class LastTrickTest : public TrickStepFixture {
         // An opponent without a name on this table goes by its seat.
         std::string name = "You";
         if (winner != 3) {
-            name = table().botAt(winner)->playerName;
+            name = bot(winner)->playerName;
             name = name.empty() ? "Seat " + std::to_string(winner) : name;
         }
         EXPECT_EQ(view().winnerText->text(), name + " took the trick");
@@ -52,7 +52,7 @@ TEST_F(LastTrickTest, AfterEachOfTheTenTricksTheViewShowsItUntilTheNextTap) {
         while (tricksPlayed() == before) {
             played = table().currentTrick;
             step();
-            ASSERT_NE(GameData::instance, nullptr);
+            ASSERT_NE(tableNow(), nullptr);
         }
         ASSERT_EQ(played.size(), 2U);
         played = table().lastTrick();

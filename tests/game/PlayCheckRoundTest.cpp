@@ -62,11 +62,11 @@ class PlayCheckRoundTest : public TrickStepFixture {
         EXPECT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                             "the trump panel"),
                   0U);
-        trumpRecord = ExpertTable::instance->viewOf(table(), 3, user().myHand, true);
+        trumpRecord = expertNow()->viewOf(table(), 3, user().myHand, true);
         EXPECT_TRUE(driver->tap(TrumpPanelLayout::buttonName(1)));
-        while (GameData::instance != nullptr && !TableState::isTerminal()) {
+        while (tableNow() != nullptr && !TableState::isTerminal()) {
             if (playersTurn()) {
-                records.push_back(ExpertTable::instance->viewOf(table(), 3, user().myHand, false));
+                records.push_back(expertNow()->viewOf(table(), 3, user().myHand, false));
             }
             step();
         }

@@ -9,6 +9,8 @@
 
 #include "TrickStepFixture.h"
 #include "assets/ArtCatalog.h"
+#include "assets/CardFaceLook.h"
+#include "assets/CardFacePainter.h"
 #include "assets/FaceLayout.h"
 #include "cards/Deck.h"
 #include "displays/RoundResult.h"
@@ -113,7 +115,7 @@ class RoundReviewTest : public TrickStepFixture {
                 EXPECT_EQ(last.cards.at(static_cast<std::size_t>(m.playerID - 1)), m.cardValue);
             }
             EXPECT_EQ(noted->trumpSuit, table().trumpSuit);
-            EXPECT_EQ(noted->dealNumber, Dealer::instance->dealNumber);
+            EXPECT_EQ(noted->dealNumber, dealerNow()->dealNumber);
         }
         untilScoreCard();
     }
@@ -146,9 +148,12 @@ class RoundReviewTest : public TrickStepFixture {
             for (std::size_t c = 0; c < 3; ++c) {
                 const int seat = RoundReview::seatOf(c);
                 const CardValue card = trick.cards.at(static_cast<std::size_t>(seat - 1));
-                const PictureRef face =
-                    ArtCatalog::cardFace(wornSet_, FaceLayout::index(card.suit, card.rank));
-                EXPECT_EQ(row.cards.at(c)->picture(), face) << "trick " << k + 1;
+                // The small face of the card, drawn in the look of the set the player wears.
+                const int face = FaceLayout::index(card.suit, card.rank);
+                const Picture worn = CardFacePainter::paintSmall(
+                    CardFaceLook::get(wornSet_), FaceLayout::suit(face), FaceLayout::rank(face));
+                ASSERT_NE(row.cards.at(c)->picture(), nullptr);
+                EXPECT_EQ(row.cards.at(c)->picture()->rgba, worn.rgba) << "trick " << k + 1;
                 EXPECT_EQ(row.frames.at(c)->activeSelf(), trick.winner == seat);
             }
         }
@@ -215,7 +220,7 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     // The game has rounds to go: it is asked first.
     ASSERT_TRUE(driver->tap("Replay QuestionYes"));
 
-    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
+    runUntil([&] { return tableNow() != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
               0U);
@@ -225,7 +230,7 @@ TEST_F(RoundReviewTest, PlayingTheDealAgainDealsTheSameHandsWithNothingAtStake) 
     driver->releaseBack();
     EXPECT_EQ(label("QuitCanvas/Dialog/Text"), WindowManager::kReplayLeft);
     ASSERT_TRUE(driver->tap("QuitNo"));
-    EXPECT_EQ(Dealer::instance->dealNumber, original.dealNumber);
+    EXPECT_EQ(dealerNow()->dealNumber, original.dealNumber);
     EXPECT_EQ(GameData::tricksRequired, original.targets);
     // The same five cards to name trump from, named the same way.
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(original.trumpSuit)));
@@ -281,7 +286,7 @@ TEST_F(RoundReviewTest, ADealPlayedAgainMovesNoAchievementOrQuest) {
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kOpenButton));
     ASSERT_TRUE(driver->tap(RoundReviewLayout::kPlayAgainButton));
     ASSERT_TRUE(driver->tap("Replay QuestionYes"));
-    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the replayed table");
+    runUntil([&] { return tableNow() != nullptr; }, 10.0, "the replayed table");
     ASSERT_NE(frameWhen([&] { return table().getComponent<TrumpSelection>()->panelShown(); },
                         "the trump panel"),
               0U);
@@ -330,7 +335,7 @@ TEST_F(RoundReviewTest, EarlierAndLaterStepThroughTheGamesRoundsEachWithItsOwnDe
     const RoundRecord first = *RoundHistory::latest();
     AutoPlayer::enabled = true;
     ASSERT_TRUE(driver->tap("Next Round Button"));
-    runUntil([&] { return GameData::instance != nullptr; }, 10.0, "the second table");
+    runUntil([&] { return tableNow() != nullptr; }, 10.0, "the second table");
     untilScoreCard();
     ASSERT_EQ(RoundHistory::finished().size(), 2U);
     const RoundRecord second = RoundHistory::finished().back();

@@ -124,7 +124,7 @@ TEST_F(RoundScenarioTest, PlayerDefersTrumpAndPlaysTheRoundToTheScoreCard) {
     auto* trump = table().getComponent<TrumpSelection>();
     ASSERT_NE(trump, nullptr);
     ASSERT_TRUE(runUntil([&] { return trump->panelShown(); }, 10.0, "the trump panel"));
-    EXPECT_EQ(Dealer::instance->deck->getDeckCount(), 15);
+    EXPECT_EQ(dealerNow()->deck->getDeckCount(), 15);
 
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(5)));
     ASSERT_TRUE(handHolds(7));
@@ -142,8 +142,8 @@ TEST_F(RoundScenarioTest, PlayerDefersTrumpAndPlaysTheRoundToTheScoreCard) {
     for (int trick = 1; trick <= 10; ++trick) {
         ASSERT_TRUE(runUntil([&] { return playersTurn(); }, 60.0, "the player's turn"));
         driver->frame();
-        EXPECT_EQ(Dealer::instance->deck->getDeckCount(), 0);
-        EXPECT_EQ(fanCards(1), table().botAt(1)->cardCount()) << "the fan is as large as the hand";
+        EXPECT_EQ(dealerNow()->deck->getDeckCount(), 0);
+        EXPECT_EQ(fanCards(1), bot(1)->cardCount()) << "the fan is as large as the hand";
         EXPECT_EQ(GameData::tricksTaken[0] + GameData::tricksTaken[1] + GameData::tricksTaken[2],
                   trick - 1);
         playOneCard(triedIllegal);

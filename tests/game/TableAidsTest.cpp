@@ -44,17 +44,17 @@ class TableAidsTest : public TrickStepFixture {
     [[nodiscard]] bool shown(const std::string& name) const {
         return driver->isActive(name).value_or(false);
     }
-    [[nodiscard]] static std::vector<CardValue> legal() {
+    [[nodiscard]] std::vector<CardValue> legal() {
         return TrickRules::legalMoves(user().myHand, table().currentTrick);
     }
-    [[nodiscard]] static SeatView playersRecord() {
-        return ExpertTable::instance->viewOf(table(), 3, user().myHand, false);
+    [[nodiscard]] SeatView playersRecord() {
+        return expertNow()->viewOf(table(), 3, user().myHand, false);
     }
-    [[nodiscard]] static TableClaim& claim() { return *table().getComponent<TableClaim>(); }
+    [[nodiscard]] TableClaim& claim() { return *table().getComponent<TableClaim>(); }
 
     // Plays on, the player tapping its first legal card, until the player's turn holds `when`.
     bool playUntilTurn(const std::function<bool()>& when) {
-        for (int limit = 0; limit < 20000 && GameData::instance != nullptr; ++limit) {
+        for (int limit = 0; limit < 20000 && tableNow() != nullptr; ++limit) {
             if (playersTurn()) {
                 driver->frame();  // the table's aids look at the turn in its first frame
                 if (playersTurn() && when()) {
@@ -122,23 +122,23 @@ TEST_F(TableAidsTest, TheOnlyLegalCardPlaysItselfAfterThePauseUnlessTurnedOff) {
         }
         openFirstRound();
         // A turn with a choice waits for the player whatever the setting.
-        ASSERT_TRUE(playUntilTurn([] { return legal().size() > 1; }));
+        ASSERT_TRUE(playUntilTurn([this] { return legal().size() > 1; }));
         const std::size_t choosing = user().myHand.size();
         driver->advance(3.0);
         ASSERT_TRUE(playersTurn());
         EXPECT_EQ(user().myHand.size(), choosing);
 
-        ASSERT_TRUE(playUntilTurn([] { return legal().size() == 1; }));
+        ASSERT_TRUE(playUntilTurn([this] { return legal().size() == 1; }));
         const CardValue forced = legal().front();
-        const std::size_t plays = ExpertTable::instance->plays().size();
+        const std::size_t plays = expertNow()->plays().size();
         driver->advance(ForcedCardPlay::kPauseSeconds * 0.5);
-        EXPECT_EQ(ExpertTable::instance->plays().size(), plays) << "not before the pause";
+        EXPECT_EQ(expertNow()->plays().size(), plays) << "not before the pause";
         driver->advance(ForcedCardPlay::kPauseSeconds + 0.5);
         if (c.playsItself) {
-            ASSERT_GT(ExpertTable::instance->plays().size(), plays);
-            EXPECT_EQ(ExpertTable::instance->plays()[plays], Move(forced, 3));
+            ASSERT_GT(expertNow()->plays().size(), plays);
+            EXPECT_EQ(expertNow()->plays()[plays], Move(forced, 3));
         } else {
-            EXPECT_EQ(ExpertTable::instance->plays().size(), plays);
+            EXPECT_EQ(expertNow()->plays().size(), plays);
             EXPECT_TRUE(playersTurn()) << "the table waits for the tap";
         }
     }
@@ -149,7 +149,7 @@ TEST_F(TableAidsTest, TheClaimButtonShowsExactlyWhenTheRecordProvesTheRest) {
     int shownTurns = 0;
     int hiddenTurns = 0;
     openFirstRound();
-    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+    while (tableNow() != nullptr && !TableState::isTerminal()) {
         if (!playUntilTurn([] { return true; })) {
             break;
         }
@@ -165,7 +165,9 @@ TEST_F(TableAidsTest, TheClaimButtonShowsExactlyWhenTheRecordProvesTheRest) {
 TEST_F(TableAidsTest, AClaimEndsTheRoundWithTheProvenTricksAndSettlesAsIfPlayedOut) {
     store.setInt(ForcedCards::KEY, ForcedCards::kOff);
     // The first turn that offers a claim, with more than one trick still to play.
-    const auto claimable = [] { return claim().proven().has_value() && user().myHand.size() >= 2; };
+    const auto claimable = [this] {
+        return claim().proven().has_value() && user().myHand.size() >= 2;
+    };
     // The first of these deals that offers one; the seeds give some within the first few.
     std::uint64_t seed = 7;
     bool offered = false;
@@ -189,14 +191,13 @@ TEST_F(TableAidsTest, AClaimEndsTheRoundWithTheProvenTricksAndSettlesAsIfPlayedO
     driver->frame();
     // The opponents' cards lie open while they fall.
     for (int seat = 1; seat <= 2; ++seat) {
-        const std::vector<CardValue> held = table().botAt(seat)->cards();
+        const std::vector<CardValue> held = bot(seat)->cards();
         const OpponentHandFan* fan =
             engine->find("Hand Fan " + std::to_string(seat))->getComponent<OpponentHandFan>();
         ASSERT_NE(fan, nullptr);
         for (std::size_t i = 0; i < held.size(); ++i) {
             const Image* image = fan->cards[i]->getComponent<Image>();
-            EXPECT_EQ(image->picture(),
-                      CardModel::instance->getCardFace(held[i].suit, held[i].rank))
+            EXPECT_EQ(image->picture(), cardsNow()->getCardFace(held[i].suit, held[i].rank))
                 << "seat " << seat << " card " << i;
         }
     }
@@ -217,7 +218,7 @@ TEST_F(TableAidsTest, AClaimEndsTheRoundWithTheProvenTricksAndSettlesAsIfPlayedO
     restart(seed);
     store.setInt(ForcedCards::KEY, ForcedCards::kOff);
     openFirstRound();
-    while (GameData::instance != nullptr && !TableState::isTerminal()) {
+    while (tableNow() != nullptr && !TableState::isTerminal()) {
         step();
     }
     const Settled played = settled();

@@ -33,8 +33,8 @@ TEST_F(TableDrawOrderTest, CardsInPlayAreDrawnOverTheOpponentsFansAndSeats) {
     openTable();
     ASSERT_TRUE(runUntil(
         [&] {
-            return user().myHand.size() == 5 && table().botAt(1)->cardCount() == 5 &&
-                   table().botAt(2)->cardCount() == 5;
+            return user().myHand.size() == 5 && bot(1)->cardCount() == 5 &&
+                   bot(2)->cardCount() == 5;
         },
         20.0, "the first deal"));
     driver->frame();  // the fans lay out their cards

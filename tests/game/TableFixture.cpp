@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "common/OpenTable.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -23,7 +24,7 @@ void TableFixture::SetUp() {
     services.setCosmeticRandom(cosmetic);
     services.setSound(sound);
     services.setClock(clock);
-    AppState::registerScreens(*engine);
+    AppState::registerScreens(*engine, shell);
     driver = std::make_unique<HeadlessDriver>(*engine);
 }
 
@@ -63,16 +64,43 @@ bool TableFixture::runUntil(const std::function<bool()>& done, double limitSecon
 }
 
 bool TableFixture::playersTurn() const {
-    return GameData::instance != nullptr && GameData::instance->playerToMove == 3 &&
-           User::instance != nullptr;
+    return tableNow() != nullptr && tableNow()->playerToMove == 3 && userNow() != nullptr;
 }
 
-GameData& TableFixture::table() {
-    return *GameData::instance;
+GameData& TableFixture::table() const {
+    return *tableNow();
 }
 
-User& TableFixture::user() {
-    return *User::instance;
+User& TableFixture::user() const {
+    return *userNow();
+}
+
+GameData* TableFixture::tableNow() const {
+    return tableOn(*engine);
+}
+
+User* TableFixture::userNow() const {
+    return userOn(*engine);
+}
+
+Dealer* TableFixture::dealerNow() const {
+    return dealerOn(*engine);
+}
+
+CardSwap* TableFixture::swapNow() const {
+    return swapOn(*engine);
+}
+
+ExpertTable* TableFixture::expertNow() const {
+    return expertOn(*engine);
+}
+
+CardModel* TableFixture::cardsNow() const {
+    return cardsOn(*engine);
+}
+
+Bot* TableFixture::bot(int seat) const {
+    return botOn(*engine, seat);
 }
 
 std::vector<std::string> TableFixture::toasts() const {

@@ -14,9 +14,15 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 
+class Bot;
+class CardModel;
+class CardSwap;
+class Dealer;
+class ExpertTable;
 class GameData;
 class User;
 
@@ -36,8 +42,16 @@ class TableFixture : public ::testing::Test {
     // Frames until the predicate holds; fails the test (and returns false) after the limit.
     bool runUntil(const std::function<bool()>& done, double limitSeconds, const std::string& what);
     [[nodiscard]] bool playersTurn() const;
-    [[nodiscard]] static GameData& table();
-    [[nodiscard]] static User& user();
+    [[nodiscard]] GameData& table() const;
+    [[nodiscard]] User& user() const;
+    // The parts of the table open now; null when no table is open.
+    [[nodiscard]] GameData* tableNow() const;
+    [[nodiscard]] User* userNow() const;
+    [[nodiscard]] Dealer* dealerNow() const;
+    [[nodiscard]] CardSwap* swapNow() const;
+    [[nodiscard]] ExpertTable* expertNow() const;
+    [[nodiscard]] CardModel* cardsNow() const;
+    [[nodiscard]] Bot* bot(int seat) const;
     [[nodiscard]] int soundsPlayed(int cue) const;
     // The texts of the toasts up on the screen.
     [[nodiscard]] std::vector<std::string> toasts() const;
@@ -47,6 +61,7 @@ class TableFixture : public ::testing::Test {
     SeededRandom cosmetic{11};
     RecordingSoundPlayer sound;
     SystemLocalClock clock;
+    ShellContext shell;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<HeadlessDriver> driver;
 };

@@ -60,10 +60,10 @@ TEST_F(TableOpeningTest, FiveCardsGoToEachSeatInTheOrderOfTheTargets) {
     nextTargets({3, 5, 2});
     openTable();
     driver->frame();
-    const std::vector<CardValue> deck = Dealer::instance->deck->cardValuesList;
+    const std::vector<CardValue> deck = dealerNow()->deck->cardValuesList;
     ASSERT_EQ(deck.size(), 30U);
-    ASSERT_TRUE(runUntil([&] { return Dealer::instance->deck->getDeckCount() == 15; }, 20.0,
-                         "the first deal"));
+    ASSERT_TRUE(
+        runUntil([&] { return dealerNow()->deck->getDeckCount() == 15; }, 20.0, "the first deal"));
     const auto slice = [&deck](std::size_t from) {
         std::vector<CardValue> cards(deck.begin() + static_cast<long>(from),
                                      deck.begin() + static_cast<long>(from + 5));
@@ -75,8 +75,8 @@ TEST_F(TableOpeningTest, FiveCardsGoToEachSeatInTheOrderOfTheTargets) {
         return cards;
     };
     ASSERT_TRUE(runUntil([&] { return user().myHand.size() == 5; }, 2.0, "the last flight"));
-    EXPECT_EQ(sorted(table().botAt(2)->cards()), slice(0)) << "target 5 is dealt first";
-    EXPECT_EQ(sorted(table().botAt(1)->cards()), slice(5));
+    EXPECT_EQ(sorted(bot(2)->cards()), slice(0)) << "target 5 is dealt first";
+    EXPECT_EQ(sorted(bot(1)->cards()), slice(5));
     EXPECT_EQ(sorted(user().myHand), slice(10));
     EXPECT_EQ(soundsPlayed(0), 15);
 }

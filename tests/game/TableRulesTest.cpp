@@ -18,7 +18,7 @@ namespace {
 class TableRulesTest : public TableFixture {
   protected:
     [[nodiscard]] bool rulesOpen() const { return driver->isActive("RulesDim").value_or(false); }
-    [[nodiscard]] static bool trumpPanelUp() {
+    [[nodiscard]] bool trumpPanelUp() {
         return table().getComponent<TrumpSelection>()->panelShown();
     }
 };

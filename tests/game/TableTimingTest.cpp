@@ -90,7 +90,7 @@ TEST_F(TableTimingTest, FiveCardsToEverySeatAreFifteenFlightsOfFiveFrames) {
     EXPECT_EQ(frameWhen([&] { return near(flying.worldPosition(), table().spotOf(3)); },
                         "the first card at the player's seat"),
               pot + kDealFlightFrames - 1);
-    EXPECT_EQ(framesOfChanges(deckCount, kCardsDealtPerRound - 1, "the deal"),
+    EXPECT_EQ(framesOfChanges([this] { return deckCount(); }, kCardsDealtPerRound - 1, "the deal"),
               dealFrames(pot + kDealFlightFrames, kCardsDealtPerRound - 1));
     const std::uint64_t dealt = frameWhen([&] { return trump().panelShown(); }, "trump panel");
     EXPECT_EQ(dealt, pot + kCardsDealtPerRound * kDealFlightFrames);
@@ -107,26 +107,28 @@ TEST_F(TableTimingTest, ANamedTrumpFliesInAndTheRestOfTheDeckFollows) {
                         "the trump symbol in its place"),
               named + kSlideFrames - 1);
     const std::uint64_t second = named + kSlideFrames;
-    EXPECT_EQ(framesOfChanges(deckCount, kCardsDealtPerRound, "the second deal"),
-              dealFrames(second, kCardsDealtPerRound));
+    EXPECT_EQ(
+        framesOfChanges([this] { return deckCount(); }, kCardsDealtPerRound, "the second deal"),
+        dealFrames(second, kCardsDealtPerRound));
     EXPECT_EQ(frameWhen([&] { return playersTurn(); }, "the first lead"),
               second + kCardsDealtPerRound * kDealFlightFrames);
 }
 
 TEST_F(TableTimingTest, ADeferredTrumpDealsTwoEachPausesNamesItAndDealsTheRest) {
     ASSERT_NO_FATAL_FAILURE(openToTheTrumpPanel());
-    const CardValue first = Dealer::instance->deck->showCardValue(0);
-    const CardValue second = Dealer::instance->deck->showCardValue(1);
+    const CardValue first = dealerNow()->deck->showCardValue(0);
+    const CardValue second = dealerNow()->deck->showCardValue(1);
     ASSERT_NE(first.rank, second.rank) << "this deck's next two cards decide trump at once";
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(5)));
     const std::uint64_t deferred = now();
-    EXPECT_EQ(framesOfChanges(deckCount, 6, "two cards each"),
+    EXPECT_EQ(framesOfChanges([this] { return deckCount(); }, 6, "two cards each"),
               dealFrames(deferred + kSlideFrames, 6));
     const std::uint64_t named =
         frameWhen([&] { return table().trumpSuit >= 1 && table().trumpSuit <= 4; }, "trump");
     EXPECT_EQ(named, deferred + kSlideFrames + 6 * kDealFlightFrames + frames(1.5));
     const std::uint64_t rest = named + kSlideFrames + frames(1.5);
-    EXPECT_EQ(framesOfChanges(deckCount, 9, "three cards each"), dealFrames(rest, 9));
+    EXPECT_EQ(framesOfChanges([this] { return deckCount(); }, 9, "three cards each"),
+              dealFrames(rest, 9));
     EXPECT_EQ(frameWhen([&] { return playersTurn(); }, "the first lead"),
               rest + 9 * kDealFlightFrames);
 }

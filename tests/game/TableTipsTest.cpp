@@ -31,7 +31,7 @@ struct RoundRecord {
 
 class TableTipsTest : public TrickStepFixture {
   protected:
-    static TableTips& tips() { return *table().getComponent<TableTips>(); }
+    TableTips& tips() { return *table().getComponent<TableTips>(); }
 
     // A new app on the same store and seeds: the next run of the game.
     void restart() {
@@ -47,9 +47,9 @@ class TableTipsTest : public TrickStepFixture {
         const std::uint64_t start = now();
         const int coinsBefore = UserProfileManager::Coins();
         std::size_t tricks = 0;
-        for (int limit = 0; limit < 20000 && GameData::instance != nullptr; ++limit) {
+        for (int limit = 0; limit < 20000 && tableNow() != nullptr; ++limit) {
             step();
-            if (HasFatalFailure() || GameData::instance == nullptr) {
+            if (HasFatalFailure() || tableNow() == nullptr) {
                 break;
             }
             for (std::size_t t = 0; t < TableTips::kTips && seen != nullptr; ++t) {
@@ -93,7 +93,7 @@ TEST_F(TableTipsTest, AFirstGameShowsTheTargetTrumpAndFollowingTipsAsTheirStepsC
     const GameObject* bubble = driver->object(TipBubbleLayout::kBubbleName);
     ASSERT_NE(bubble, nullptr);
     std::vector<const GameObject*> inView{driver->object("TrumpTitle")};
-    for (const GameObject* card : table().user()->cardObjects) {
+    for (const GameObject* card : userNow()->cardObjects) {
         if (card != nullptr && card->activeInHierarchy()) {
             inView.push_back(card);
         }
@@ -109,7 +109,7 @@ TEST_F(TableTipsTest, AFirstGameShowsTheTargetTrumpAndFollowingTipsAsTheirStepsC
     EXPECT_FALSE(tips().showing(Tip::NameTrump)) << "the tip goes with its step";
 
     bool followed = false;
-    for (int limit = 0; limit < 20000 && !followed && GameData::instance != nullptr; ++limit) {
+    for (int limit = 0; limit < 20000 && !followed && tableNow() != nullptr; ++limit) {
         if (playersTurn()) {
             driver->frame();  // a person looks before tapping
         }
@@ -182,11 +182,11 @@ TEST_F(TableTipsTest, TheExchangeTipComesWhileThePlayerPullsAndCoversNoCardOfIt)
                          "the trump panel"));
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(1)));
     ASSERT_TRUE(runUntil([&] { return tips().showing(Tip::Exchange); }, 20.0, "the exchange tip"));
-    ASSERT_TRUE(runUntil([&] { return CardSwap::instance->canSelect; }, 20.0, "a card to pull"));
+    ASSERT_TRUE(runUntil([&] { return swapNow()->canSelect; }, 20.0, "a card to pull"));
     for (int k = 0; k < CardSwap::kSlots; ++k) {
         const GameObject* slot = driver->object(SwapPanelLayout::slotName(k));
         ASSERT_NE(slot, nullptr);
-        if (slot->activeInHierarchy() && !CardSwap::instance->slotValue(k).isNone()) {
+        if (slot->activeInHierarchy() && !swapNow()->slotValue(k).isNone()) {
             Vec2 at = HitTest::centreOf(*slot);
             EXPECT_EQ(HitTest::at(engine->scene(), at).object, slot)
                 << "the bubble covers slot " << k;

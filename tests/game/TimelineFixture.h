@@ -78,7 +78,7 @@ class TimelineFixture : public TableFixture {
         return image != nullptr && image->enabled();
     }
 
-    [[nodiscard]] static bool near(Vec3 a, Vec3 b) {
+    [[nodiscard]] bool near(Vec3 a, Vec3 b) {
         return std::abs(a.x - b.x) < 0.01F && std::abs(a.y - b.y) < 0.01F;
     }
 
@@ -90,10 +90,9 @@ class TimelineFixture : public TableFixture {
         return count;
     }
 
-    [[nodiscard]] static int deckCount() {
-        return Dealer::instance == nullptr || !Dealer::instance->deck
-                   ? -1
-                   : Dealer::instance->deck->getDeckCount();
+    [[nodiscard]] int deckCount() {
+        return dealerNow() == nullptr || !dealerNow()->deck ? -1
+                                                            : dealerNow()->deck->getDeckCount();
     }
     [[nodiscard]] static int tricksPlayed() {
         return GameData::tricksTaken[0] + GameData::tricksTaken[1] + GameData::tricksTaken[2];

@@ -89,7 +89,7 @@ TEST_F(TrickPileTest, EachPileAndItsCountLieClearOfTheHandAndTheHintLine) {
         return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
     };
     std::vector<const GameObject*> inTheWay{driver->object("HintPlate")};
-    for (const GameObject* card : table().user()->cardObjects) {
+    for (const GameObject* card : userNow()->cardObjects) {
         if (card != nullptr && card->activeInHierarchy()) {
             inTheWay.push_back(card);
         }

@@ -50,7 +50,7 @@ class TrickStepFixture : public TimelineFixture {
         const int before = tricksPlayed();
         for (int limit = 0; limit < 3000; ++limit) {
             step();
-            if (GameData::instance == nullptr) {
+            if (tableNow() == nullptr) {
                 return false;
             }
             if (tricksPlayed() > before) {

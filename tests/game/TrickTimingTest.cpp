@@ -71,7 +71,7 @@ class TrickTimingTest : public TimelineFixture {
                 log.scoreCard = f;
                 return log;
             }
-            if (GameData::instance == nullptr) {
+            if (tableNow() == nullptr) {
                 continue;
             }
             bool anyShown = false;

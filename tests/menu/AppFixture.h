@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "backends/headless/HeadlessDriver.h"
+#include "common/OpenTable.h"
 #include "common/SceneCounts.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -17,6 +18,7 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
 #include "screens/MenuScreen.h"
+#include "shell/ShellContext.h"
 
 namespace th::test {
 
@@ -31,7 +33,7 @@ class AppFixture : public ::testing::Test {
         services.setSound(sound);
         services.setDevice(device);
         device.setOnQuit([this] { engine.requestQuit(); });
-        AppState::registerScreens(engine);
+        AppState::registerScreens(engine, shell);
         driver.captureLog();
     }
     ~AppFixture() override {
@@ -66,12 +68,19 @@ class AppFixture : public ::testing::Test {
     [[nodiscard]] static int logged(std::string_view fragment) {
         return SceneCounts::loggedLines(fragment);
     }
+    // The parts of the table open now; null when no table is open.
+    [[nodiscard]] GameData* tableNow() const { return tableOn(engine); }
+    [[nodiscard]] User* userNow() const { return userOn(engine); }
+    [[nodiscard]] Dealer* dealerNow() const { return dealerOn(engine); }
+    [[nodiscard]] ExpertTable* expertNow() const { return expertOn(engine); }
+    [[nodiscard]] CardModel* cardsNow() const { return cardsOn(engine); }
 
     MemorySettingsStore store;
     SeededRandom random{7};
     SeededRandom cosmetic{8};
     RecordingSoundPlayer sound;
     ScriptedDeviceServices device;
+    ShellContext shell;
     Engine engine;
     HeadlessDriver driver{engine};
 };

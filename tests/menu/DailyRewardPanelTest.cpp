@@ -169,8 +169,9 @@ TEST_F(DailyRewardPanelTest, AClaimWithNothingAvailableLogsAndStillMovesTheQuest
     store.setString("102", ProgressRecord{}.toText());
     clock.set(at("2026-03-05T12:00:00.0000000+00:00"));
     openMenu();
-    ASSERT_NE(DailyRewards::instance, nullptr);
-    EXPECT_TRUE(DailyRewards::instance->ClaimPrize());
+    DailyRewards* calendar = engine.findObjectOfType<DailyRewards>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->ClaimPrize());
     EXPECT_EQ(logged("Error! The player is trying to claim the same reward twice."), 1);
     EXPECT_EQ(store.getString("LastRewardTime"), kClaimedAtTen);
     EXPECT_EQ(UserProfileManager::Coins(), 10000);
@@ -183,7 +184,7 @@ TEST_F(DailyRewardPanelTest, AClaimTheStoreCannotKeepLeavesNothingHalfDone) {
     // the store gives out before each one in turn.
     for (int okWrites = 0; okWrites < 6; ++okWrites) {
         SCOPED_TRACE(okWrites);
-        DailyRewards::resetClassState();
+        shell.dailyRewards = {};
         openMenuAndWaitForCalendar();
         store.failWrites(StoreFailure::IoError, okWrites);
         tap("ClaimDailyReward");

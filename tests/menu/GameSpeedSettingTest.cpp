@@ -30,7 +30,7 @@ TEST_F(GameSpeedSettingTest, EachPressShowsAndKeepsTheNextPaceAndTheTableRunsAtI
     EXPECT_DOUBLE_EQ(engine.time().timeScale(), 1.0) << "the menu keeps the game's pace";
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    ASSERT_NE(GameData::instance, nullptr);
+    ASSERT_NE(tableNow(), nullptr);
     EXPECT_DOUBLE_EQ(engine.time().timeScale(), GameSpeed::kSlowRate);
 }
 

@@ -23,17 +23,19 @@ TEST(FittedNameTest, ANameShrinksThenIsCutWithAnEllipsis) {
     };
     for (const Case& c : {
              Case{"Guest", 300.0F, 42.0F, "Guest", 42.0F},
-             // 20 letters at 28: 313.6 wide; at 27 it is 302.4, still over: cut.
-             Case{"Alexandra Montgomery", 300.0F, 28.0F, "Alexandra Montgome\u2026", 27.0F},
+             // 20 letters at 32: 358.4 wide; at the floor, 30.5, it is 341.6, still over: cut.
+             Case{"Alexandra Montgomery", 300.0F, 32.0F, "Alexandra Montgo\u2026", 30.5F},
              // 13 letters at 42 in 300: 305.8 wide; 41.2 fits.
              Case{"Alan Mathison", 300.0F, 42.0F, "Alan Mathison", 300.0F / (13 * 0.56F)},
-             // 24 letters at 42 shrink as far as 70%, and keep 17 letters.
-             Case{"Maximilian Alexander Von", 300.0F, 42.0F, "Maximilian Alexan\u2026", 29.4F},
+             // 24 letters at 48 shrink as far as 70%, and keep 14 letters.
+             Case{"Maximilian Alexander Von", 300.0F, 48.0F, "Maximilian Ale\u2026", 33.6F},
+             // At 42, 70% would be under the floor: they stop there and keep 16 letters.
+             Case{"Maximilian Alexander Von", 300.0F, 42.0F, "Maximilian Alexa\u2026", 30.5F},
              // A cut never ends on a space before the ellipsis.
-             Case{"Maximilian Alexande Von", 200.0F, 42.0F, "Maximilian\u2026", 29.4F},
+             Case{"Maximilian Alexande Von", 200.0F, 42.0F, "Maximilian\u2026", 30.5F},
              // Letters, not bytes, are counted and cut.
-             Case{"Zo\u00eb \u00c5str\u00f6m-Bj\u00f6rklund-Eri", 300.0F, 28.0F,
-                  "Zo\u00eb \u00c5str\u00f6m-Bj\u00f6rklu\u2026", 27.0F},
+             Case{"Zo\u00eb \u00c5str\u00f6m-Bj\u00f6rklund-Eri", 300.0F, 32.0F,
+                  "Zo\u00eb \u00c5str\u00f6m-Bj\u00f6rk\u2026", 30.5F},
          }) {
         SCOPED_TRACE(c.name);
         const FittedName::Fit f = FittedName::fit(c.name, c.width, c.size);

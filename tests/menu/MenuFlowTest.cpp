@@ -34,7 +34,7 @@ TEST_F(MenuFlowTest, TheFirstLaunchOpensTheMenuWithAFreshProfile) {
     EXPECT_TRUE(store.hasKey("SevensAreHigh"));
     EXPECT_EQ(store.getInt("SevensAreHigh"), 0);
     const auto* background = engine.find("Background")->getComponent<Image>();
-    EXPECT_EQ(background->picture(), SceneController::instance->BackgroundSprite.at(12));
+    EXPECT_EQ(background->picture(), shell.scenes.get()->BackgroundSprite.at(12));
 
     tap("Badge");
     ASSERT_TRUE(shown("ProfilePanel"));
@@ -128,7 +128,7 @@ TEST_F(MenuFlowTest, TheSliderAndRoundsSetUpAPrivateTable) {
     EXPECT_EQ(text("PrivateCoinText"), "$ 12 K");
     tap("Rounds6");
     tap("Rounds6");  // pressing the chosen one again keeps it
-    EXPECT_EQ(CustomeTableManager::instance->round, 6);
+    EXPECT_EQ(engine.findObjectOfType<CustomeTableManager>()->round, 6);
     tap("Create");
     ASSERT_TRUE(reach("Game"));
     EXPECT_EQ(GameData::BetChips, 12000);
@@ -142,7 +142,7 @@ TEST_F(MenuFlowTest, BackOnThePrivateTableReloadsAFreshMenu) {
     tap("PrivateBack");
     ASSERT_TRUE(reach("Menu"));
     EXPECT_FALSE(shown("PrivateTablePanel"));
-    EXPECT_EQ(CustomeTableManager::instance->coin, 1000);
+    EXPECT_EQ(engine.findObjectOfType<CustomeTableManager>()->coin, 1000);
 }
 
 TEST_F(MenuFlowTest, TheSettingsPanelSlidesInAndWritesBothSettings) {

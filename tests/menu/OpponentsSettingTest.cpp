@@ -24,11 +24,11 @@ TEST_F(OpponentsSettingTest, APressShowsAndKeepsExpertAndTheNextTableSeatsIt) {
     driver.advance(0.5);
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    ASSERT_NE(ExpertTable::instance, nullptr);
-    EXPECT_TRUE(ExpertTable::instance->expertOpponents);
-    EXPECT_TRUE(ExpertTable::playsSeat(1));
-    EXPECT_TRUE(ExpertTable::playsSeat(2));
-    EXPECT_FALSE(ExpertTable::playsSeat(3)) << "the player's seat is the player's";
+    ASSERT_NE(expertNow(), nullptr);
+    EXPECT_TRUE(expertNow()->expertOpponents);
+    EXPECT_TRUE(expertNow()->playsSeat(1));
+    EXPECT_TRUE(expertNow()->playsSeat(2));
+    EXPECT_FALSE(expertNow()->playsSeat(3)) << "the player's seat is the player's";
 }
 
 TEST_F(OpponentsSettingTest, AFreshStoreSeatsClassicOpponents) {
@@ -40,9 +40,9 @@ TEST_F(OpponentsSettingTest, AFreshStoreSeatsClassicOpponents) {
     driver.advance(0.5);
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    ASSERT_NE(ExpertTable::instance, nullptr);
-    EXPECT_FALSE(ExpertTable::playsSeat(1));
-    EXPECT_FALSE(ExpertTable::playsSeat(2));
+    ASSERT_NE(expertNow(), nullptr);
+    EXPECT_FALSE(expertNow()->playsSeat(1));
+    EXPECT_FALSE(expertNow()->playsSeat(2));
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ class OwnPictureTest : public AppFixture {
             ->color();
     }
     void pick(const std::string& path) {
-        ASSERT_NE(MediaSelector::instance, nullptr);
-        MediaSelector::instance->MediaPickCallback(path);
+        ASSERT_NE(shell.media.get(), nullptr);
+        shell.media.get()->MediaPickCallback(path);
         settle();
     }
     // Frames until the picture picked has been read on the worker and its answer delivered; the
@@ -98,8 +98,8 @@ class OwnPictureTest : public AppFixture {
 
 TEST_F(OwnPictureTest, TheAvatarsHandedOutAreEntryZeroBelowOneAndTheirOwnAbove) {
     openMenu();
-    ASSERT_NE(UserDP::instance, nullptr);
-    const UserDP& dp = *UserDP::instance;
+    ASSERT_NE(shell.avatars.get(), nullptr);
+    const UserDP& dp = *shell.avatars.get();
     EXPECT_EQ(dp.getSprite(-3), dp.avatars[0]);
     EXPECT_EQ(dp.getSprite(0), dp.avatars[0]);
     EXPECT_EQ(dp.getSprite(5), dp.avatars[5]);
@@ -152,8 +152,8 @@ TEST_F(OwnPictureTest, AChosenPictureIsCopiedScaledAndShownOnTheProfileTheBadgeA
     tap("Play");
     ASSERT_TRUE(reach("Game"));
     driver.frame();
-    ASSERT_NE(User::instance, nullptr);
-    expectRound(User::instance->userImage->picture(), "the seat");
+    ASSERT_NE(userNow(), nullptr);
+    expectRound(userNow()->userImage->picture(), "the seat");
 }
 
 TEST_F(OwnPictureTest, APictureChosenWithARelativeDataFolderShowsFromAnotherFolderToo) {
@@ -317,12 +317,12 @@ TEST_F(OwnPictureTest, APhotoIsReadAwayFromTheFramesAndKeptAtTheSizeShown) {
     pixels = Picture();
     store.setInt("DP", 2);
     openMenu();
-    MediaSelector::instance->MediaPickCallback(path);
+    shell.media.get()->MediaPickCallback(path);
     // The pick has returned, and so can the frame: the photo is still being read.
-    EXPECT_TRUE(MediaSelector::instance->picking());
+    EXPECT_TRUE(shell.media.get()->picking());
     EXPECT_EQ(store.getInt("DP"), 2);
     settle();
-    EXPECT_FALSE(MediaSelector::instance->picking());
+    EXPECT_FALSE(shell.media.get()->picking());
     EXPECT_EQ(store.getInt("DP"), 4);
     // Kept at 512 x 341, the badge shows its middle square.
     const PictureRef badge = pictureOf("MainCanvas/Badge/Avatar");
@@ -387,7 +387,7 @@ TEST_F(OwnPictureTest, WithoutADesktopChooserTheGamesOwnPanelPicksAFile) {
     ASSERT_TRUE(shown("PictureChooser"));
     auto* panel = engine.findIncludingInactive("PictureChooser");
     // Start from the folder the file is in, as the XDG pictures folder would be.
-    MediaSelector::instance->openOwnChooser = nullptr;
+    shell.media.get()->openOwnChooser = nullptr;
     panel->getComponent<PictureFolderChooser>()->Open(root_);
     EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry0/Caption"), "[data]");
     EXPECT_EQ(text("PictureChooser/Dialog/ChooserEntry1/Caption"), "beach.png");

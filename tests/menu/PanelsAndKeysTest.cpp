@@ -153,7 +153,7 @@ TEST_F(PanelsAndKeysTest, TheNameIsEditedWithTheCaretKeysSelectAllAPasteAndTheLi
     EXPECT_EQ(store.getString("UeserName"), "AnnaMaria Lucia Fernanda");
     // The badge shows it too, fitted to its place: 24 letters end in an ellipsis there.
     driver.frame();
-    EXPECT_EQ(text("BadgeName"), "AnnaMaria Lucia F\u2026");
+    EXPECT_EQ(text("BadgeName"), "AnnaMaria Lucia\u2026");
 }
 
 TEST_F(PanelsAndKeysTest, TheWheelMovesTheSliderAndTheStepperAndAHeldButtonRepeats) {

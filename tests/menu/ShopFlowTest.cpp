@@ -59,8 +59,9 @@ TEST_F(ShopFlowTest, TheFirstLaunchHighlightsTheThirteenthBackground) {
 // tile of every tab shows its own article, sized to it.
 TEST_F(ShopFlowTest, OnceOpenEveryTileShowsItsArticle) {
     openMenu();
-    const ThemeManager& shop = *ThemeManager::instance;
-    ASSERT_NE(ThemeManager::instance, nullptr);
+    const ThemeManager* found = engine.findObjectOfType<ThemeManager>();
+    ASSERT_NE(found, nullptr);
+    const ThemeManager& shop = *found;
     EXPECT_EQ(shop.CardFaces.front().sprite, nullptr) << "painted before the shop opened";
     tap("ShopButton");
     const std::pair<Enums::ThemeItem, const char*> tabs[] = {
@@ -144,7 +145,7 @@ TEST_F(ShopFlowTest, BuyingBackThreeChargesOnceRecordsItAndTheTableDealsWithIt) 
     ASSERT_TRUE(driver.runUntil([&] { return shown("Fan Card 1.0"); }, 10.0));
     const PictureRef bought = ArtCatalog::get(ArtCategory::CardBack, 3);
     ASSERT_NE(bought, ArtCatalog::get(ArtCategory::CardBack, 0));
-    EXPECT_EQ(CardModel::instance->getCardBack(), bought);
+    EXPECT_EQ(cardsNow()->getCardBack(), bought);
     EXPECT_EQ(engine.find("Fan Card 1.0")->getComponent<Image>()->picture(), bought);
 }
 
@@ -174,8 +175,8 @@ TEST_F(ShopFlowTest, ASelectionBeyondAGridIsLoggedAndTheTableShowsArticleZero) {
     tap("CloseShop");
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    EXPECT_EQ(CardModel::instance->getCardBack(), ArtCatalog::get(ArtCategory::CardBack, 0));
-    EXPECT_EQ(CardModel::instance->getCardFace(4, 14), ArtCatalog::cardFace(0, 29));
+    EXPECT_EQ(cardsNow()->getCardBack(), ArtCatalog::get(ArtCategory::CardBack, 0));
+    EXPECT_EQ(cardsNow()->getCardFace(4, 14), ArtCatalog::cardFace(0, 29));
 }
 
 TEST_F(ShopFlowTest, TheChosenFaceSetIsTheOneTheTableDealsWith) {
@@ -202,8 +203,8 @@ TEST_F(ShopFlowTest, TheChosenFaceSetIsTheOneTheTableDealsWith) {
     EXPECT_EQ(showcase, 3);
     tap("Play");
     ASSERT_TRUE(reach("Game"));
-    EXPECT_EQ(CardModel::instance->getCardFace(1, 8), ArtCatalog::cardFace(3, 0));
-    EXPECT_NE(CardModel::instance->getCardFace(1, 8), ArtCatalog::cardFace(0, 0));
+    EXPECT_EQ(cardsNow()->getCardFace(1, 8), ArtCatalog::cardFace(3, 0));
+    EXPECT_NE(cardsNow()->getCardFace(1, 8), ArtCatalog::cardFace(0, 0));
 }
 
 }  // namespace

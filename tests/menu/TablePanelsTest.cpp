@@ -27,7 +27,7 @@ class TablePanelsTest : public AppFixture {
         addPanels();
     }
     void addPanels() {
-        ASSERT_NE(GameData::instance, nullptr);
+        ASSERT_NE(tableNow(), nullptr);
         ASSERT_NE(driver.object("QuitCanvas"), nullptr);
         ASSERT_NE(driver.object("RemainingButton"), nullptr);
     }
@@ -141,8 +141,8 @@ TEST_F(TablePanelsTest, EveryTableButtonAnswersItsKey) {
     // H asks for a hint once the player has something to decide.
     ASSERT_TRUE(driver.runUntil(
         [&] {
-            return GameData::instance->getComponent<TrumpSelection>()->panelShown() ||
-                   GameData::instance->playerToMove == 3;
+            return tableNow()->getComponent<TrumpSelection>()->panelShown() ||
+                   tableNow()->playerToMove == 3;
         },
         60.0));
     driver.key(Key::H);
@@ -208,18 +208,18 @@ TEST_F(TablePanelsTest, TheSevensSettingReachesTheNextTableAndItsRemainingCards)
         SCOPED_TRACE(c.high ? "sevens high" : "sevens low");
         setSevens(c.high);
         sitDown();
-        EXPECT_EQ(GameData::instance->sevensAreHigh, c.high);
-        ASSERT_TRUE(Dealer::instance != nullptr && Dealer::instance->deck.has_value());
-        EXPECT_EQ(Dealer::instance->deck->cardValuesList.size(), 30U);
+        EXPECT_EQ(tableNow()->sevensAreHigh, c.high);
+        ASSERT_TRUE(dealerNow() != nullptr && dealerNow()->deck.has_value());
+        EXPECT_EQ(dealerNow()->deck->cardValuesList.size(), 30U);
         for (const CardValue seven :
              {CardValue(3, c.high ? 16 : 7), CardValue(4, c.high ? 15 : 7)}) {
-            EXPECT_NE(std::find(Dealer::instance->deck->cardValuesList.begin(),
-                                Dealer::instance->deck->cardValuesList.end(), seven),
-                      Dealer::instance->deck->cardValuesList.end());
+            EXPECT_NE(std::find(dealerNow()->deck->cardValuesList.begin(),
+                                dealerNow()->deck->cardValuesList.end(), seven),
+                      dealerNow()->deck->cardValuesList.end());
         }
         // The unplayed cards are laid out once the targets are shown.
         ASSERT_TRUE(
-            driver.runUntil([] { return !GameData::instance->remainingCards[0].empty(); }, 10.0));
+            driver.runUntil([this] { return !tableNow()->remainingCards[0].empty(); }, 10.0));
         tap("RemainingButton");
         driver.advance(1.0);
         EXPECT_TRUE(shown("RemainingPanel"));

@@ -130,7 +130,7 @@ TEST_F(WheelPanelTest, AVideoWatchedForASpinShowsTheDotAndOpensTheSpin) {
     tap("WheelSpin");
     driver.advance(4.5);
     tap("CloseWheel");
-    FortuneWheelManager::AvailSpin();
+    FortuneWheelManager::AvailSpin(shell.wheel);
     driver.frame();
     EXPECT_TRUE(dotShown());
     tap("WheelButton");

@@ -73,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The ledger's stamp: UTC to the second in one fixed layout, read back as the moment it was
 // taken.
 TEST(DateTimeTextStamp, TheLedgerStampIsTheSystemClocksUtcSecond) {
-    // The same clock as the stamp's: time() reads a coarser one, a tick behind at a second's
-    // turn.
-    const auto second = [] {
+    // Read on the clock the stamp reads: time() may use a coarser clock that is still in the
+    // last second when the stamp has already turned.
+    const auto systemSecond = [] {
         return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     };
-    const std::time_t before = second();
+    const std::time_t before = systemSecond();
     const std::string stamp = DateTimeText::utcStampNow();
-    const std::time_t after = second();
+    const std::time_t after = systemSecond();
     ASSERT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"))) << stamp;
     std::tm parts{};
     ASSERT_NE(strptime(stamp.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts), nullptr);

@@ -156,9 +156,10 @@ TEST_F(StoredProfile, CoinsStoredAsTextAreKeptAsideAndRepairedByTheNextMove) {
 TEST_F(StoredProfile, AFirstLaunchFlagOfTheWrongTypeKeepsTheProfile) {
     store.setString("isFirstGameLaunch", "yes");
     store.setInt("coins", 42000);
+    LiveSlot<UserProfileManager> live;
     Engine engine;
     engine.services().setSettings(store);
-    engine.createObject("Profile").addComponent<UserProfileManager>();
+    engine.createObject("Profile").addComponent<UserProfileManager>(live);
     EXPECT_EQ(store.getInt("coins"), 42000);
     EXPECT_TRUE(Log::capturedContains("\"isFirstGameLaunch\""));
 }
@@ -173,9 +174,10 @@ TEST_F(StoredProfile, AFirstLaunchOverAKeptLedgerTakesItsBalance) {
         for (const int balance : ledger) {
             fresh.appendLedger("move", 0, balance);
         }
+        LiveSlot<UserProfileManager> live;
         Engine engine;
         engine.services().setSettings(fresh);
-        engine.createObject("Profile").addComponent<UserProfileManager>();
+        engine.createObject("Profile").addComponent<UserProfileManager>(live);
         EXPECT_EQ(fresh.getInt("coins"), coins) << ledger.size() << " entries";
         EXPECT_EQ(fresh.getInt("isFirstGameLaunch"), 1);
         EXPECT_EQ(fresh.ledger(1).back().balance, coins);

@@ -32,16 +32,17 @@ class ProfileTest : public ::testing::Test {
     }
 
     UserProfileManager& createManager() {
-        return engine.createObject("Profile").addComponent<UserProfileManager>();
+        return engine.createObject("Profile").addComponent<UserProfileManager>(live);
     }
 
     MemorySettingsStore store;
+    LiveSlot<UserProfileManager> live;
     Engine engine;
 };
 
 TEST_F(ProfileTest, TheFirstLaunchSetsUpTheProfileUnderItsKeys) {
     UserProfileManager& manager = createManager();
-    EXPECT_EQ(UserProfileManager::instance, &manager);
+    EXPECT_EQ(live.get(), &manager);
     EXPECT_EQ(store.getInt("isFirstGameLaunch"), 1);
     EXPECT_EQ(store.getInt("coins"), 10000);
     EXPECT_EQ(store.getInt("match"), 0);
@@ -143,7 +144,7 @@ TEST_F(ProfileTest, TheStartUpLogsTheBalanceBeforeAndAfter) {
 TEST_F(ProfileTest, TheProfileLabelsShowTheStoredValues) {
     GameObject& panel = engine.createObject("Profile panel");
     panel.setActive(false);
-    auto& manager = panel.addComponent<UserProfileManager>();
+    auto& manager = panel.addComponent<UserProfileManager>(live);
     std::vector<Label*> labels;
     for (int i = 0; i < 5; ++i) {
         labels.push_back(&engine.createObject("L" + std::to_string(i)).addComponent<Label>());
@@ -189,7 +190,7 @@ class NameEditTest : public ProfileTest, public ::testing::WithParamInterface<st
         // Wired while inactive, as a screen is, so that it wakes with its references set.
         GameObject& root = engine.createObject("Profile");
         root.setActive(false);
-        manager = &root.addComponent<UserProfileManager>();
+        manager = &root.addComponent<UserProfileManager>(live);
         manager->nameText = &engine.createObject("NameText", &root).addComponent<Label>();
         manager->MainCanvas_UserName = &engine.createObject("Badge", &root).addComponent<Label>();
         manager->nameInput = &engine.createObject("NameInput", &root);

@@ -127,7 +127,7 @@ TEST_F(FortuneWheelManagerTest, SpinAsksForQuickerFramesOnlyWhileItTurns) {
     run(4.2);
     EXPECT_FALSE(wheel->wantsEveryFrame());
     EXPECT_EQ(engine->time().targetFrameRate(), 30);
-    FortuneWheelManager::AvailSpin();
+    FortuneWheelManager::AvailSpin(wheelRun);
     wheel->TurnWheel();
     run(1.0);
     ASSERT_EQ(engine->time().targetFrameRate(), FortuneWheelManager::kSpinFrameRate);
@@ -168,7 +168,7 @@ TEST_F(FortuneWheelManagerTest, AVideoSpinAfterTodaysSpinTurnsAgainAndMarksToday
     wheel->TurnWheel();
     run(4.2);
     const int afterFirst = coins();
-    FortuneWheelManager::AvailSpin();
+    FortuneWheelManager::AvailSpin(wheelRun);
     EXPECT_TRUE(canSpin());
     store.setInt("LastDaySpinn", 3);
     wheel->TurnWheel();
@@ -183,7 +183,7 @@ TEST_F(FortuneWheelManagerTest, AVideoSpinDuringASpinWaitsForTheWheelToStop) {
     open();
     wheel->TurnWheel();
     run(1.0);
-    FortuneWheelManager::AvailSpin();
+    FortuneWheelManager::AvailSpin(wheelRun);
     EXPECT_FALSE(canSpin()) << "a second spin would overwrite the first one's prize";
     const float final = wheel->finalAngle;
     wheel->TurnWheel();
@@ -197,7 +197,7 @@ TEST_F(FortuneWheelManagerTest, AVideoSpinLeftUnusedIsGoneWhenTheWheelOpensAgain
     open();
     wheel->TurnWheel();
     run(4.2);
-    FortuneWheelManager::AvailSpin();
+    FortuneWheelManager::AvailSpin(wheelRun);
     reopen();
     EXPECT_FALSE(canSpin());
 }
@@ -210,7 +210,7 @@ TEST_F(FortuneWheelManagerTest, AClockMovedToANewDayBringsTheSpinBackWhenAsked) 
     EXPECT_FALSE(canSpin()) << "nothing asked yet";
     wheel->refreshAvailability();
     EXPECT_TRUE(canSpin());
-    EXPECT_TRUE(FortuneWheelManager::spinWaiting());
+    EXPECT_TRUE(FortuneWheelManager::spinWaiting(wheelRun));
 }
 
 TEST_F(FortuneWheelManagerTest, ASpinTheStoreCannotKeepDoesNotStartAndSpendsNothing) {

@@ -29,7 +29,6 @@ class WheelFixture : public ::testing::Test {
         Log::setEnabled(false);
         Log::startCapture();
         UserProfileManager::resetClassState();
-        FortuneWheelManager::resetClassState();
         UserProfileManager::bindStore(store);
         Services& services = engine->services();
         services.setSettings(store);
@@ -40,7 +39,6 @@ class WheelFixture : public ::testing::Test {
     ~WheelFixture() override {
         engine.reset();
         UserProfileManager::resetClassState();
-        FortuneWheelManager::resetClassState();
         Log::stopCapture();
         Log::setEnabled(true);
     }
@@ -67,13 +65,16 @@ class WheelFixture : public ::testing::Test {
     MemorySettingsStore store;
     SeededRandom random{7};
     FixedLocalClock clock{christmasEve()};
+    LiveSlot<UserProfileManager> profile;
+    FortuneWheelRun wheelRun;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     FortuneWheelManager* wheel = nullptr;
 
   private:
     void build(Engine& e) {
-        e.createObject("Profile").addComponent<UserProfileManager>();
-        wheel = &e.createObject("Wheel").addComponent<FortuneWheelManager>();
+        auto& shown = e.createObject("Profile").addComponent<UserProfileManager>(profile);
+        wheel = &e.createObject("Wheel").addComponent<FortuneWheelManager>(wheelRun);
+        wheel->profile = &shown;
         wheel->SpinnerCanvas = &e.createObject("Panel");
         wheel->Circle = &e.createObject("Face", wheel->SpinnerCanvas);
         wheel->TurnButton = &e.createObject("Turn", wheel->SpinnerCanvas).addComponent<Button>();

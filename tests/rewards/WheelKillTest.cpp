@@ -34,14 +34,14 @@ class WheelRun {
             return;
         }
         UserProfileManager::resetClassState();
-        FortuneWheelManager::resetClassState();
         UserProfileManager::bindStore(*store_);
         engine_.services().setSettings(*store_);
         engine_.services().setRandom(random_);
         engine_.services().setClock(clock_);
         engine_.screens().registerScreen("Wheel", [this](Engine& e) {
-            e.createObject("Profile").addComponent<UserProfileManager>();
-            wheel = &e.createObject("Wheel").addComponent<FortuneWheelManager>();
+            auto& shown = e.createObject("Profile").addComponent<UserProfileManager>(profile_);
+            wheel = &e.createObject("Wheel").addComponent<FortuneWheelManager>(wheelRun_);
+            wheel->profile = &shown;
             wheel->Circle = &e.createObject("Face");
             wheel->TurnButton = &e.createObject("Turn").addComponent<Button>();
         });
@@ -71,6 +71,8 @@ class WheelRun {
     std::unique_ptr<SqliteSettingsStore> store_;
     SeededRandom random_{11};
     FixedLocalClock clock_{LocalDateTime{2026, 12, 24, 10, 0, 0, 0, 60}};
+    LiveSlot<UserProfileManager> profile_;
+    FortuneWheelRun wheelRun_;
     Engine engine_;
     bool opened_ = false;
 };

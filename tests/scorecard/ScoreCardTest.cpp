@@ -19,6 +19,7 @@
 #include "screens/ScorecardScreen.h"
 #include "shell/MessageTemplate.h"
 #include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 #include "shell/Toast.h"
 #include "table/TableState.h"
@@ -36,14 +37,14 @@ class ScoreCardTest : public ::testing::Test {
   protected:
     ScoreCardTest() {
         resetShellState();
-        SceneController::resetClassState();
         ScoreHistory::resetClassState();
         TableState::resetClassState();
         UserProfileManager::resetClassState();
         UserProfileManager::bindStore(store);
         engine.services().setSettings(store);
         addMessageTemplate(engine.resources());
-        engine.screens().registerScreen("Scorecard", buildScorecardScreen);
+        engine.screens().registerScreen("Scorecard",
+                                        [this](Engine& e) { buildScorecardScreen(e, shell); });
         engine.screens().registerScreen("Game", [](Engine& e) { e.createObject("Table"); });
         store.setString("UeserName", "Ada");
         RandomPlayerManager::pOneName = "Riya";
@@ -119,6 +120,7 @@ class ScoreCardTest : public ::testing::Test {
     }
 
     MemorySettingsStore store;
+    ShellContext shell;
     Engine engine;
     HeadlessDriver driver{engine};
 };

@@ -1,5 +1,5 @@
 // What a kept-buffer frame draws again: nothing for the same quads, the old and new places of a
-// moved one, everything after a quad put in, and never outside a quad's clip.
+// moved one, only the place of a quad put in or taken out, and never outside a quad's clip.
 #include "backends/common/FrameDamage.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +46,32 @@ TEST(FrameDamageTest, RedrawsWhereTheFramesDifferAndNowhereElse) {
          true,
          {9, 9, 22, 22}},
         {"faded", {quadAt(10, 10, 20, 20)}, {retinted}, true, {9, 9, 22, 22}},
-        {"one put in moves the later ones",
+        {"one put in: only its place, the later ones are the same",
          {quadAt(0, 0, 10, 10), quadAt(200, 200, 10, 10)},
          {quadAt(0, 0, 10, 10), quadAt(100, 100, 10, 10), quadAt(200, 200, 10, 10)},
          true,
-         {99, 99, 112, 112}},
-        {"one taken out",
+         {99, 99, 12, 12}},
+        {"one taken out from the middle",
+         {quadAt(0, 0, 10, 10), quadAt(50, 50, 10, 10), quadAt(200, 200, 10, 10)},
+         {quadAt(0, 0, 10, 10), quadAt(200, 200, 10, 10)},
+         true,
+         {49, 49, 12, 12}},
+        {"one taken out at the end",
          {quadAt(0, 0, 10, 10), quadAt(50, 50, 10, 10)},
          {quadAt(0, 0, 10, 10)},
          true,
          {49, 49, 12, 12}},
+        {"one put in and a later one moved",
+         {quadAt(0, 0, 10, 10), quadAt(200, 200, 10, 10), quadAt(300, 0, 10, 10)},
+         {quadAt(0, 0, 10, 10), quadAt(100, 100, 10, 10), quadAt(200, 200, 10, 10),
+          quadAt(300, 20, 10, 10)},
+         true,
+         {99, 0, 212, 111}},
+        {"two swapped in the draw order: where they overlap",
+         {quadAt(0, 0, 10, 10, 1), quadAt(5, 5, 10, 10, 2), quadAt(200, 200, 10, 10)},
+         {quadAt(5, 5, 10, 10, 2), quadAt(0, 0, 10, 10, 1), quadAt(200, 200, 10, 10)},
+         true,
+         {4, 4, 12, 12}},
         {"only within its clip", {}, {clipped}, true, {99, 99, 21, 21}},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
-// The window back end where no window can open: one line naming --headless, status 1.
+// The window back end: where no window can open, one line naming --headless and status 1; on
+// SDL's offscreen driver, the window's place and shape, and the frames it puts on screen.
 #include "backends/sdl/SdlWindowBackend.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/DisplayCheck.h"
+#include "common/DrawTargets.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 
@@ -187,6 +192,93 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeTest,
                          ::testing::Values(ShapeCase{"Wide", 1050, 450, {2520.0F, 1080.0F}},
                                            ShapeCase{"Tall", 800, 600, {1920.0F, 1440.0F}},
                                            ShapeCase{"Usual", 1280, 720, {1920.0F, 1080.0F}}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+constexpr int kMoveAt = 10;
+constexpr int kQuitAt = 30;
+constexpr float kStartX = -300.0F;
+constexpr float kMovedX = 300.0F;
+
+// Asks for a frame at every update without changing the picture, but once moves it.
+class StillThenMoved final : public Cloneable<StillThenMoved> {
+  public:
+    int updates = 0;
+
+  protected:
+    void awake() override { setWantsEveryFrame(true); }
+    void update() override {
+        ++updates;
+        engine().markVisualChange();
+        if (updates == kMoveAt) {
+            gameObject().setLocalPosition({kMovedX, 0.0F, 0.0F});
+        }
+        if (updates == kQuitAt) {
+            engine().requestQuit();
+        }
+    }
+};
+
+// The window puts a frame on screen only when it shows something new, whatever renderer draws
+// it: a frame asked for with nothing changed is not presented.
+struct RendererCase {
+    const char* name;
+    const char* renderer;
+};
+
+class WindowPresentTest : public ::testing::TestWithParam<RendererCase> {};
+
+TEST_P(WindowPresentTest, AFrameAskedForWithNothingChangedIsNotPresented) {
+    const std::string renderer = GetParam().renderer;
+    if (renderer == "opengl") {
+        const OffscreenVideo video;
+        const DrawTarget probe(DrawTarget::Kind::OpenGlWindow, 64, 64,
+                               DrawTarget::Keeping::Nothing);
+        if (!video.started() || !probe.ready()) {
+            GTEST_SKIP() << "no OpenGL context can be made here: "
+                         << (video.started() ? probe.error() : video.error());
+        }
+    }
+    Environment env;
+    env.set("DISPLAY", nullptr);
+    env.set("WAYLAND_DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    MemorySettingsStore store;
+    Engine engine;
+    engine.services().setSettings(store);
+    GameObject* picture = nullptr;
+    engine.screens().registerScreen("Still", [&picture](Engine& e) {
+        picture = &e.createObject("picture");
+        picture->setLocalPosition({kStartX, 0.0F, 0.0F});
+        picture->setSize({200.0F, 200.0F});
+        picture->addComponent<Image>();
+        picture->addComponent<StillThenMoved>();
+    });
+    ASSERT_TRUE(engine.openFirstScreen("Still"));
+
+    SdlWindowBackend backend({}, 44100);
+    backend.setRenderer(renderer);
+    // Where the picture stood in each frame put on screen.
+    std::vector<float> presented;
+    backend.setPresentHook([&] {
+        keepGraphicsDriversLoaded();
+        presented.push_back(picture->localPosition().x);
+    });
+    Log::startCapture();
+    const int status = backend.run(engine);
+    Log::stopCapture();
+
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(Log::capturedContains("Window drawn by SDL's " + renderer + " renderer"));
+    ASSERT_EQ(picture->getComponent<StillThenMoved>()->updates, kQuitAt);
+    // The window's own events all come before the first frame, so it is drawn once as it
+    // opens and once for the move, however many frames the game asked for around them.
+    EXPECT_EQ(presented, (std::vector<float>{kStartX, kMovedX}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowPresentTest,
+                         ::testing::Values(RendererCase{"Software", "software"},
+                                           RendererCase{"OpenGl", "opengl"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -30,9 +30,9 @@ class AutoPlayerTest : public SeatsFixture {
     void SetUp() override {
         SeatsFixture::SetUp();
         AutoPlayer::enabled = true;
-        extraBuild = [](Engine&, GameObject& controller) {
+        extraBuild = [this](Engine&, GameObject& controller) {
             if (AutoPlayer::enabled) {
-                controller.addComponent<AutoPlayer>();
+                controller.addComponent<AutoPlayer>(players);
             }
         };
         seedAchievement(106);
@@ -43,7 +43,7 @@ TEST_F(AutoPlayerTest, ItNamesTrumpThroughThePanelAsAnOpponentWould) {
     dealFive({3, 2, 5}, kFirstDeal);
     trump().trumpSelection();
     ASSERT_TRUE(trump().panelShown());
-    ASSERT_TRUE(runUntil([] { return !trump().panelShown(); }, 3.0, "a panel button pressed"));
+    ASSERT_TRUE(runUntil([this] { return !trump().panelShown(); }, 3.0, "a panel button pressed"));
     EXPECT_EQ(table().trumpSuit, 2);
     EXPECT_EQ(achievementProgress(106), 1) << "the press went through the player's button";
 }
@@ -77,7 +77,7 @@ TEST_F(AutoPlayerTest, ItPlaysALegalCardOnlyOnThePlayersMove) {
     EXPECT_EQ(user().myHand.size(), 10U) << "an opponent has the move";
     table().playerToMove = 3;
     user().playMove();
-    ASSERT_TRUE(runUntil([] { return user().myHand.size() == 9U; }, 2.0, "a card played"));
+    ASSERT_TRUE(runUntil([this] { return user().myHand.size() == 9U; }, 2.0, "a card played"));
     EXPECT_EQ(table().playerToMove, -1);
     const auto hearts = std::count_if(user().myHand.begin(), user().myHand.end(),
                                       [](CardValue c) { return c.suit == 3; });

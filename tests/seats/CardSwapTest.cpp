@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "players/Bot.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/User.h"
 #include "screens/game/HandRowLayout.h"
 #include "screens/game/SwapPanelLayout.h"
@@ -41,15 +42,15 @@ class CardSwapTest : public SeatsFixture {
     SequenceHandle start(Sequence exchange) { return swap().startSequence(std::move(exchange)); }
     [[nodiscard]] bool running(SequenceHandle h) const { return engine->sequences().isRunning(h); }
 
-    [[nodiscard]] static std::vector<CardValue> userCards() {
+    [[nodiscard]] std::vector<CardValue> userCards() {
         std::vector<CardValue> cards = user().myHand;
         std::sort(cards.begin(), cards.end(), User::ArrangeCardValues{});
         return cards;
     }
-    [[nodiscard]] static bool faceUp(int slot) {
+    [[nodiscard]] bool faceUp(int slot) {
         return swap().cardList[static_cast<std::size_t>(slot)]->getComponent<Card>()->isFaceUp;
     }
-    [[nodiscard]] static int faceUpSlots() {
+    [[nodiscard]] int faceUpSlots() {
         int n = 0;
         for (int i = 0; i < CardSwap::kSlots; ++i) {
             n += faceUp(i) ? 1 : 0;
@@ -57,7 +58,7 @@ class CardSwapTest : public SeatsFixture {
         return n;
     }
     // The panel's ten slots show exactly the opponent's hand.
-    [[nodiscard]] static std::vector<CardValue> panelCards() {
+    [[nodiscard]] std::vector<CardValue> panelCards() {
         std::vector<CardValue> cards;
         for (int i = 0; i < CardSwap::kSlots; ++i) {
             cards.push_back(swap().slotValue(i));
@@ -65,7 +66,7 @@ class CardSwapTest : public SeatsFixture {
         std::sort(cards.begin(), cards.end(), User::ArrangeCardValues{});
         return cards;
     }
-    [[nodiscard]] static int pulledSlot() {
+    [[nodiscard]] int pulledSlot() {
         for (int i = 0; i < User::kSlots; ++i) {
             const auto* image =
                 user().cardObjects[static_cast<std::size_t>(i)]->getComponent<Image>();
@@ -154,8 +155,8 @@ TEST_F(CardSwapTest, ThePanelSaysWhichCardOfTheExchangeThisIs) {
 
 TEST_F(CardSwapTest, WithoutTheMoverTheSpreadLeavesEveryCardOnItsSlot) {
     giveBot(1, kOpponentCards);
-    MoveObject* const mover = MoveObject::instance;
-    MoveObject::instance = nullptr;
+    MoveObject& mover = *players->mover;
+    players->mover.release(mover);
     std::vector<Vec3> homes;
     for (GameObject* slot : swap().cardList) {
         homes.push_back(slot->localPosition());
@@ -166,7 +167,7 @@ TEST_F(CardSwapTest, WithoutTheMoverTheSpreadLeavesEveryCardOnItsSlot) {
         EXPECT_EQ(swap().cardList[k]->localPosition(), homes[k]) << "slot " << k;
     }
     EXPECT_EQ(info(), "Select a card from " + std::string(kOpponentOne));
-    MoveObject::instance = mover;
+    players->mover.fill(mover);
 }
 
 TEST_F(CardSwapTest, ASlotTheLayoutLeftEmptyCannotBePulled) {
@@ -291,7 +292,7 @@ TEST_F(CardSwapTest, AnOpponentWithNothingGivableHandsBackItsLowestCardAndTheExc
         EXPECT_FALSE(swap().BotGiveCard(i)) << "slot " << i << " holds a trump or a high card";
     }
     ASSERT_TRUE(
-        runUntil([] { return !swap().cardListPanel->activeSelf(); }, 6.0, "the exchange ends"));
+        runUntil([this] { return !swap().cardListPanel->activeSelf(); }, 6.0, "the exchange ends"));
     EXPECT_EQ(std::count(user().myHand.begin(), user().myHand.end(), CardValue{4, 11}), 1)
         << "the Jack of trumps is the lowest card";
     EXPECT_FALSE(bot(1).holds({4, 11}));

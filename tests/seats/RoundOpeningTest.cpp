@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SeatsFixture.h"
+#include "players/PlayersContext.h"
 #include "table/Dealer.h"
 #include "table/GameData.h"
 
@@ -15,12 +16,12 @@ class RoundOpeningTest : public SeatsFixture {
 
 TEST_F(RoundOpeningTest, WithoutADealerTheRestOfTheDeckStaysUndealt) {
     openTable();
-    Dealer* const dealer = Dealer::instance;
-    Dealer::instance = nullptr;
+    Dealer& dealing = dealer();
+    players->dealer.release(dealing);
     const SequenceHandle rest = table().startSequence(table().beginPlay());
     EXPECT_TRUE(runUntil([&] { return !running(rest); }, 1.0, "the opening stops"));
     EXPECT_TRUE(everySeatHolds(0));
-    Dealer::instance = dealer;
+    players->dealer.fill(dealing);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "players/AutoPlayer.h"
 #include "players/Bot.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -60,17 +61,19 @@ GameObject& cardObject(Engine& engine, const std::string& name, GameObject& pare
     return object;
 }
 
-void addPictures(GameObject& manager) {
-    auto& holder = manager.addComponent<CardSpriteHolder>();
+void addPictures(GameObject& manager, ShellContext& shell,
+                 const std::shared_ptr<PlayersContext>& table) {
+    auto& holder = manager.addComponent<CardSpriteHolder>(shell);
     for (int k = 0; k < CardModel::kFaceCount; ++k) {
         holder.CardFaceSprite_1.push_back(picture("face " + std::to_string(k)));
     }
     holder.CardBackSprite = picture("back");
-    manager.addComponent<CardModel>();
+    manager.addComponent<CardModel>(shareSlot(table, &TableContext::cards)).pictures = &holder;
 }
 
-GameData& addTable(Engine& engine, GameObject& manager, GameObject& canvas) {
-    GameData& table = manager.addComponent<GameData>();
+GameData& addTable(Engine& engine, GameObject& manager, GameObject& canvas,
+                   const std::shared_ptr<PlayersContext>& players) {
+    GameData& table = manager.addComponent<GameData>(players);
     table.cardTemplate = engine.resources().load(kCardTemplate);
     const Vec3 seats[3] = {{-770.0F, 90.0F, 0.0F}, {770.0F, 90.0F, 0.0F}, {0.0F, -400.0F, 0.0F}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -84,7 +87,7 @@ GameData& addTable(Engine& engine, GameObject& manager, GameObject& canvas) {
     }
     OpponentSeatLayout::build(*table.playerManagers[0], 1, avatar);
     OpponentSeatLayout::build(*table.playerManagers[1], 2, avatar);
-    HandRowLayout::build(*table.playerManagers[2], avatar);
+    HandRowLayout::build(*table.playerManagers[2], players, avatar);
     GameObject& message = engine.createObject("Message", &canvas);
     message.setSize({900.0F, 60.0F});
     table.messageText = &message.addComponent<Label>();
@@ -93,24 +96,26 @@ GameData& addTable(Engine& engine, GameObject& manager, GameObject& canvas) {
     return table;
 }
 
-void addMotion(Engine& engine, GameObject& manager, GameObject& canvas, const GameData& table) {
-    MoveObject& motion = manager.addComponent<MoveObject>();
+void addMotion(Engine& engine, GameObject& manager, GameObject& canvas, const GameData& table,
+               const std::shared_ptr<PlayersContext>& players) {
+    MoveObject& motion = manager.addComponent<MoveObject>(shareSlot(players, &TableContext::mover));
     motion.coinsTransform = &engine.createObject("Pot", &canvas);
     motion.players = table.playerDummyCards;
     GameObject& pile = engine.createObject("Dealer", &canvas);
     pile.setTag("Dealer");
     pile.setLocalPosition({0.0F, 430.0F, 0.0F});
-    manager.addComponent<Dealer>();
+    manager.addComponent<Dealer>(players);
 }
 
-void addPanels(GameObject& manager, GameObject& canvas) {
+void addPanels(GameObject& manager, GameObject& canvas,
+               const std::shared_ptr<PlayersContext>& players) {
     std::array<PictureRef, 5> symbols;
     for (int s = 1; s <= 5; ++s) {
         symbols[static_cast<std::size_t>(s - 1)] = picture("suit " + std::to_string(s));
     }
-    TrumpPanelLayout::build(manager, canvas, {148.0F, 0.0F, 0.0F}, symbols);
-    SwapPanelLayout::build(manager, canvas);
-    manager.addComponent<RandomPlayerManager>().avatarCount = kAvatars;
+    TrumpPanelLayout::build(manager, canvas, {148.0F, 0.0F, 0.0F}, symbols, players);
+    SwapPanelLayout::build(manager, canvas, players);
+    manager.addComponent<RandomPlayerManager>(players).avatarCount = kAvatars;
 }
 
 void resetAll() {
@@ -118,7 +123,6 @@ void resetAll() {
     TableState::resetClassState();
     ScoreHistory::resetClassState();
     RandomPlayerManager::resetClassState();
-    CardSwap::resetClassState();
     AutoPlayer::resetClassState();
     UserProfileManager::resetClassState();
 }
@@ -144,10 +148,11 @@ void SeatsFixture::SetUp() {
         canvas.setSize({1920.0F, 1080.0F});
         e.createObject(SoundManager::kObjectName, &canvas).addComponent<SoundManager>();
         GameObject& manager = e.createObject("Game Manager");
-        const GameData& table = addTable(e, manager, canvas);
-        addPictures(manager);
-        addMotion(e, manager, canvas, table);
-        addPanels(manager, canvas);
+        players = std::make_shared<PlayersContext>();
+        const GameData& table = addTable(e, manager, canvas, players);
+        addPictures(manager, shell, players);
+        addMotion(e, manager, canvas, table, players);
+        addPanels(manager, canvas, players);
         if (extraBuild) {
             extraBuild(e, manager);
         }
@@ -180,62 +185,65 @@ void SeatsFixture::openTable() {
     driver->frame();
 }
 
-GameData& SeatsFixture::table() {
-    return *GameData::instance;
+GameData& SeatsFixture::table() const {
+    return *players->table;
 }
-User& SeatsFixture::user() {
-    return *User::instance;
+User& SeatsFixture::user() const {
+    return *players->user;
 }
-Bot& SeatsFixture::bot(int seat) {
-    return *table().botAt(seat);
+Bot& SeatsFixture::bot(int seat) const {
+    return *players->bot(seat);
 }
-TrumpSelection& SeatsFixture::trump() {
+TrumpSelection& SeatsFixture::trump() const {
     return *table().getComponent<TrumpSelection>();
 }
-CardSwap& SeatsFixture::swap() {
-    return *CardSwap::instance;
+CardSwap& SeatsFixture::swap() const {
+    return *players->swap;
+}
+Dealer& SeatsFixture::dealer() const {
+    return *players->dealer;
 }
 
-void SeatsFixture::giveUser(const std::vector<CardValue>& cards) {
+void SeatsFixture::giveUser(const std::vector<CardValue>& cards) const {
     for (CardValue c : cards) {
         user().add(c);
     }
 }
 
-void SeatsFixture::giveBot(int seat, const std::vector<CardValue>& cards) {
+void SeatsFixture::giveBot(int seat, const std::vector<CardValue>& cards) const {
     for (CardValue c : cards) {
         bot(seat).add(c);
     }
 }
 
-void SeatsFixture::stackDeck(const std::vector<CardValue>& cards) {
+void SeatsFixture::stackDeck(const std::vector<CardValue>& cards) const {
     std::vector<CardValue> deck = cards;
     for (CardValue c : Deck::buildOrder(table().sevensAreHigh)) {
         if (std::find(cards.begin(), cards.end(), c) == cards.end()) {
             deck.push_back(c);
         }
     }
-    Dealer::instance->deck->cardValuesList = deck;
+    dealer().deck->cardValuesList = deck;
 }
 
 void SeatsFixture::dealFive(std::array<int, 3> targets, const std::vector<CardValue>& deck) {
     TableState::tricksRequired = targets;
     openTable();
     stackDeck(deck);
-    Dealer& dealer = *Dealer::instance;
-    const SequenceHandle deal = dealer.startSequence(dealer.distributeToAll(5));
-    runUntil([&] { return !engine->sequences().isRunning(deal); }, 10.0, "the first deal");
+    Dealer& deal = dealer();
+    const SequenceHandle dealt = deal.startSequence(deal.distributeToAll(5));
+    runUntil([&] { return !engine->sequences().isRunning(dealt); }, 10.0, "the first deal");
 }
 
-int SeatsFixture::cardsHeld(int seat) {
+int SeatsFixture::cardsHeld(int seat) const {
     return seat == 3 ? static_cast<int>(user().myHand.size()) : bot(seat).cardCount();
 }
 
-bool SeatsFixture::everySeatHolds(int n) {
+bool SeatsFixture::everySeatHolds(int n) const {
     return cardsHeld(1) == n && cardsHeld(2) == n && cardsHeld(3) == n;
 }
 
-std::vector<CardValue> SeatsFixture::shownSlots(int from, int to) {
+std::vector<CardValue> SeatsFixture::shownSlots(int from, int to) const {
     std::vector<CardValue> shown;
     to = std::min(to, static_cast<int>(user().cardObjects.size()) - 1);
     for (int i = from; i <= to; ++i) {
@@ -248,7 +256,7 @@ std::vector<CardValue> SeatsFixture::shownSlots(int from, int to) {
     return shown;
 }
 
-std::vector<CardValue> SeatsFixture::botCards(int seat) {
+std::vector<CardValue> SeatsFixture::botCards(int seat) const {
     std::vector<CardValue> cards = bot(seat).cards();
     std::sort(cards.begin(), cards.end(), User::ArrangeCardValues{});
     return cards;

@@ -16,12 +16,15 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 
 class Bot;
 class CardSwap;
+class Dealer;
 class GameData;
+class PlayersContext;
 class TrumpSelection;
 class User;
 
@@ -39,25 +42,26 @@ class SeatsFixture : public ::testing::Test {
     // Extra objects a test wants on the scene, added by the builder before the scene wakes.
     std::function<void(Engine&, GameObject& controller)> extraBuild;
 
-    [[nodiscard]] static GameData& table();
-    [[nodiscard]] static User& user();
-    [[nodiscard]] static Bot& bot(int seat);
-    [[nodiscard]] static TrumpSelection& trump();
-    [[nodiscard]] static CardSwap& swap();
+    [[nodiscard]] GameData& table() const;
+    [[nodiscard]] User& user() const;
+    [[nodiscard]] Bot& bot(int seat) const;
+    [[nodiscard]] TrumpSelection& trump() const;
+    [[nodiscard]] CardSwap& swap() const;
+    [[nodiscard]] Dealer& dealer() const;
 
     // The seat's hand, as it holds it, without the deal's flights.
-    static void giveUser(const std::vector<CardValue>& cards);
-    static void giveBot(int seat, const std::vector<CardValue>& cards);
+    void giveUser(const std::vector<CardValue>& cards) const;
+    void giveBot(int seat, const std::vector<CardValue>& cards) const;
     // The next cards the dealer deals, in order.
-    static void stackDeck(const std::vector<CardValue>& cards);
+    void stackDeck(const std::vector<CardValue>& cards) const;
     // A new table with these targets whose first five cards each have been dealt from a deck
     // that starts with `deck`.
     void dealFive(std::array<int, 3> targets, const std::vector<CardValue>& deck);
-    [[nodiscard]] static int cardsHeld(int seat);
-    [[nodiscard]] static bool everySeatHolds(int n);
+    [[nodiscard]] int cardsHeld(int seat) const;
+    [[nodiscard]] bool everySeatHolds(int n) const;
     // Cards the player's hand row shows in slots from..to.
-    [[nodiscard]] static std::vector<CardValue> shownSlots(int from, int to);
-    [[nodiscard]] static std::vector<CardValue> botCards(int seat);
+    [[nodiscard]] std::vector<CardValue> shownSlots(int from, int to) const;
+    [[nodiscard]] std::vector<CardValue> botCards(int seat) const;
     [[nodiscard]] std::string label(const std::string& name) const;
     [[nodiscard]] bool shown(const std::string& name) const;
     [[nodiscard]] int soundsPlayed(int cue) const;
@@ -71,8 +75,11 @@ class SeatsFixture : public ::testing::Test {
     SeededRandom random{5};
     SeededRandom cosmetic{9};
     RecordingSoundPlayer sound;
+    ShellContext shell;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<HeadlessDriver> driver;
+    // The context of the table last opened, made by the scene's builder as the game screen does.
+    std::shared_ptr<PlayersContext> players;
 };
 
 }  // namespace th

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/Bot.h"
+#include "players/PlayersContext.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "screens/game/TrumpPanelLayout.h"
@@ -40,11 +41,11 @@ class TrumpSelectionTest : public SeatsFixture {
     }
 
     void expectPlayBegins() {
-        runUntil([] { return Dealer::instance->deck->getDeckCount() == 0 && everySeatHolds(10); },
-                 15.0, "the rest of the deck dealt, ten cards each");
+        runUntil([this] { return dealer().deck->getDeckCount() == 0 && everySeatHolds(10); }, 15.0,
+                 "the rest of the deck dealt, ten cards each");
     }
 
-    [[nodiscard]] static std::string symbolShown() {
+    [[nodiscard]] std::string symbolShown() const {
         const auto* image = trump().trumpSuitImage->getComponent<Image>();
         return image->enabled() && image->picture() ? image->picture()->name : "nothing";
     }
@@ -52,12 +53,12 @@ class TrumpSelectionTest : public SeatsFixture {
 
 TEST_F(TrumpSelectionTest, ADeferralWithoutADealerDealsNothingMore) {
     dealFive(kPlayerNamesTrump, kFirstDeal);
-    Dealer* const dealer = Dealer::instance;
-    Dealer::instance = nullptr;
+    Dealer& dealing = dealer();
+    players->dealer.release(dealing);
     trump().onClick(TrumpSelection::kDefer);
     driver->advance(5.0);
     EXPECT_TRUE(everySeatHolds(5));
-    Dealer::instance = dealer;
+    players->dealer.fill(dealing);
 }
 
 TEST_F(TrumpSelectionTest, ThePlayersButtonNamesTrumpAndMovesThatSuitsAchievement) {
@@ -116,7 +117,7 @@ TEST_F(TrumpSelectionTest, AfterADeferralTheLineSaysTheNextTwoCardsDecided) {
     ASSERT_TRUE(runUntil([&] { return shown("Message"); }, 1.0, "the deferral's line"));
     EXPECT_EQ(label("Message"), "Trump: next two cards");
     EXPECT_EQ(label("TrumpName"), "Next two cards");
-    ASSERT_TRUE(runUntil([] { return table().trumpSuit == 4; }, 5.0, "the King decides"));
+    ASSERT_TRUE(runUntil([this] { return table().trumpSuit == 4; }, 5.0, "the King decides"));
     ASSERT_TRUE(runUntil([&] { return label("Message") == "Trump: Spades (next two cards)"; }, 1.0,
                          "the deferral's result"));
     EXPECT_TRUE(shown("Message"));
@@ -142,14 +143,14 @@ TEST_F(TrumpSelectionTest, DeferringDealsTwoMoreEachThenTheHigherCardDecidesAndT
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(5)).ok);
     EXPECT_EQ(table().trumpSuit, 5);
     EXPECT_EQ(symbolShown(), "suit 5");
-    ASSERT_TRUE(runUntil([] { return everySeatHolds(7); }, 10.0, "two more cards each"));
+    ASSERT_TRUE(runUntil([this] { return everySeatHolds(7); }, 10.0, "two more cards each"));
     EXPECT_EQ(user().leftIndex, 2);
     EXPECT_EQ(user().rightIndex, 8);
     EXPECT_EQ(std::count(user().myHand.begin(), user().myHand.end(), CardValue{4, 13}), 1)
         << "both deciding cards went to the player";
     driver->advance(1.0);
     EXPECT_EQ(table().trumpSuit, 5) << "the deciding pause is 1.5 s";
-    ASSERT_TRUE(runUntil([] { return table().trumpSuit == 4; }, 1.0, "the King decides"));
+    ASSERT_TRUE(runUntil([this] { return table().trumpSuit == 4; }, 1.0, "the King decides"));
     driver->advance(1.2);
     EXPECT_EQ(symbolShown(), "suit 4");
     EXPECT_TRUE(everySeatHolds(7)) << "play waits 1.5 s after the symbol";
@@ -165,7 +166,7 @@ TEST_F(TrumpSelectionTest, EqualDecidingCardsBringThePanelBackWithOnlyTheirTwoSu
     dealFive(kPlayerNamesTrump, deck);
     trump().trumpSelection();
     ASSERT_TRUE(driver->tap(TrumpPanelLayout::buttonName(5)).ok);
-    ASSERT_TRUE(runUntil([] { return trump().panelShown(); }, 10.0, "the panel returns"));
+    ASSERT_TRUE(runUntil([this] { return trump().panelShown(); }, 10.0, "the panel returns"));
     driver->frame();
     for (int suit = 1; suit <= 5; ++suit) {
         const bool kept = suit == 3 || suit == 4;
@@ -184,7 +185,7 @@ TEST_F(TrumpSelectionTest, AnOpponentThatDefersChoosesBetweenEqualCardsByItsSeve
     dealFive(kSeatOneNamesTrump, deck);
     trump().trumpSelection();
     EXPECT_EQ(table().trumpSuit, 5);
-    ASSERT_TRUE(runUntil([] { return table().trumpSuit != 5; }, 10.0, "the opponent's choice"));
+    ASSERT_TRUE(runUntil([this] { return table().trumpSuit != 5; }, 10.0, "the opponent's choice"));
     EXPECT_EQ(table().trumpSuit, 2) << "Diamonds 10 and Ace outweigh Hearts 8 and Ace";
     EXPECT_FALSE(trump().panelShown());
     expectPlayBegins();

@@ -30,7 +30,7 @@ class UserTest : public SeatsFixture {
     }
 
     // The player has the move with `led` on the table (none: the player leads).
-    static void playersTurn(CardValue led = {}) {
+    void playersTurn(CardValue led = {}) {
         table().currentTrick.clear();
         if (!led.isNone()) {
             table().currentTrick.emplace_back(led, 2);
@@ -40,7 +40,7 @@ class UserTest : public SeatsFixture {
     }
 
     // A legal tap has sent the card off; the table takes it, and the player moves again.
-    static void tableTakesTheCard() {
+    void tableTakesTheCard() {
         table().stopAllSequences();
         playersTurn();
     }

@@ -10,10 +10,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempFolder.h"
 #include "platform/Log.h"
+#include "services/store/StoreFileSystem.h"
 
 namespace th {
 namespace {
@@ -75,37 +77,83 @@ TEST_F(SqliteSettingsStoreTest, ValuesSurviveAReopen) {
     EXPECT_TRUE(brokenCopies().empty());
 }
 
-// Every coin movement is in a transaction, and a transaction's commit is flushed so it also
-// survives a power cut; single writes between them are not flushed on their own.
-TEST_F(SqliteSettingsStoreTest, TransactionsAreFlushedAndSingleWritesBetweenThemAreNot) {
+// Counted where the flushes reach the file system: a commit that moves coins is flushed to the
+// disk before it returns, so it also survives a power cut; any other commit is not, on its own.
+TEST_F(SqliteSettingsStoreTest, OnlyCommitsThatMoveCoinsAreFlushed) {
     auto store = openStore();
     ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(store->commitsFlushed()) << "after opening";
+    long flushed = StoreFileSystem::flushes();
+    const auto flushesSince = [&] {
+        const long now = StoreFileSystem::flushes();
+        return now - std::exchange(flushed, now);
+    };
     store->setString("round", "card 1");
-    EXPECT_FALSE(store->commitsFlushed()) << "after a single write";
+    EXPECT_EQ(flushesSince(), 0) << "a single write";
+    {
+        SettingsStore::Transaction statistics(*store);
+        store->setInt("StatRounds", 1);
+        store->setInt("match", 1);
+        ASSERT_TRUE(statistics.commit());
+    }
+    EXPECT_EQ(flushesSince(), 0) << "a transaction that moves no coins";
     {
         SettingsStore::Transaction outer(*store);
-        EXPECT_TRUE(store->commitsFlushed()) << "in a transaction";
         {
             SettingsStore::Transaction inner(*store);
             store->setInt("coins", 9500);
-            inner.commit();
+            store->appendLedger("stake", -500, 9500);
+            ASSERT_TRUE(inner.commit());
         }
-        EXPECT_TRUE(store->commitsFlushed()) << "until the outer transaction ends";
-        store->appendLedger("stake", -500, 9500);
-        outer.commit();
+        EXPECT_EQ(flushesSince(), 0) << "until the outer transaction ends";
+        store->setString("round", "staked");
+        ASSERT_TRUE(outer.commit());
     }
-    EXPECT_FALSE(store->commitsFlushed()) << "after a commit";
+    EXPECT_EQ(flushesSince(), 1) << "a stake";
     {
         SettingsStore::Transaction dropped(*store);
         store->setInt("coins", 1);
+        store->appendLedger("stake", -9499, 1);
     }
-    EXPECT_FALSE(store->commitsFlushed()) << "after a transaction rolled back";
+    EXPECT_EQ(flushesSince(), 0) << "a coin movement rolled back";
+    store->appendLedger("start", 0, 9500);
+    EXPECT_EQ(flushesSince(), 1) << "a ledger row written on its own";
     EXPECT_EQ(store->getInt("coins"), 9500);
     store.reset();
     auto reopened = openStore();
     EXPECT_EQ(reopened->getInt("coins"), 9500);
-    EXPECT_EQ(reopened->getString("round"), "card 1");
+    EXPECT_EQ(reopened->getString("round"), "staked");
+    EXPECT_EQ(reopened->getInt("match"), 1);
+    EXPECT_EQ(reopened->ledger(10).size(), 2U);
+}
+
+// A coin movement's commit returns only once the log holding it is on the disk, with every
+// write before it: the round's record written at each card between coin movements waits for
+// the next one.
+TEST_F(SqliteSettingsStoreTest, ACoinMovementReturnsFlushedAndTheCardsBetweenWaitForIt) {
+    auto store = openStore();
+    ASSERT_NE(store, nullptr);
+    for (int round = 1; round <= 3; ++round) {
+        const long before = StoreFileSystem::flushes();
+        for (int card = 1; card <= 10; ++card) {
+            store->setString("RoundInPlay",
+                             "round " + std::to_string(round) + " card " + std::to_string(card));
+            EXPECT_EQ(StoreFileSystem::flushes(), before) << "card " << card;
+            EXPECT_GT(StoreFileSystem::unflushedLogWrites(), 0) << "card " << card;
+        }
+        {
+            SettingsStore::Transaction payout(*store);
+            store->setInt("coins", 10000 + round);
+            store->appendLedger("payout", 1, 10000 + round);
+            store->deleteKey("RoundInPlay");
+            ASSERT_TRUE(payout.commit());
+        }
+        EXPECT_EQ(StoreFileSystem::flushes(), before + 1) << "one flush, of the log";
+        EXPECT_EQ(StoreFileSystem::unflushedLogWrites(), 0) << "round " << round;
+    }
+    store.reset();
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->getInt("coins"), 10003);
+    EXPECT_EQ(reopened->ledger(10).size(), 3U);
 }
 
 TEST_F(SqliteSettingsStoreTest, GarbageFileIsMovedAsideUntouched) {

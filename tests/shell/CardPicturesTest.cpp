@@ -21,11 +21,12 @@ class CardPicturesTest : public ShellFixture {
             faces.push_back(picture(("face " + std::to_string(i)).c_str()));
         }
         GameObject& pictures = engine.createObject("Pictures");
-        holder = &pictures.addComponent<CardSpriteHolder>();
+        holder = &pictures.addComponent<CardSpriteHolder>(shell);
         holder->CardFaceSprite_1 = faces;
         holder->CardBackSprite = back;
         holder->tableSprite = {picture("green"), picture("red"), picture("blue")};
-        model = &pictures.addComponent<CardModel>();
+        model = &pictures.addComponent<CardModel>(slot);
+        model->pictures = holder;
     }
 
     Card& makeCard(CardValue value, bool faceUp) {
@@ -41,6 +42,8 @@ class CardPicturesTest : public ShellFixture {
     std::vector<PictureRef> faces;
     PictureRef back = picture("back");
     CardSpriteHolder* holder = nullptr;
+    // The screen's slot for its card pictures.
+    std::shared_ptr<ComponentSlot<CardModel>> slot = std::make_shared<ComponentSlot<CardModel>>();
     CardModel* model = nullptr;
 };
 
@@ -72,13 +75,13 @@ TEST_F(CardPicturesTest, ACardWithoutAFacePictureIsAnErrorForTheCaller) {
 
 TEST_F(CardPicturesTest, ViewCardShowsFaceOrBackAndSwitchesTheImageOn) {
     Card& down = makeCard({3, 12}, false);
-    down.viewCard();
+    down.viewCard(slot->get());
     auto* image = down.getComponent<Image>();
     EXPECT_TRUE(image->enabled());
     EXPECT_EQ(image->picture(), back);
 
     down.isFaceUp = true;
-    down.viewCard();
+    down.viewCard(slot->get());
     EXPECT_EQ(image->picture(), faces[19]);
 }
 
@@ -92,7 +95,7 @@ TEST_F(CardPicturesTest, TheScreenKeepsThePicturesItOpenedWith) {
 
 TEST_F(CardPicturesTest, ACardShownBeforeTheScreenOpensAlreadyHasItsPicture) {
     // No frame yet: the model has not started, but the dealer may make its first card now.
-    EXPECT_EQ(makeCard({1, 9}, false).getCardSprite(), back);
+    EXPECT_EQ(makeCard({1, 9}, false).getCardSprite(slot->get()), back);
 }
 
 TEST_F(CardPicturesTest, TheTableClothFollowsTheStoredTableIdAndFallsBackToTheFirst) {
@@ -111,11 +114,11 @@ TEST_F(CardPicturesTest, TheHolderLoadsTheSelectedThemeIdsWhenCreated) {
     UserPrefs::CardBack(7);
     UserPrefs::Background(12);
     GameObject& next = engine.createObject("Next screen's pictures");
-    auto& second = next.addComponent<CardSpriteHolder>();
-    EXPECT_EQ(CardSpriteHolder::instance, &second);
-    EXPECT_EQ(CardSpriteHolder::cardFace, 4);
-    EXPECT_EQ(CardSpriteHolder::cardBack, 7);
-    EXPECT_EQ(CardSpriteHolder::background, 12);
+    auto& second = next.addComponent<CardSpriteHolder>(shell);
+    EXPECT_EQ(shell.pictures.get(), &second);
+    EXPECT_EQ(second.cardFace, 4);
+    EXPECT_EQ(second.cardBack, 7);
+    EXPECT_EQ(second.background, 12);
     EXPECT_EQ(store.getInt("card_Face"), 4);
     EXPECT_EQ(store.getInt("card_Back"), 7);
     EXPECT_EQ(store.getInt("bg"), 12);
@@ -125,8 +128,8 @@ TEST_F(CardPicturesTest, NoCardModelOnTheScreenIsReportedNotDereferenced) {
     Card& card = makeCard({1, 8}, true);
     engine.destroy(model->gameObject());
     frames(1);
-    EXPECT_EQ(CardModel::instance, nullptr);
-    EXPECT_THROW(static_cast<void>(card.getCardSprite()), std::logic_error);
+    EXPECT_EQ(slot->get(), nullptr);
+    EXPECT_THROW(static_cast<void>(card.getCardSprite(slot->get())), std::logic_error);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class CardSelectionTest : public ShellFixture {
         UserPrefs::CardFace(face);
         UserPrefs::CardBack(back);
         GameObject& pictures = engine.createObject("Pictures");
-        auto& holder = pictures.addComponent<CardSpriteHolder>();
+        auto& holder = pictures.addComponent<CardSpriteHolder>(shell);
         for (int set = 0; set < 3; ++set) {
             std::vector<PictureRef> faces;
             for (int i = 0; i < CardModel::kFaceCount; ++i) {
@@ -32,7 +32,9 @@ class CardSelectionTest : public ShellFixture {
         holder.CardBackSprite = backs[0];
         holder.backSprites = backs;
         sets = holder.faceSets;
-        auto& model = pictures.addComponent<CardModel>();
+        auto& model =
+            pictures.addComponent<CardModel>(std::make_shared<ComponentSlot<CardModel>>());
+        model.pictures = &holder;
         frames(1);
         return model;
     }
@@ -66,7 +68,7 @@ TEST_F(CardSelectionTest, TheTableShowsTheChosenSetAndBackOrArticleZero) {
 TEST_F(CardSelectionTest, AHolderWithOneSetStillHandsItOut) {
     UserPrefs::CardFace(3);
     GameObject& pictures = engine.createObject("Pictures");
-    auto& holder = pictures.addComponent<CardSpriteHolder>();
+    auto& holder = pictures.addComponent<CardSpriteHolder>(shell);
     holder.CardFaceSprite_1 = {picture("only")};
     holder.CardBackSprite = picture("only back");
     EXPECT_EQ(holder.GetFaceSprite(), holder.CardFaceSprite_1);

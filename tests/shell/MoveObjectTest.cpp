@@ -15,7 +15,7 @@ class MoveObjectTest : public ShellFixture {
   protected:
     MoveObjectTest() {
         GameObject& table = engine.createObject("Table");
-        mover = &table.addComponent<MoveObject>();
+        mover = &table.addComponent<MoveObject>(slot);
         pot = &engine.createObject("Pot");
         pot->setLocalPosition({0.0F, 100.0F, 0.0F});
         mover->coinsTransform = pot;
@@ -44,6 +44,8 @@ class MoveObjectTest : public ShellFixture {
 
     GameObject* findChips() const { return engine.find("Chips"); }
 
+    // The screen's slot for its mover.
+    std::shared_ptr<ComponentSlot<MoveObject>> slot = std::make_shared<ComponentSlot<MoveObject>>();
     MoveObject* mover = nullptr;
     GameObject* pot = nullptr;
     std::unique_ptr<GameObject> chips;
@@ -201,17 +203,17 @@ TEST_F(MoveObjectTest, ASeatWithoutAChipSpotIsLoggedAndNothingFlies) {
 
 TEST_F(MoveObjectTest, ASecondMoveObjectIsWarnedAboutAndLeftUnused) {
     GameObject& other = engine.createObject("Other");
-    other.addComponent<MoveObject>();
-    EXPECT_EQ(MoveObject::instance, mover);
+    other.addComponent<MoveObject>(slot);
+    EXPECT_EQ(slot->get(), mover);
     EXPECT_TRUE(
         Log::capturedContains("Only one instance of the MoveObject script in a scene is allowed"));
     // When the registered one goes with its screen, the next screen's registers.
     engine.destroy(mover->gameObject());
     frames(1);
-    EXPECT_EQ(MoveObject::instance, nullptr);
+    EXPECT_EQ(slot->get(), nullptr);
     GameObject& next = engine.createObject("Next table");
-    auto& fresh = next.addComponent<MoveObject>();
-    EXPECT_EQ(MoveObject::instance, &fresh);
+    auto& fresh = next.addComponent<MoveObject>(slot);
+    EXPECT_EQ(slot->get(), &fresh);
 }
 
 class RotationAnimationTest : public ShellFixture {

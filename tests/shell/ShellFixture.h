@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "profile/UserProfileManager.h"
+#include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 
 namespace th {
@@ -41,6 +42,7 @@ class ShellFixture : public ::testing::Test {
 
     MemorySettingsStore store;
     RecordingSoundPlayer sound;
+    ShellContext shell;
     Engine engine;
 };
 

@@ -17,6 +17,7 @@
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/ProgressRecord.h"
 #include "shell/InternetChecker.h"
+#include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 
 namespace th {
@@ -38,7 +39,7 @@ class AdManagerTest : public ::testing::Test {
         engine.services().setNativeToast(toast);
         engine.services().setDevice(device);
         InternetChecker::isInternetAvailable = true;
-        FortuneWheelManager::isSpinAvailable = false;
+        shell.wheel.isSpinAvailable = false;
         Log::startCapture();
     }
     ~AdManagerTest() override {
@@ -48,7 +49,7 @@ class AdManagerTest : public ::testing::Test {
     }
 
     AdManager& open() {
-        AdManager& m = engine.createObject("AdManager").addComponent<AdManager>();
+        AdManager& m = engine.createObject("AdManager").addComponent<AdManager>(shell);
         frames(2);
         return m;
     }
@@ -58,12 +59,13 @@ class AdManagerTest : public ::testing::Test {
         }
     }
     int quest() { return ProgressRecord::parse(store.getString("109")).progress; }
-    static int spins() { return FortuneWheelManager::isSpinAvailable ? 1 : 0; }
+    [[nodiscard]] int spins() const { return shell.wheel.isSpinAvailable ? 1 : 0; }
 
     MemorySettingsStore store;
     ScriptedAdClient ads;
     RecordingNativeToast toast;
     ScriptedDeviceServices device;
+    ShellContext shell;
     Engine engine;
 };
 
@@ -130,7 +132,7 @@ TEST_F(AdManagerTest, ShowAdWithAnotherValueKeepsThePurpose) {
                           Case{{9}, 5000, 0}}) {
         store.setInt(UserProfileManager::COIN, 5000);
         store.setString("109", ProgressRecord{0, false}.toText());
-        FortuneWheelManager::isSpinAvailable = false;
+        shell.wheel.isSpinAvailable = false;
         ads.setAnswer(AdKind::RewardedVideo, Answer::Load);
         AdManager& m = open();
         for (const int i : c.asks) {
@@ -178,7 +180,8 @@ TEST_F(AdManagerTest, FailedLoadsAreAskedForAgainAfterAGrowingDelay) {
         frames(1);
     }
     const int afterRecovery = ads.loads(AdKind::Banner);
-    EXPECT_EQ(AdManager::retryDelay(AdKind::Banner).upcoming(), RetryDelay::kFirstSeconds);
+    EXPECT_EQ(shell.adverts.get()->retryDelay(AdKind::Banner).upcoming(),
+              RetryDelay::kFirstSeconds);
     EXPECT_TRUE(ads.showing(AdKind::Banner));
     for (int frame = 0; frame < 30 * 20; ++frame) {
         frames(1);
@@ -222,15 +225,15 @@ TEST_F(AdManagerTest, TheAdvertsSettingHidesTheBannerAndTheInterstitialOnly) {
 TEST_F(AdManagerTest, ASecondControllerLeavesTheFirstInPlaceAndAGoneOneHearsNothing) {
     AdManager& first = open();
     AdManager& second = open();
-    EXPECT_EQ(AdManager::instance, &first);
+    EXPECT_EQ(shell.adverts.get(), &first);
     const std::size_t listening = ads.listeners();
     engine.destroy(second.gameObject());
     frames(1);
     EXPECT_LT(ads.listeners(), listening);
-    EXPECT_EQ(AdManager::instance, &first);
+    EXPECT_EQ(shell.adverts.get(), &first);
     engine.destroy(first.gameObject());
     frames(1);
-    EXPECT_EQ(AdManager::instance, nullptr);
+    EXPECT_EQ(shell.adverts.get(), nullptr);
     EXPECT_EQ(ads.listeners(), 0U);
 }
 

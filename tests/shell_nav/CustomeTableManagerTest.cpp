@@ -21,6 +21,7 @@ class CustomeTableManagerTest : public NavFixture {
         screen("Menu", [](Engine& e) {
             GameObject& root = e.createObject("Chooser");
             auto& table = root.addComponent<CustomeTableManager>();
+            wirePrivateTable(e, table);
             table.coinText = &e.createObject("CoinText", &root).addComponent<Label>();
             table.privateCoinText = &e.createObject("PrivateText", &root).addComponent<Label>();
             table.play = &e.createObject("Create", &root).addComponent<Button>();
@@ -30,7 +31,7 @@ class CustomeTableManagerTest : public NavFixture {
         });
         open("Menu");
         frames(1);
-        return *CustomeTableManager::instance;
+        return *engine.findObjectOfType<CustomeTableManager>();
     }
 
     // Presses the stepper until it refuses; the bets it went through.

@@ -24,7 +24,10 @@ class MenuBehaviorTest : public NavFixture {
             menu.notice = &e.createObject("Notice", &root);
             menu.notice->setActive(false);
             menu.exitQuestion = &e.createObject("ExitQuestion", &root);
-            root.addComponent<CustomeTableManager>().coin = 2500;
+            auto& privateTable = root.addComponent<CustomeTableManager>();
+            wirePrivateTable(e, privateTable);
+            privateTable.coin = 2500;
+            menu.privateTable = &privateTable;
         });
     }
     ~MenuBehaviorTest() override { std::filesystem::remove_all(folder.root()); }

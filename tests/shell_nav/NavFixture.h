@@ -16,10 +16,13 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/ScriptedDeviceServices.h"
+#include "profile/CustomeTableManager.h"
 #include "profile/UserProfileManager.h"
 #include "shell/MessageTemplate.h"
 #include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 #include "shell/ShellState.h"
+#include "shell/Toast.h"
 #include "table/TableState.h"
 
 namespace th::test {
@@ -30,7 +33,6 @@ class NavFixture : public ::testing::Test {
 
     NavFixture() {
         resetShellState();
-        SceneController::resetClassState();
         TableState::resetClassState();
         ScoreHistory::resetClassState();
         UserProfileManager::resetClassState();
@@ -57,6 +59,20 @@ class NavFixture : public ::testing::Test {
     }
     void open(const std::string& name) { ASSERT_TRUE(engine.openFirstScreen(name)); }
 
+    // The private table wired as the menu wires it: its choice goes to the table, its refusals
+    // show as toasts.
+    static void wirePrivateTable(Engine& engine, CustomeTableManager& table) {
+        table.handToTable = [](int stake, std::optional<int> rounds) {
+            TableState::BetChips = stake;
+            if (rounds) {
+                TableState::Round = *rounds;
+            }
+        };
+        table.showToast = [&engine](const std::string& text) {
+            Toast::ShowToast(engine, text, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+        };
+    }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine.step(kFrame);
@@ -75,6 +91,7 @@ class NavFixture : public ::testing::Test {
     MemorySettingsStore store;
     RecordingSoundPlayer sound;
     ScriptedDeviceServices device;
+    ShellContext shell;
     Engine engine;
 };
 

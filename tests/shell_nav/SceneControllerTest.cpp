@@ -25,10 +25,10 @@ const std::vector<PictureRef>& cloths() {
 }
 
 // Every screen carries a controller, a background and a table picture, as the app's do.
-void dressedScreen(Engine& e) {
+void dressedScreen(Engine& e, ShellContext& shell) {
     GameObject& holder = e.createObject("Controller");
     holder.setSortingOrder(100);
-    auto& controller = holder.addComponent<SceneController>();
+    auto& controller = holder.addComponent<SceneController>(shell);
     controller.BackgroundSprite = backgrounds();
     controller.loadingScreen = &e.createObject("Loading", &holder);
     for (const char* name : {"Back1", "Back2"}) {
@@ -39,14 +39,14 @@ void dressedScreen(Engine& e) {
     GameObject& table = e.createObject("Cloth");
     table.setTag(SceneController::TableTag);
     table.addComponent<Image>().setPicture(art("authored"));
-    e.createObject("Pictures").addComponent<CardSpriteHolder>().tableSprite = cloths();
+    e.createObject("Pictures").addComponent<CardSpriteHolder>(shell).tableSprite = cloths();
 }
 
 class SceneControllerTest : public NavFixture {
   protected:
     SceneControllerTest() {
         for (const char* name : {"Menu", "Game", "Scorecard"}) {
-            screen(name, dressedScreen);
+            screen(name, [this](Engine& e) { dressedScreen(e, shell); });
         }
     }
     [[nodiscard]] std::string pictureOf(const char* object) const {
@@ -61,9 +61,9 @@ class SceneControllerTest : public NavFixture {
 TEST_F(SceneControllerTest, TheFirstControllerSetsUpTheRunAndStays) {
     Log::setEnabled(true);
     open("Menu");
-    SceneController* first = SceneController::instance;
+    SceneController* first = shell.scenes.get();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(SceneController::_instance, first);
+    EXPECT_EQ(engine.find("Controller")->getComponent<SceneController>(), first);
     EXPECT_FALSE(Log::enabled());
     EXPECT_EQ(engine.time().targetFrameRate(), 30);
     EXPECT_EQ(engine.time().sleepTimeout(), -1);
@@ -80,7 +80,7 @@ TEST_F(SceneControllerTest, TheFirstControllerSetsUpTheRunAndStays) {
     EXPECT_FALSE(loadingShown());
 
     frames(1);
-    EXPECT_EQ(SceneController::instance, first);
+    EXPECT_EQ(shell.scenes.get(), first);
     int controllers = 0;
     engine.scene().forEach(
         [&](GameObject& o) { controllers += o.getComponent<SceneController>() != nullptr ? 1 : 0; },
@@ -96,7 +96,7 @@ TEST_F(SceneControllerTest, EveryLoadAppliesTheSelectedBackgroundAndOnTheTableTh
     EXPECT_EQ(pictureOf("Back2"), "bg2");
     EXPECT_EQ(pictureOf("Cloth"), "authored");
 
-    SceneController::instance->LoadLevel("Game");
+    shell.scenes.get()->LoadLevel("Game");
     frames(2);
     EXPECT_EQ(pictureOf("Back1"), "bg2");
     EXPECT_EQ(pictureOf("Cloth"), "cloth1");
@@ -118,7 +118,7 @@ TEST_F(SceneControllerTest, ABackgroundOutsideTheListIsLoggedAndAClothFallsBackT
     EXPECT_EQ(logged("Exception :"), 1);
 
     UserPrefs::Tabel(7);
-    SceneController::instance->LoadLevel("Game");
+    shell.scenes.get()->LoadLevel("Game");
     frames(2);
     EXPECT_EQ(engine.screens().currentName(), "Game");
     EXPECT_FALSE(loadingShown());
@@ -129,7 +129,7 @@ TEST_F(SceneControllerTest, ABackgroundOutsideTheListIsLoggedAndAClothFallsBackT
 
 TEST_F(SceneControllerTest, AnUnknownScreenNeverLeavesTheLoadingPanelUp) {
     open("Menu");
-    SceneController::instance->LoadLevel("PrivateTable");
+    shell.scenes.get()->LoadLevel("PrivateTable");
     frames(3);
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(engine.screens().currentName(), "Menu");
@@ -139,11 +139,35 @@ TEST_F(SceneControllerTest, AnUnknownScreenNeverLeavesTheLoadingPanelUp) {
 TEST_F(SceneControllerTest, NavigationWithoutAControllerStillChangesScreen) {
     screen("Bare");
     open("Bare");
-    ASSERT_EQ(SceneController::instance, nullptr);
+    ASSERT_EQ(shell.scenes.get(), nullptr);
     SceneController::Navigate(engine, SceneController::MAINMENU);
     frames(1);
     EXPECT_EQ(engine.screens().currentName(), "Menu");
-    EXPECT_NE(SceneController::instance, nullptr);
+    EXPECT_NE(shell.scenes.get(), nullptr);
+}
+
+// Two apps side by side (a replayed deal beside a game, a test beside another) each keep their
+// own loader: the second one's controller neither removes itself nor answers the first's loads.
+TEST_F(SceneControllerTest, AppsWithTheirOwnContextsKeepTheirOwnControllers) {
+    open("Menu");
+    ShellContext otherShell;
+    Engine other;
+    other.services().setSettings(store);
+    for (const char* name : {"Menu", "Game"}) {
+        other.screens().registerScreen(name,
+                                       [&otherShell](Engine& e) { dressedScreen(e, otherShell); });
+    }
+    ASSERT_TRUE(other.openFirstScreen("Menu"));
+    ASSERT_NE(otherShell.scenes.get(), nullptr);
+    EXPECT_NE(otherShell.scenes.get(), shell.scenes.get());
+    EXPECT_EQ(other.find("Controller")->getComponent<SceneController>(), otherShell.scenes.get());
+
+    SceneController::Navigate(other, "Game");
+    other.step(kFrame);
+    frames(1);
+    EXPECT_EQ(other.screens().currentName(), "Game");
+    EXPECT_EQ(engine.screens().currentName(), "Menu");
+    EXPECT_FALSE(loadingShown());
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace {
 class SettingsTest : public NavFixture {
   protected:
     SettingsTest() {
-        screen("Menu", [](Engine& e) {
+        screen("Menu", [this](Engine& e) {
             GameObject& root = e.createObject("Settings");
-            auto& settings = root.addComponent<Settings>();
+            auto& settings = root.addComponent<Settings>(shell);
             settings.animator = &root.addComponent<Animator>();
             settings.sevensToggle = &e.createObject("Sevens", &root).addComponent<Toggle>();
             settings.audioToggle = &e.createObject("Audio", &root).addComponent<Toggle>();

@@ -5,6 +5,9 @@
 #include "NavFixture.h"
 #include "platform/OpacityGroup.h"
 #include "platform/Sequence.h"
+#include "platform/Services.h"
+#include "table/DealReplay.h"
+#include "table/RoundSave.h"
 
 namespace th::test {
 namespace {
@@ -33,6 +36,9 @@ class WindowManagerTest : public NavFixture {
         screen("Game", [](Engine& e) {
             GameObject& root = e.createObject("Table");
             auto& manager = root.addComponent<WindowManager>();
+            // Wired as the table's quit panel wires it.
+            manager.replaying = [] { return DealReplay::playing(); };
+            manager.leaveRound = [&e] { RoundSave::leave(e.services().settings()); };
             GameObject& canvas = e.createObject("QuitCanvas", &root);
             canvas.setSize({1920.0F, 1080.0F});
             manager.QuitCanvas = &canvas.addComponent<OpacityGroup>();

@@ -27,6 +27,7 @@ void StoreAppFixture::start() {
     ASSERT_EQ(opened.error, "");
     store = std::move(opened.store);
     AppState::reset(*store);
+    shell = std::make_unique<ShellContext>();
     engine = std::make_unique<Engine>();
     Services& services = engine->services();
     services.setSettings(*store);
@@ -34,7 +35,7 @@ void StoreAppFixture::start() {
     services.setCosmeticRandom(cosmetic);
     services.setSound(sound);
     services.setDevice(device);
-    AppState::registerScreens(*engine);
+    AppState::registerScreens(*engine, *shell);
     driver = std::make_unique<HeadlessDriver>(*engine);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ScriptedDeviceServices.h"
 #include "services/TempFolder.h"
 #include "services/store/SqliteSettingsStore.h"
+#include "shell/ShellContext.h"
 
 namespace th::test {
 
@@ -46,6 +47,8 @@ class StoreAppFixture : public ::testing::Test {
     SeededRandom cosmetic{8};
     RecordingSoundPlayer sound;
     ScriptedDeviceServices device;
+    // Made anew with every start, as an app makes its own.
+    std::unique_ptr<ShellContext> shell;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<HeadlessDriver> driver;
 };

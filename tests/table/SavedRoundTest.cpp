@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "cards/Deck.h"
 #include "table/SavedRound.h"
@@ -73,6 +76,43 @@ TEST(SavedRoundTest, ARoundInPlayComesBackFromItsTextWhole) {
     const std::optional<SavedRound> back = SavedRound::fromText(r.toText(), &why);
     ASSERT_TRUE(back.has_value()) << why;
     EXPECT_EQ(*back, r);
+}
+
+// The text is written by hand for speed; it must be the JSON a parser prints back unchanged
+// (compact, keys sorted), whatever the record holds.
+TEST(SavedRoundTest, TheTextIsCompactJsonWithItsKeysInOrder) {
+    std::vector<std::pair<const char*, SavedRound>> records;
+    records.emplace_back("mid-round", midRound());
+    SavedRound exchange = midRound();
+    exchange.phase = Phase::Exchange;
+    exchange.stepsDone = 1;
+    exchange.carries = {-2, 0, 2};
+    exchange.history.exchanges.push_back({3, 1, 2, {{1, 14}, {2, 9}}, {{4, 7}}});
+    exchange.history.exchanges.push_back({2, 1, 1, {}, {}});
+    exchange.history.naming = RoundRecord::Naming::ChosenFromTwo;
+    exchange.history.decidingCards = {CardValue{1, 8}, CardValue{3, 12}};
+    exchange.scores = {{{-3, 4}, {0, -1}, {2, 2}}};
+    records.emplace_back("exchange", exchange);
+    SavedRound staked;
+    staked.opponentNames = {"", ""};
+    records.emplace_back("staked, nothing dealt, no random position", staked);
+    SavedRound extremes = midRound();
+    extremes.bet = std::numeric_limits<int>::min();
+    extremes.history.dealNumber = std::numeric_limits<std::uint64_t>::max();
+    extremes.random = RandomPosition{std::numeric_limits<std::uint64_t>::max(), 0};
+    records.emplace_back("extreme numbers", extremes);
+    SavedRound named = midRound();
+    named.opponentNames = {"Zo\u00eb \"Ace\" O'Neil\\",
+                           "tab\there\nnew line \x01 Fran\xc3\xa7oise"};
+    records.emplace_back("names to escape", named);
+    for (const auto& [what, record] : records) {
+        const std::string text = record.toText();
+        EXPECT_EQ(nlohmann::json::parse(text).dump(), text) << what;
+    }
+    // The names to escape come back as they were.
+    const std::optional<SavedRound> back = SavedRound::fromText(records.back().second.toText());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->opponentNames, named.opponentNames);
 }
 
 struct Damage {

@@ -86,9 +86,7 @@ class ExchangeAgreementTest : public SeatsFixture {
         return seen;
     }
 
-    [[nodiscard]] static int opponentSeat() {
-        return swap().bot == table().playerManagers[0] ? 1 : 2;
-    }
+    [[nodiscard]] int opponentSeat() { return swap().bot == table().playerManagers[0] ? 1 : 2; }
 
   private:
     struct Watch {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "backends/common/DrawGeometry.h"
 
@@ -27,23 +28,63 @@ PixelRect DrawnQuad::bounds() const {
     return intersect(box, clip);
 }
 
-std::optional<PixelRect> FrameDamage::between(const std::vector<DrawnQuad>& before,
-                                              const std::vector<DrawnQuad>& after) {
-    PixelRect damage{};
-    const std::size_t count = std::max(before.size(), after.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrawnQuad* was = i < before.size() ? &before[i] : nullptr;
-        const DrawnQuad* is = i < after.size() ? &after[i] : nullptr;
-        if (was != nullptr && is != nullptr && *was == *is) {
-            continue;
-        }
-        if (was != nullptr) {
-            damage = unite(damage, was->bounds());
-        }
-        if (is != nullptr) {
-            damage = unite(damage, is->bounds());
+namespace {
+
+// How far ahead a quad is looked for when the frames part: a few quads put in or taken out at
+// one place (a card dealt, a label shown) are found again within this many.
+constexpr std::size_t kLookAhead = 8;
+
+// The first of `quads` from `from` on, within the look-ahead, equal to `quad`.
+std::optional<std::size_t> findAhead(const std::vector<DrawnQuad>& quads, std::size_t from,
+                                     const DrawnQuad& quad) {
+    const std::size_t end = std::min(quads.size(), from + kLookAhead + 1);
+    for (std::size_t k = from; k < end; ++k) {
+        if (quads[k] == quad) {
+            return k;
         }
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PixelRect> FrameDamage::between(const std::vector<DrawnQuad>& before,
+                                              const std::vector<DrawnQuad>& after) {
+    // The frames are walked side by side; quads found in both, in the same order, draw the same
+    // pixels, so only the others (changed, put in, taken out) are redrawn: a pixel none of
+    // them touches is made of the same quads in the same order as before.
+    PixelRect damage{};
+    const auto lose = [&damage](const std::vector<DrawnQuad>& quads, std::size_t from,
+                                std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            damage = unite(damage, quads[k].bounds());
+        }
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::optional<std::size_t> takenOut = findAhead(before, i + 1, after[j]);
+        const std::optional<std::size_t> putIn = findAhead(after, j + 1, before[i]);
+        if (putIn && (!takenOut || *putIn - j <= *takenOut - i)) {
+            lose(after, j, *putIn);
+            j = *putIn;
+        } else if (takenOut) {
+            lose(before, i, *takenOut);
+            i = *takenOut;
+        } else {
+            lose(before, i, i + 1);
+            lose(after, j, j + 1);
+            ++i;
+            ++j;
+        }
+    }
+    lose(before, i, before.size());
+    lose(after, j, after.size());
     if (empty(damage)) {
         return std::nullopt;
     }

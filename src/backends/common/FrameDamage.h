@@ -28,8 +28,8 @@ struct DrawnQuad {
 class FrameDamage {
   public:
     // The box of every pixel a quad of either frame touches where the frames differ; nullopt
-    // when they draw the same. A quad put in or taken out moves every later one, so all of
-    // those count as changed: more is redrawn, never less.
+    // when they draw the same. A quad put in or taken out is a change at its own place only:
+    // the quads after it are matched again as they were.
     [[nodiscard]] static std::optional<PixelRect> between(const std::vector<DrawnQuad>& before,
                                                           const std::vector<DrawnQuad>& after);
 };

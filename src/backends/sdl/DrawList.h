@@ -54,13 +54,17 @@ using ::th::unite;
 // How many leading items two frames share.
 [[nodiscard]] std::size_t commonPrefix(const DrawList& a, const DrawList& b);
 
-// The pixels that can differ between frames `before` and `now` drawn over the same first
-// `from` items: the bounds, old and new, of every later item that is not the same at its place.
-[[nodiscard]] PixelRect changed(const DrawList& before, const DrawList& now, std::size_t from);
-
 // The area grown until every item from `from` on lies wholly inside it or wholly outside, so
 // no quad drawn into it is cut by its edge (a cut scaled picture samples differently).
 [[nodiscard]] PixelRect wholeItems(const DrawList& now, std::size_t from, PixelRect area);
+
+// Where frames `before` and `now`, drawn over the same first `from` items, can differ, as a
+// few rectangles (into `areas`) that overlap none of the others: the bounds, old and new, of
+// every later item that is not the same at its place, leaving out the items both frames end
+// with (a card put in does not repaint those above it); changes far apart stay apart. With
+// `wholeItems`, each rectangle is grown as wholeItems grows one.
+void changedAreas(const DrawList& before, const DrawList& now, std::size_t from, bool wholeItems,
+                  std::vector<PixelRect>& areas);
 
 }  // namespace DrawArea
 

@@ -53,6 +53,9 @@ constexpr int kSteadyFrames = 8;
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), labels_(renderer) {
+    SDL_RendererInfo info{};
+    clipsMoveSampling_ =
+        SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Picture white(1, 1, "white");
     white.rgba = {255, 255, 255, 255};
     std::vector<std::uint32_t> scratch;
@@ -73,6 +76,7 @@ void SceneRenderer::draw(const Scene& scene, const Letterbox& box) {
         execute(item, whole);
     }
     finish();
+    painted_.assign(1, whole);
 }
 
 void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
@@ -80,7 +84,33 @@ void SceneRenderer::keepFrames(std::uint32_t pixelFormat) {
     shownKept_ = false;
 }
 
+void SceneRenderer::keepFramesInTexture(std::uint32_t pixelFormat) {
+    keepFrames(pixelFormat);
+    frameFormat_ = pixelFormat;
+}
+
 bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
+    if (frameFormat_ == 0) {
+        return paintChanged(scene, box);
+    }
+    if (!frame_.bind(renderer_, frameFormat_, box.targetWidth(), box.targetHeight())) {
+        // Whole frames painted on the target itself show the same, at a higher cost.
+        frame_.unbind(renderer_, false);
+        frameFormat_ = 0;
+        keptFormat_ = 0;
+        return paintChanged(scene, box);
+    }
+    if (frame_.madeAnew()) {
+        shownKept_ = false;
+    }
+    currentClip_ = {-1, -1, -1, -1};
+    const bool changed = paintChanged(scene, box);
+    frame_.unbind(renderer_, changed);
+    currentClip_ = {-1, -1, -1, -1};
+    return changed;
+}
+
+bool SceneRenderer::paintChanged(const Scene& scene, const Letterbox& box) {
     if (keptFormat_ == 0) {
         draw(scene, box);
         return true;
@@ -90,6 +120,7 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
     if (onShown && items_ == shown_) {
         pictures_.endDraw();
         labels_.endDraw();
+        painted_.clear();
         return false;
     }
     // A first frame is painted into the kept frame whole, each picture's texture let go of once
@@ -102,20 +133,23 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
                            std::equal(keptItems_.begin(), keptItems_.end(), items_.begin());
     const bool grow = keptHolds && steadyCount_ > keptCount_ && framesSinceKept_ >= kSteadyFrames;
     if (!keptHolds || grow) {
-        // Grown, the kept frame takes in only the quads that joined the still bottom.
-        const std::size_t from = grow ? keptCount_ : 0;
+        // Grown, the texture keeps what it holds and takes the next quads on top.
+        const std::size_t held = grow ? keptCount_ : 0;
         keptCount_ = 0;
         if (still > 0) {
-            keepBottom(from, grow ? steadyCount_ : still);
+            keepBottom(held, grow ? steadyCount_ : still);
         }
     }
     if (keptCount_ == 0) {
         draw(scene, box);
         return true;
     }
-    PixelRect area = onShown ? DrawArea::changed(shown_, items_, keptCount_) : wholeTarget();
-    area = DrawArea::wholeItems(items_, keptCount_, area);
-    if (!DrawArea::empty(area)) {
+    if (onShown) {
+        DrawArea::changedAreas(shown_, items_, keptCount_, clipsMoveSampling_, painted_);
+    } else {
+        painted_.assign(1, wholeTarget());
+    }
+    for (const PixelRect& area : painted_) {
         setClip(area);
         SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
         for (std::size_t i = keptCount_; i < items_.size(); ++i) {
@@ -125,10 +159,10 @@ bool SceneRenderer::drawChanged(const Scene& scene, const Letterbox& box) {
         }
     }
     finish();
-    return !DrawArea::empty(area);
+    return !painted_.empty();
 }
 
-bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
+bool SceneRenderer::keepBottom(std::size_t held, std::size_t count) {
     const PixelRect whole = wholeTarget();
     if (kept_ != nullptr) {
         int w = 0;
@@ -137,11 +171,9 @@ bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
         if (w != whole.w || h != whole.h) {
             SDL_DestroyTexture(kept_);
             kept_ = nullptr;
-            from = 0;
         }
     }
     if (kept_ == nullptr) {
-        from = 0;
         kept_ =
             SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
         if (kept_ == nullptr) {
@@ -150,12 +182,14 @@ bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
             return false;
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        held = 0;
     }
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
         return false;
     }
     currentClip_ = {-1, -1, -1, -1};
-    if (from == 0) {
+    if (held == 0) {
         clear();
     }
     // Past the budget, a picture's texture goes once the last quad of it the frame draws is
@@ -164,14 +198,14 @@ bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         lastUse[items_[i].source] = i;
     }
-    for (std::size_t i = from; i < count; ++i) {
+    for (std::size_t i = held; i < count; ++i) {
         execute(items_[i], whole);
         const DrawItem& item = items_[i];
         if (item.texture == nullptr && lastUse[item.source] == i && pictures_.overBudget()) {
             pictures_.release(item.source);
         }
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frameFormat_ != 0 ? frame_.texture() : nullptr);
     currentClip_ = {-1, -1, -1, -1};
     keptCount_ = count;
     keptItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));

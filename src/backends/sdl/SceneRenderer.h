@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "backends/sdl/DrawList.h"
+#include "backends/sdl/FrameTexture.h"
 #include "backends/sdl/LabelTextures.h"
 #include "backends/sdl/Letterbox.h"
 #include "backends/sdl/PictureTextures.h"
@@ -36,11 +38,18 @@ class SceneRenderer {
     // window): the bottom of the scene that stands still is kept in a texture of this pixel
     // format, and drawChanged repaints only where something moved.
     void keepFrames(std::uint32_t pixelFormat);
+    // For a target that forgets its pixels after a present (an OpenGL window): the frame is
+    // kept in a texture of this pixel format instead, painted as keepFrames paints the target,
+    // and drawChanged copies it onto the target whenever it changed.
+    void keepFramesInTexture(std::uint32_t pixelFormat);
     // The same picture as draw, painted only where it differs from the last frame drawn; false
     // when nothing differs and there is nothing to present.
     bool drawChanged(const Scene& scene, const Letterbox& box);
     // The target lost its pixels (resized, shown again): the next drawChanged paints it all.
     void forgetFrame() { shownKept_ = false; }
+    // The rectangles of target pixels the last draw or drawChanged painted (none when it
+    // painted nothing): all that a target keeping its pixels needs to show anew.
+    [[nodiscard]] const std::vector<PixelRect>& painted() const { return painted_; }
 
     [[nodiscard]] const PictureTextures& pictures() const { return pictures_; }
     [[nodiscard]] const LabelTextures& labels() const { return labels_; }
@@ -48,6 +57,8 @@ class SceneRenderer {
     [[nodiscard]] std::size_t keptItems() const { return keptCount_; }
 
   private:
+    // drawChanged on whatever target is bound.
+    bool paintChanged(const Scene& scene, const Letterbox& box);
     void collect(const Scene& scene, const Letterbox& box);
     bool collectObject(GameObject& object, const DrawState& state);
     void collectImage(const GameObject& object, const DrawState& state);
@@ -63,9 +74,9 @@ class SceneRenderer {
     void execute(const DrawItem& item, const PixelRect& area);
     void setClip(const PixelRect& area);
     void finish();
-    // Paints quads `from` to `count` into the kept texture, which holds the first `from`
+    // Paints the first `count` quads into the kept texture, over the first `held` it holds
     // already; false if it cannot be made.
-    bool keepBottom(std::size_t from, std::size_t count);
+    bool keepBottom(std::size_t held, std::size_t count);
     [[nodiscard]] PixelRect wholeTarget() const;
 
     SDL_Renderer* renderer_;
@@ -92,6 +103,14 @@ class SceneRenderer {
     // The fewest leading quads that stood still in any frame since the texture was filled.
     std::size_t steadyCount_ = 0;
     int framesSinceKept_ = 0;
+    // Where a target that forgets its pixels has its frame kept, and in what pixel format (0
+    // for a target that keeps its own).
+    std::uint32_t frameFormat_ = 0;
+    FrameTexture frame_;
+    std::vector<PixelRect> painted_;
+    // SDL's software renderer clips a scaled copy by cutting its source rectangle, which moves
+    // where it samples, so a quad is painted whole or not at all; a GPU's scissor cuts exactly.
+    bool clipsMoveSampling_ = true;
 };
 
 }  // namespace th

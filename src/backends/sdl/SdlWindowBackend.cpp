@@ -18,6 +18,7 @@
 #include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlSoundPlayer.h"
+#include "backends/sdl/SubBufferPresent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RecordingSoundPlayer.h"
@@ -157,10 +158,22 @@ bool SdlWindowBackend::open() {
 void SdlWindowBackend::makeSceneRenderer() {
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     // The software renderer draws into the window's own pixels, which stay put between frames;
-    // other renderers' back buffers are undefined after a present.
+    // other renderers' back buffers are undefined after a present, so their frame is kept in a
+    // texture and only copied onto the screen.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) {
+        return;
+    }
+    partialPresent_.reset();
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         scene_->keepFrames(SDL_GetWindowPixelFormat(window_));
+    } else if (RendererChoice::isSoftwareOpenGl(openGlRendererOf(renderer_)) &&
+               (partialPresent_ = SubBufferPresent::of(window_, renderer_))) {
+        // Its back buffer, never swapped, keeps the frame.
+        scene_->keepFrames(SDL_PIXELFORMAT_ARGB8888);
+        Log::line("OpenGL draws on the processor: only the changed parts are put on screen");
+    } else if ((info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        scene_->keepFramesInTexture(SDL_PIXELFORMAT_ARGB8888);
     }
 }
 
@@ -397,7 +410,13 @@ void SdlWindowBackend::draw(Engine& engine) {
         scene_->forgetFrame();
     }
     if (scene_->drawChanged(engine.scene(), input_.letterbox())) {
-        SDL_RenderPresent(renderer_);
+        if (partialPresent_) {
+            for (const PixelRect& area : scene_->painted()) {
+                partialPresent_->present(area);
+            }
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
         if (presented_) {
             presented_();
         }

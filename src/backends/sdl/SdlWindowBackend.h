@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/DesktopFileChooser.h"
 #include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SubBufferPresent.h"
 #include "backends/sdl/WindowPlacement.h"
 #include "platform/Backend.h"
 #include "platform/Picture.h"
@@ -105,6 +107,8 @@ class SdlWindowBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    // How an OpenGL that draws on the processor shows only the changed part; none otherwise.
+    std::optional<SubBufferPresent> partialPresent_;
     std::unique_ptr<SdlSoundPlayer> sound_;
     SdlInput input_;
     DesktopFileChooser chooser_;

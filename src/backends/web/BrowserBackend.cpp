@@ -89,6 +89,10 @@ int BrowserBackend::run(Engine& engine) {
     attributes.premultipliedAlpha = EM_FALSE;
     // The buffer is kept between frames: a frame draws only what changed in it.
     attributes.preserveDrawingBuffer = EM_TRUE;
+    // The drawing needs nothing beyond WebGL 1 itself, and turning on every extension the
+    // browser offers takes a good part of the start on a phone's software-drawn WebGL.
+    attributes.enableExtensionsByDefault = EM_FALSE;
+    // page.js makes the context early with these same attributes; this finds it made.
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context("#game", &attributes);
     if (context <= 0 ||

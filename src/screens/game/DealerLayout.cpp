@@ -32,7 +32,7 @@ void buildBubble(ScreenKit& kit, TableRefs& refs, GameObject& dealer) {
     tween.seconds = kBubbleFadeSeconds;
     bubble.addComponent<Animator>().addTween(tween);
     kit.picture("Dealer Bubble Picture", &bubble, {}, {400.0F, 120.0F}, TableArt::bubble());
-    kit.label("Dealer Text", &bubble, {10.0F, 6.0F, 0.0F}, {340.0F, 100.0F}, "", 28.0F,
+    kit.label("Dealer Text", &bubble, {10.0F, 6.0F, 0.0F}, {340.0F, 100.0F}, "", 31.0F,
               ScreenKit::rgb(40, 30, 20));
     refs.dealerMsg = &bubble;
 }
@@ -41,13 +41,13 @@ void buildTipControls(ScreenKit& kit, TableRefs& refs) {
     GameObject& tips = kit.node("Tip Controls", refs.mainCanvas, kTipPlace);
     kit.picture("Tip Plate", &tips, {0.0F, 30.0F, 0.0F}, {130.0F, 54.0F}, TableArt::plate());
     refs.tipText =
-        &kit.label("Tip Text", &tips, {0.0F, 30.0F, 0.0F}, {130.0F, 54.0F}, "100", 30.0F, kGold);
+        &kit.label("Tip Text", &tips, {0.0F, 30.0F, 0.0F}, {130.0F, 54.0F}, "100", 31.0F, kGold);
     kit.button("Tip Minus", &tips, {-105.0F, 30.0F, 0.0F}, {64.0F, 54.0F}, TableArt::buttonPlate(),
                "-", 36.0F);
     kit.button("Tip Plus", &tips, {105.0F, 30.0F, 0.0F}, {64.0F, 54.0F}, TableArt::buttonPlate(),
                "+", 36.0F);
     kit.button("Tip Button", &tips, {0.0F, -36.0F, 0.0F}, {200.0F, 54.0F}, TableArt::buttonPlate(),
-               "Tip Dealer", 28.0F);
+               "Tip Dealer", 31.0F);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/User.h"
 #include "screens/FittedName.h"
 #include "screens/game/TableArt.h"
@@ -33,7 +34,8 @@ Label& addLabel(Engine& engine, GameObject& parent, const char* name, Vec3 at, f
     return label;
 }
 
-GameObject& addSlot(Engine& engine, GameObject& seat, User& user, int k) {
+GameObject& addSlot(Engine& engine, GameObject& seat, User& user,
+                    const std::shared_ptr<PlayersContext>& table, int k) {
     GameObject& slot = engine.createObject(HandRowLayout::slotName(k), &seat);
     const float x = (static_cast<float>(k) - 4.5F) * HandRowLayout::kSlotSpacing;
     slot.setLocalPosition({x, 0.0F, 0.0F});
@@ -43,9 +45,9 @@ GameObject& addSlot(Engine& engine, GameObject& seat, User& user, int k) {
     Button& button = slot.addComponent<Button>();
     // One press plays the card in a trick, or gives it back while the player leads an exchange.
     button.onPress.addFor(&user, [k](User& seatUser) { seatUser.Play(k + 1); });
-    button.onPress.add([k] {
-        if (CardSwap::instance != nullptr) {
-            CardSwap::instance->OnGiveCard(k);
+    button.onPress.add([k, table] {
+        if (table->swap) {
+            table->swap->OnGiveCard(k);
         }
     });
     return slot;
@@ -57,9 +59,10 @@ std::string HandRowLayout::slotName(int index) {
     return "HandSlot" + std::to_string(index);
 }
 
-User& HandRowLayout::build(GameObject& seat, std::function<PictureRef(int)> avatars) {
+User& HandRowLayout::build(GameObject& seat, const std::shared_ptr<PlayersContext>& table,
+                           std::function<PictureRef(int)> avatars) {
     Engine& engine = seat.engine();
-    User& user = seat.addComponent<User>();
+    User& user = seat.addComponent<User>(table);
     user.avatarSprite = std::move(avatars);
 
     GameObject& turn = engine.createObject("PlayerTurn", &seat);
@@ -78,14 +81,14 @@ User& HandRowLayout::build(GameObject& seat, std::function<PictureRef(int)> avat
     user.userImage->setPreserveAspect(true);
 
     user.userName =
-        &addLabel(engine, seat, "PlayerName", {kPictureX, -70.0F, 0.0F}, 28.0F, kNameColour);
+        &addLabel(engine, seat, "PlayerName", {kPictureX, -70.0F, 0.0F}, 31.0F, kNameColour);
     FittedName::attach(*user.userName);
     user.userChip =
-        &addLabel(engine, seat, "PlayerCoins", {kPictureX, -104.0F, 0.0F}, 28.0F, kCoinColour);
+        &addLabel(engine, seat, "PlayerCoins", {kPictureX, -106.0F, 0.0F}, 31.0F, kCoinColour);
 
     user.cardObjects.clear();
     for (int k = 0; k < kSlots; ++k) {
-        user.cardObjects.push_back(&addSlot(engine, seat, user, k));
+        user.cardObjects.push_back(&addSlot(engine, seat, user, table, k));
     }
     return user;
 }

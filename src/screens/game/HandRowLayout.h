@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Picture.h"
@@ -9,6 +10,7 @@
 namespace th {
 
 class GameObject;
+class PlayersContext;
 class User;
 
 class HandRowLayout {
@@ -22,7 +24,8 @@ class HandRowLayout {
     // row "HandSlot0".."HandSlot9" (centred, each an Image, a Card and a Button that plays the
     // card or, during an exchange, gives it back), and to its left "PlayerPicture",
     // "PlayerTurn" (hidden), "PlayerName" and "PlayerCoins". avatars looks up the pictures.
-    static User& build(GameObject& seat, std::function<PictureRef(int)> avatars = {});
+    static User& build(GameObject& seat, const std::shared_ptr<PlayersContext>& table,
+                       std::function<PictureRef(int)> avatars = {});
 
     [[nodiscard]] static std::string slotName(int index);
 };

@@ -18,7 +18,7 @@ LastTrickView& LastTrickPanel::build(Engine& engine, const TableRefs& refs) {
     MenuKit kit(engine);
     GameObject& root = kit.node("Last Trick", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     root.setSortingOrder(kSortingOrder);
-    auto& view = root.addComponent<LastTrickView>();
+    auto& view = root.addComponent<LastTrickView>(refs.table);
     // The whole screen takes the tap that closes it, so nothing beneath is pressed.
     Image& dim = kit.picture("Last Trick Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(150));
@@ -43,7 +43,7 @@ LastTrickView& LastTrickPanel::build(Engine& engine, const TableRefs& refs) {
         view.names[i] = &kit.label("Last Trick Name " + n, &dialog, {kCardX[i], -150.0F, 0.0F},
                                    {280.0F, 50.0F}, "", 34.0F, MenuKit::kCream);
         view.notes[i] = &kit.label("Last Trick Note " + n, &dialog, {kCardX[i], -192.0F, 0.0F},
-                                   {280.0F, 40.0F}, "", 28.0F, MenuKit::kMuted);
+                                   {280.0F, 42.0F}, "", 31.0F, MenuKit::kMuted);
     }
     view.winnerText = &kit.label("Last Trick Winner Text", &dialog, {0.0F, -250.0F, 0.0F},
                                  {kWidth - 80.0F, 60.0F}, "", 40.0F, MenuKit::kGold);

@@ -2,11 +2,13 @@
 #include "screens/game/LastTrickView.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "players/Bot.h"
+#include "players/PlayersContext.h"
 #include "shell/Card.h"
 #include "table/GameData.h"
 
@@ -23,16 +25,18 @@ std::size_t sweptTricks(const GameData& table) {
     return total;
 }
 
-std::string seatName(const GameData& table, int playerID) {
+std::string seatName(const PlayersContext& table, int playerID) {
     if (playerID == kPlayerSeat) {
         return "You";
     }
-    const Bot* bot = table.botAt(playerID);
+    const Bot* bot = table.bot(playerID);
     return bot == nullptr || bot->playerName.empty() ? "Seat " + std::to_string(playerID)
                                                      : bot->playerName;
 }
 
 }  // namespace
+
+LastTrickView::LastTrickView(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
 
 std::size_t LastTrickView::slotOf(int playerID) {
     // Seat 1 sits left, the player at the bottom, seat 2 right.
@@ -47,7 +51,7 @@ std::size_t LastTrickView::slotOf(int playerID) {
 }
 
 bool LastTrickView::open() {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (panel == nullptr || table == nullptr || table->lastTrick().empty()) {
         return false;
     }
@@ -81,14 +85,13 @@ void LastTrickView::update() {
         toggle();
         return;
     }
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (isOpen() && table != nullptr && sweptTricks(*table) != shownTricks_) {
         open();
     }
 }
 
 void LastTrickView::show(const std::vector<Move>& trick, int winner) {
-    const GameData& table = *GameData::instance;
     for (std::size_t k = 0; k < trick.size(); ++k) {
         const Move& move = trick[k];
         const std::size_t slot = slotOf(move.playerID);
@@ -96,7 +99,7 @@ void LastTrickView::show(const std::vector<Move>& trick, int winner) {
             if (auto* shown = card->getComponent<Card>()) {
                 shown->cardValue = move.cardValue;
                 shown->isFaceUp = true;
-                shown->viewCard();
+                shown->viewCard(table_->cards.get());
             }
             Vec3 at = card->localPosition();
             at.y = move.playerID == winner ? kWinnerLift : 0.0F;
@@ -106,7 +109,7 @@ void LastTrickView::show(const std::vector<Move>& trick, int winner) {
             }
         }
         if (names[slot] != nullptr) {
-            names[slot]->setText(seatName(table, move.playerID));
+            names[slot]->setText(seatName(*table_, move.playerID));
         }
         if (notes[slot] != nullptr) {
             notes[slot]->setText(k == 0 ? "led" : "");
@@ -114,7 +117,7 @@ void LastTrickView::show(const std::vector<Move>& trick, int winner) {
     }
     if (winnerText != nullptr) {
         winnerText->setText(winner == kPlayerSeat ? std::string("You took the trick")
-                                                  : seatName(table, winner) + " took the trick");
+                                                  : seatName(*table_, winner) + " took the trick");
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "cards/Move.h"
@@ -11,11 +12,13 @@ namespace th {
 
 class GameObject;
 class Label;
+class PlayersContext;
 
 // A tap on a trick pile or the L key opens it; the next tap anywhere, or L again, closes it.
 // The round goes on beneath it, and it follows the table when another trick is finished.
 class LastTrickView final : public Cloneable<LastTrickView> {
   public:
+    explicit LastTrickView(std::shared_ptr<PlayersContext> table);
     static constexpr float kWinnerLift = 30.0F;
 
     // Set by the layout.
@@ -44,6 +47,7 @@ class LastTrickView final : public Cloneable<LastTrickView> {
     void show(const std::vector<Move>& trick, int winner);
 
     std::size_t shownTricks_ = 0;  // the tricks swept when it was last filled
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

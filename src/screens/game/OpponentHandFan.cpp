@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "players/Bot.h"
+#include "players/PlayersContext.h"
 #include "players/TableClaim.h"
 #include "shell/CardModel.h"
 #include "table/GameData.h"
@@ -20,6 +22,9 @@ constexpr float kRadius = 48.0F;
 constexpr float kRadiansPerDegree = 3.14159265F / 180.0F;
 
 }  // namespace
+
+OpponentHandFan::OpponentHandFan(std::shared_ptr<PlayersContext> table)
+    : table_(std::move(table)) {}
 
 void OpponentHandFan::remapReferences(const ObjectMap& map) {
     map.remapInPlace(bot);
@@ -37,9 +42,8 @@ void OpponentHandFan::update() {
     }
 }
 
-bool OpponentHandFan::roundClaimed() {
-    const TableClaim* claim =
-        GameData::instance == nullptr ? nullptr : GameData::instance->getComponent<TableClaim>();
+bool OpponentHandFan::roundClaimed() const {
+    const TableClaim* claim = table_->table ? table_->table->getComponent<TableClaim>() : nullptr;
     return claim != nullptr && claim->claimed();
 }
 
@@ -49,9 +53,9 @@ void OpponentHandFan::showFaces(int count) const {
     for (int i = 0; i < count && i < static_cast<int>(held.size()); ++i) {
         GameObject* card = cards[static_cast<std::size_t>(i)];
         Image* image = card == nullptr ? nullptr : card->getComponent<Image>();
-        if (image != nullptr && CardModel::instance != nullptr) {
+        if (image != nullptr && table_->cards) {
             const CardValue c = held[static_cast<std::size_t>(i)];
-            image->setPicture(CardModel::instance->getCardFace(c.suit, c.rank));
+            image->setPicture(table_->cards->getCardFace(c.suit, c.rank));
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/Component.h"
 
@@ -9,9 +10,11 @@ namespace th {
 
 class Bot;
 class GameObject;
+class PlayersContext;
 
 class OpponentHandFan final : public Cloneable<OpponentHandFan> {
   public:
+    explicit OpponentHandFan(std::shared_ptr<PlayersContext> table);
     static constexpr int kCards = 10;
 
     Bot* bot = nullptr;
@@ -26,11 +29,12 @@ class OpponentHandFan final : public Cloneable<OpponentHandFan> {
     // Spreads the first `count` cards evenly around the fan's middle and hides the rest.
     void lay(int count);
 
-    [[nodiscard]] static bool roundClaimed();
+    [[nodiscard]] bool roundClaimed() const;
     void showFaces(int count) const;
 
     int shown_ = -1;
     bool faceUp_ = false;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

@@ -42,9 +42,9 @@ Bot& OpponentSeatLayout::build(GameObject& seat, int playerID,
 
     GameObject& name = engine.createObject(partName(playerID, "Name"), &seat);
     name.setLocalPosition({0.0F, -(kPictureSize / 2.0F + 26.0F), 0.0F});
-    name.setSize({300.0F, 40.0F});
+    name.setSize({300.0F, 44.0F});
     bot.playerNameText = &name.addComponent<Label>();
-    bot.playerNameText->setFontSize(28.0F);
+    bot.playerNameText->setFontSize(31.0F);
     bot.playerNameText->setColor({1.0F, 1.0F, 1.0F, 1.0F});
     bot.playerNameText->setWrap(false);
     FittedName::attach(*bot.playerNameText);

@@ -33,7 +33,7 @@ std::string numbered(const char* name, int seat) {
 Label& countLabel(ScreenKit& kit, GameObject& parent, int seat, Vec3 position) {
     kit.picture(numbered("Score Plate", seat), &parent, position, {130.0F, 52.0F},
                 TableArt::plate());
-    return kit.label(numbered("Score Text", seat), &parent, position, {130.0F, 52.0F}, "0/0", 30.0F,
+    return kit.label(numbered("Score Text", seat), &parent, position, {130.0F, 52.0F}, "0/0", 31.0F,
                      kGold);
 }
 
@@ -61,7 +61,9 @@ void SeatLayout::buildOpponent(ScreenKit& kit, TableRefs& refs, int seat) {
 
 void SeatLayout::buildPlayer(ScreenKit& kit, TableRefs& refs) {
     GameObject& root = kit.node("Seat 3", refs.mainCanvas, kPlayerSeat, {1920.0F, 240.0F});
-    HandRowLayout::build(root, &UserDP::playerPicture);
+    HandRowLayout::build(root, refs.table, [shell = refs.shell](int dp) {
+        return UserDP::playerPicture(*shell, dp);
+    });
     refs.seats[2] = &root;
     refs.scoreText[2] = &countLabel(kit, root, 3, {-560.0F, -80.0F, 0.0F});
     refs.chipSpots[2] = &kit.node("Chip Spot 3", refs.mainCanvas, {-560.0F, -250.0F, 0.0F});
@@ -74,7 +76,7 @@ void SeatLayout::buildFan(ScreenKit& kit, TableRefs& refs, Bot& bot, int seat) {
         kit.node(numbered("Hand Fan", seat), refs.mainCanvas, {side * kFanX, kOpponentY, 0.0F});
     // The cards point towards the middle of the table.
     fan.setRotationZ(side * 90.0F);
-    OpponentHandFan& cards = fan.addComponent<OpponentHandFan>();
+    OpponentHandFan& cards = fan.addComponent<OpponentHandFan>(refs.table);
     cards.bot = &bot;
     for (int k = 0; k < OpponentHandFan::kCards; ++k) {
         Image& back = kit.picture(numbered("Fan Card", seat) + "." + std::to_string(k), &fan, {},

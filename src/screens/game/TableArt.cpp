@@ -2,12 +2,15 @@
 #include "screens/game/TableArt.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "assets/ArtCatalog.h"
 #include "assets/Canvas.h"
+#include "assets/CardFaceLook.h"
+#include "assets/CardFacePainter.h"
 #include "assets/FaceLayout.h"
 #include "profile/UserPrefs.h"
 
@@ -24,6 +27,12 @@ PictureRef make(int w, int h, const char* name, Draw draw) {
 }
 
 constexpr int kDefaultBackground = 12;
+
+// The face set bought and chosen in the shop; set 0 for an unknown choice.
+int wornSet() {
+    const int selected = UserPrefs::CardFace();
+    return selected >= 0 && selected < ArtCatalog::faceSetCount() ? selected : 0;
+}
 
 }  // namespace
 
@@ -78,10 +87,30 @@ std::vector<std::vector<PictureRef>> TableArt::faceSets(int selected) {
 }
 
 PictureRef TableArt::wornFace(int suit, int rank) {
-    const int selected = UserPrefs::CardFace();
-    const int set = selected >= 0 && selected < ArtCatalog::faceSetCount() ? selected : 0;
+    const int set = wornSet();
     const int index = FaceLayout::index(suit, rank);
     return index < 0 ? nullptr : ArtCatalog::cardFace(set, index);
+}
+
+PictureRef TableArt::smallFace(int suit, int rank) {
+    const int set = wornSet();
+    const int index = FaceLayout::index(suit, rank);
+    if (index < 0) {
+        return nullptr;
+    }
+    // Shared while shown, drawn again when next wanted: a few small pictures, quick to paint.
+    static std::map<int, std::weak_ptr<const Picture>> shown;
+    std::weak_ptr<const Picture>& kept = shown[set * FaceLayout::count + index];
+    if (PictureRef face = kept.lock()) {
+        return face;
+    }
+    PictureRef face = std::make_shared<Picture>(
+        ArtCatalog::blank()
+            ? Picture(CardFacePainter::smallWidth, CardFacePainter::smallHeight)
+            : CardFacePainter::paintSmall(CardFaceLook::get(set), FaceLayout::suit(index),
+                                          FaceLayout::rank(index)));
+    kept = face;
+    return face;
 }
 
 PictureList TableArt::backs() {

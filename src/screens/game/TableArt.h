@@ -28,6 +28,8 @@ class TableArt {
     // A card as the faces the player wears show it (set 0 for an unknown choice); null for a
     // card that has no face.
     [[nodiscard]] static PictureRef wornFace(int suit, int rank);
+    // The same card as a small face (rank and suit alone), for lists of cards shown small.
+    [[nodiscard]] static PictureRef smallFace(int suit, int rank);
     // Every back, background and table cloth by theme id, each drawn when first shown.
     [[nodiscard]] static PictureList backs();
     [[nodiscard]] static PictureList backgrounds();

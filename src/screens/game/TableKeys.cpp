@@ -2,6 +2,7 @@
 #include "screens/game/TableKeys.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -9,6 +10,7 @@
 #include "platform/HitTest.h"
 #include "platform/KeyboardFocus.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
 #include "screens/game/LastTrickView.h"
@@ -32,6 +34,8 @@ bool pressedThisFrame(const InputState& input, std::initializer_list<Key> keys) 
 
 }  // namespace
 
+TableKeys::TableKeys(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
 TableKeys::Choice TableKeys::choice() const {
     if (quit != nullptr && quit->questionShown()) {
         return Choice::Quit;
@@ -53,7 +57,7 @@ TableKeys::Choice TableKeys::choice() const {
         }
         return swap->canGive ? Choice::Give : Choice::None;
     }
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     if (user != nullptr && table != nullptr && table->playerToMove == kPlayerSeat) {
         return Choice::Play;
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 #include "platform/Component.h"
 #include "platform/Vec2.h"
@@ -11,9 +12,10 @@
 namespace th {
 
 class CardSwap;
-class KeyboardFocus;
 class GameObject;
+class KeyboardFocus;
 class LastTrickView;
+class PlayersContext;
 class TrumpSelection;
 class User;
 class WindowManager;
@@ -23,6 +25,7 @@ class WindowManager;
 // the player waits; while the quit question holds the clock the keys answer it.
 class TableKeys final : public Cloneable<TableKeys> {
   public:
+    explicit TableKeys(std::shared_ptr<PlayersContext> table);
     // What the keys choose among now.
     enum class Choice : std::uint8_t {
         None,
@@ -80,6 +83,7 @@ class TableKeys final : public Cloneable<TableKeys> {
     GameObject* lifted_ = nullptr;
     Vec2 lastHover_{};
     bool hoverKnown_ = false;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

@@ -2,14 +2,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 namespace th {
 
 class Button;
 class GameObject;
 class Label;
+struct ShellContext;
+class PlayersContext;
 
 struct TableRefs {
+    ShellContext* shell = nullptr;             // what the shell's components share for the run
+    std::shared_ptr<PlayersContext> table;  // handed to every table component made
     GameObject* mainCanvas = nullptr;
     GameObject* manager = nullptr;            // carries the table's components
     std::array<GameObject*, 3> seats{};       // Bot, Bot, User

@@ -2,6 +2,7 @@
 #include "screens/game/TableTips.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "displays/ScoreHistory.h"
 #include "platform/Engine.h"
@@ -9,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Services.h"
 #include "players/CardSwap.h"
+#include "players/PlayersContext.h"
 #include "players/RandomPlayerManager.h"
 #include "players/TrumpSelection.h"
 #include "players/User.h"
@@ -47,6 +49,8 @@ std::string suitOf(int suit) {
 
 }  // namespace
 
+TableTips::TableTips(std::shared_ptr<PlayersContext> table) : table_(std::move(table)) {}
+
 void TableTips::resetClassState() {
     seenThisGame_ = 0;
 }
@@ -65,7 +69,7 @@ void TableTips::start() {
 
 void TableTips::update() {
     noteGameEnd();
-    if (!active_ || GameData::instance == nullptr) {
+    if (!active_ || !table_->table) {
         return;
     }
     if (shown_ >= 0 && !stillAbout(static_cast<Tip>(shown_))) {
@@ -99,7 +103,7 @@ void TableTips::noteGameEnd() {
 }
 
 int TableTips::due() const {
-    const GameData& table = *GameData::instance;
+    const GameData& table = *table_->table;
     auto fresh = [](Tip tip) { return (seenThisGame_ & bit(tip)) == 0; };
     if (fresh(Tip::Follow) && playerMustFollow()) {
         return static_cast<int>(Tip::Follow);
@@ -124,7 +128,7 @@ int TableTips::due() const {
 }
 
 bool TableTips::stillAbout(Tip tip) const {
-    const GameData& table = *GameData::instance;
+    const GameData& table = *table_->table;
     switch (tip) {
         case Tip::NameTrump:
             return trump != nullptr && trump->panelShown();
@@ -142,7 +146,7 @@ bool TableTips::stillAbout(Tip tip) const {
 // The player's move on a led suit the hand holds, with other suits in it that may not be
 // played; or a card just refused.
 bool TableTips::playerMustFollow() const {
-    const GameData& table = *GameData::instance;
+    const GameData& table = *table_->table;
     if (table.playerToMove != kPlayerSeat || table.currentTrick.empty() || user == nullptr) {
         return false;
     }
@@ -164,7 +168,7 @@ bool TableTips::stakesIn() const {
 }
 
 std::string TableTips::say(Tip tip) const {
-    const GameData* table = GameData::instance;
+    const GameData* table = table_->table.get();
     switch (tip) {
         case Tip::Target: {
             const int bet = TableState::BetChips;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Component.h"
@@ -13,6 +14,7 @@ namespace th {
 class CardSwap;
 class GameObject;
 class Label;
+class PlayersContext;
 class TrumpSelection;
 class User;
 
@@ -22,6 +24,7 @@ class User;
 // opens, and the end of a game's last round switches the first game's tips off.
 class TableTips final : public Cloneable<TableTips> {
   public:
+    explicit TableTips(std::shared_ptr<PlayersContext> table);
     enum class Tip : std::uint8_t {
         Target,      // the stakes are in: the seats' targets and what a win pays
         NameTrump,   // the player's trump panel
@@ -79,6 +82,7 @@ class TableTips final : public Cloneable<TableTips> {
     int shown_ = -1;
     int roundsAtOpen_ = 0;
     bool gameEndNoted_ = false;
+    std::shared_ptr<PlayersContext> table_;
 };
 
 }  // namespace th

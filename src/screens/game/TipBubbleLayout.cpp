@@ -25,13 +25,13 @@ constexpr std::array<Vec3, TableTips::kTips> kPlaces = [] {
     // In the middle of the felt, before any card is dealt.
     p[static_cast<std::size_t>(Tip::Target)] = {0.0F, -120.0F, 0.0F};
     // Between the trump panel and the hand, so the panel's title and the five cards show.
-    p[static_cast<std::size_t>(Tip::NameTrump)] = {0.0F, -208.0F, 0.0F};
+    p[static_cast<std::size_t>(Tip::NameTrump)] = {0.0F, -210.0F, 0.0F};
     // Below and right of the trump symbol, clear of the trick and the right seat's count.
-    p[static_cast<std::size_t>(Tip::TrumpNamed)] = {390.0F, -175.0F, 0.0F};
+    p[static_cast<std::size_t>(Tip::TrumpNamed)] = {345.0F, -200.0F, 0.0F};
     // Between the exchange's panel and the hand.
-    p[static_cast<std::size_t>(Tip::Exchange)] = {0.0F, -205.0F, 0.0F};
+    p[static_cast<std::size_t>(Tip::Exchange)] = {0.0F, -212.0F, 0.0F};
     // Beside the trick, above the hand's right end.
-    p[static_cast<std::size_t>(Tip::Follow)] = {390.0F, -175.0F, 0.0F};
+    p[static_cast<std::size_t>(Tip::Follow)] = {345.0F, -200.0F, 0.0F};
     return p;
 }();
 
@@ -39,7 +39,7 @@ constexpr std::array<Vec3, TableTips::kTips> kPlaces = [] {
 
 TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const TableRefs& refs) {
     MenuKit kit(engine);
-    auto& tips = manager.addComponent<TableTips>();
+    auto& tips = manager.addComponent<TableTips>(refs.table);
     GameObject& root = kit.node("Tips", nullptr, {}, {Canvas::kWidth, Canvas::kHeight});
     root.setSortingOrder(kSortingOrder);
     Image& plate = kit.picture(kBubbleName, &root, kPlaces[0], {kWidth, kHeight},
@@ -47,14 +47,14 @@ TableTips& TipBubbleLayout::build(Engine& engine, GameObject& manager, const Tab
     GameObject& bubble = plate.gameObject();
     bubble.addComponent<Button>().onPress.addFor(&tips, [](TableTips& t) { t.dismiss(); });
     Label& text =
-        kit.label(kTextName, &bubble, {0.0F, 12.0F, 0.0F}, {kWidth - 60.0F, kHeight - 60.0F}, "",
-                  28.0F, MenuKit::kCream, TextAlignment::TopLeft);
+        kit.label(kTextName, &bubble, {0.0F, 14.0F, 0.0F}, {kWidth - 60.0F, kHeight - 56.0F}, "",
+                  31.0F, MenuKit::kCream, TextAlignment::TopLeft);
     text.setWrap(true);
     text.setRaycastTarget(false);
     // Clear of the bubble's frame, in its bottom-right corner.
     Label& hint = kit.label(
-        "TipHint", &bubble, {kWidth / 2.0F - 150.0F, -kHeight / 2.0F + 33.0F, 0.0F},
-        {220.0F, 34.0F}, TableTips::kTapToClose, 27.0F, MenuKit::kMuted, TextAlignment::Right);
+        "TipHint", &bubble, {kWidth / 2.0F - 160.0F, -kHeight / 2.0F + 33.0F, 0.0F},
+        {240.0F, 38.0F}, TableTips::kTapToClose, 31.0F, MenuKit::kMuted, TextAlignment::Right);
     hint.setRaycastTarget(false);
     tips.closeHint = &hint;
     bubble.setActive(false);

@@ -14,8 +14,8 @@ class TipBubbleLayout {
     static constexpr int kSortingOrder = 250;
     static constexpr const char* kBubbleName = "TipBubble";
     static constexpr const char* kTextName = "TipText";
-    static constexpr float kWidth = 580.0F;
-    static constexpr float kHeight = 180.0F;
+    static constexpr float kWidth = 720.0F;
+    static constexpr float kHeight = 190.0F;
 
     // The tips' component goes on the table's manager, next to the components it looks at.
     static TableTips& build(Engine& engine, GameObject& manager, const TableRefs& refs);

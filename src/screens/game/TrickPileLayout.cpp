@@ -28,11 +28,11 @@ void TrickPileLayout::build(ScreenKit& kit, TableRefs& refs) {
         under.setRaycastTarget(false);
         Button& top = kit.button("Pile Top " + n, &pile, {}, card, TableArt::cardBack());
         top.gameObject().setRotationZ(4.0F);
-        kit.picture("Pile Plate " + n, &pile, {30.0F, -40.0F, 0.0F}, {52.0F, 40.0F},
+        kit.picture("Pile Plate " + n, &pile, {30.0F, -40.0F, 0.0F}, {60.0F, 44.0F},
                     TableArt::plate())
             .setRaycastTarget(false);
         refs.pileText[i] = &kit.label("Pile Count " + n, &pile, {30.0F, -40.0F, 0.0F},
-                                      {52.0F, 40.0F}, "0", 27.0F, kGold);
+                                      {60.0F, 44.0F}, "0", 31.0F, kGold);
         refs.trickPiles[i] = &pile;
         refs.pileButtons[i] = &top;
     }

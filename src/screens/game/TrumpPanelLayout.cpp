@@ -2,6 +2,8 @@
 // place.
 #include "screens/game/TrumpPanelLayout.h"
 
+#include <utility>
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -37,10 +39,10 @@ GameObject& addPanel(Engine& engine, GameObject& table) {
 void addDeferCaption(Engine& engine, GameObject& button) {
     GameObject& caption = engine.createObject("DeferCaption", &button);
     caption.setLocalPosition({0.0F, -(kButtonSize / 2.0F + 24.0F), 0.0F});
-    caption.setSize({220.0F, 40.0F});
+    caption.setSize({260.0F, 44.0F});
     Label& label = caption.addComponent<Label>();
     label.setText("Next two cards");
-    label.setFontSize(27.0F);
+    label.setFontSize(31.0F);
     label.setColor(kTitleColour);
     label.setWrap(false);
 }
@@ -64,9 +66,10 @@ std::string TrumpPanelLayout::buttonName(int suit) {
 }
 
 TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& table, Vec3 symbolPlace,
-                                        const std::array<PictureRef, 5>& sprites) {
+                                        const std::array<PictureRef, 5>& sprites,
+                                        std::shared_ptr<PlayersContext> players) {
     Engine& engine = controller.engine();
-    TrumpSelection& selection = controller.addComponent<TrumpSelection>();
+    TrumpSelection& selection = controller.addComponent<TrumpSelection>(std::move(players));
     selection.suitSprites = sprites;
 
     GameObject& panel = addPanel(engine, table);
@@ -93,8 +96,8 @@ TrumpSelection& TrumpPanelLayout::build(GameObject& controller, GameObject& tabl
     picture.setRaycastTarget(false);
     picture.setEnabled(false);
     selection.trumpSuitImage = &symbol;
-    selection.trumpName = &addSymbolLine(engine, symbol, "TrumpName", -64.0F, 28.0F);
-    Label& sevens = addSymbolLine(engine, symbol, "SevensHigh", -96.0F, 22.0F);
+    selection.trumpName = &addSymbolLine(engine, symbol, "TrumpName", -64.0F, 31.0F);
+    Label& sevens = addSymbolLine(engine, symbol, "SevensHigh", -102.0F, 31.0F);
     sevens.setText(TableLabels::kSevensHigh);
     selection.sevensHigh = &sevens.gameObject();
     return selection;

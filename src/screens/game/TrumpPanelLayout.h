@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/Picture.h"
@@ -10,6 +11,7 @@
 namespace th {
 
 class GameObject;
+class PlayersContext;
 class TrumpSelection;
 
 class TrumpPanelLayout {
@@ -20,7 +22,8 @@ class TrumpPanelLayout {
     // cards decide" with its "DeferCaption"), and the hidden symbol "TrumpSuitImage" resting at
     // symbolPlace. sprites: the four suit symbols and the deferral symbol.
     static TrumpSelection& build(GameObject& controller, GameObject& table, Vec3 symbolPlace,
-                                 const std::array<PictureRef, 5>& sprites);
+                                 const std::array<PictureRef, 5>& sprites,
+                                 std::shared_ptr<PlayersContext> players);
 
     [[nodiscard]] static std::string buttonName(int suit);
 };

@@ -40,13 +40,13 @@ GameObject& AvatarPickerLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& templates = kit.node("Templates", &dialog, {});
     templates.setActive(false);
 
-    auto& avatars = refs.manager->addComponent<UserDP>();
+    auto& avatars = refs.manager->addComponent<UserDP>(*refs.shell);
     avatars.avatars = PictureList(ArtCatalog::count(ArtCategory::Avatar),
                                   [](int i) { return ArtCatalog::get(ArtCategory::Avatar, i); });
     avatars.avatarTemplate = &avatarTemplate(kit, templates);
     avatars.list = &kit.node("AvatarList", &dialog, {0.0F, 60.0F, 0.0F}, {1100.0F, kTile});
 
-    auto& media = refs.manager->addComponent<MediaSelector>();
+    auto& media = refs.manager->addComponent<MediaSelector>(*refs.shell);
     Button& own = kit.button("OwnPicture", &dialog, {-200.0F, -200.0F, 0.0F}, {460.0F, 100.0F},
                              MenuArt::Face::Gold, "A picture of your own", 38.0F);
     own.onPress.addFor(&media, [](MediaSelector& m) { m.OnClickLoadImage(); });
@@ -55,6 +55,7 @@ GameObject& AvatarPickerLayout::build(MenuKit& kit, MenuRefs& refs) {
     close.onPress.add([&root] { root.setActive(false); });
 
     PictureFolderChooser* chooser = buildChooser(kit).getComponent<PictureFolderChooser>();
+    chooser->media = &media;
     media.openOwnChooser = [chooser] { chooser->Open(PicturesFolder::locate()); };
     root.setActive(false);
     return root;

@@ -7,6 +7,7 @@
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "shell/AdManager.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -77,19 +78,20 @@ GameObject& CoinWaysLayout::build(MenuKit& kit, MenuRefs& refs) {
     offer.y = kWaysY;
     Engine& engine = kit.engine();
     GameObject* privateTable = refs.privateTablePanel;
+    const ShellContext* shell = refs.shell;
     for (const WayLook& look : kWays) {
         Button& way = kit.button(look.name, &dialog, {0.0F, kWaysY, 0.0F}, kWay,
                                  MenuArt::Face::Gold, look.caption, 32.0F);
         const char* icon = look.icon;
-        way.onPress.add([&engine, &root, privateTable, icon] {
+        way.onPress.add([&engine, &root, privateTable, shell, icon] {
             root.setActive(false);
             if (privateTable != nullptr) {
                 privateTable->setActive(false);
             }
             if (icon != nullptr) {
                 press(engine, icon);
-            } else if (AdManager::instance != nullptr) {
-                AdManager::instance->ShowAd(AdManager::kForChips);
+            } else if (AdManager* adverts = shell->adverts.get()) {
+                adverts->ShowAd(AdManager::kForChips);
             }
         });
         CoinWays::Way entry{&way.gameObject(), nullptr};

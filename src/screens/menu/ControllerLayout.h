@@ -5,13 +5,14 @@ namespace th {
 
 class Engine;
 class SceneController;
+struct ShellContext;
 
 class ControllerLayout {
   public:
     static constexpr int kSortingOrder = 900;
 
     // Every background the shop offers, by id, and a loading screen over everything.
-    static SceneController& build(Engine& engine);
+    static SceneController& build(Engine& engine, ShellContext& shell);
 };
 
 }  // namespace th

@@ -22,6 +22,7 @@
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RewardDot.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -70,9 +71,10 @@ std::vector<Reward> DailyRewardPanelLayout::days() {
 
 DailyRewardsInterface& DailyRewardPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     GameObject& holder = kit.node("DailyRewards", refs.mainCanvas, {});
-    auto& calendar = holder.addComponent<DailyRewards>();
+    auto& calendar = holder.addComponent<DailyRewards>(refs.shell->dailyRewards);
     calendar.rewards = days();
     auto& panel = holder.addComponent<DailyRewardsInterface>();
+    panel.profile = refs.profile;
 
     GameObject& root = kit.overlay(kPanel, kPanelOrder);
     panel.canvas = &root;
@@ -108,25 +110,32 @@ GameObject& DailyRewardPanelLayout::buildTileTemplate(MenuKit& kit, GameObject& 
     static PictureRef tick;
     GameObject& tile = kit.node("DailyRewardTile", &parent, {}, kTile);
     auto& ui = tile.addComponent<DailyRewardUI>();
-    const auto w = static_cast<int>(kTile.x);
-    const auto h = static_cast<int>(kTile.y);
-    ui.imageRewardBackground =
-        &kit.picture("Plate", &tile, {}, kTile,
-                     once(plate, "daily/plate", DailyRewardPainter::plate, w, h), Color::white());
-    ui.availableMark =
-        &kit.picture("Glow", &tile, {}, {kTile.x + 26.0F, kTile.y + 26.0F},
-                     once(glow, "daily/glow", DailyRewardPainter::glow, w + 26, h + 26))
-             .gameObject();
+    // The panel opens a few seconds after the start: its tiles are painted when it first shows.
+    ui.imageRewardBackground = &kit.picture("Plate", &tile, {}, kTile, nullptr, Color::white());
+    ui.imageRewardBackground->setPictureSource([] {
+        return once(plate, "daily/plate", DailyRewardPainter::plate, static_cast<int>(kTile.x),
+                    static_cast<int>(kTile.y));
+    });
+    Image& availableGlow =
+        kit.picture("Glow", &tile, {}, {kTile.x + 26.0F, kTile.y + 26.0F}, nullptr);
+    availableGlow.setPictureSource([] {
+        return once(glow, "daily/glow", DailyRewardPainter::glow, static_cast<int>(kTile.x) + 26,
+                    static_cast<int>(kTile.y) + 26);
+    });
+    ui.availableMark = &availableGlow.gameObject();
     ui.textDay = &kit.label("DayText", &tile, {0.0F, 100.0F, 0.0F}, {240.0F, 56.0F}, "", 42.0F,
                             ScreenKit::rgb(0x3a, 0x23, 0x5c));
     ui.imageReward = &kit.picture("Picture", &tile, {0.0F, -4.0F, 0.0F}, {150.0F, 150.0F}, {});
     ui.textReward = &kit.label("RewardText", &tile, {0.0F, -104.0F, 0.0F}, {250.0F, 50.0F}, "",
                                36.0F, ScreenKit::rgb(0x7a, 0x52, 0x08));
     constexpr float kTick = 64.0F;
-    const auto tickPicture = [](int side, int) { return DailyRewardPainter::tick(side); };
-    ui.claimedMark = &kit.picture("ClaimedTick", &tile, {100.0F, 104.0F, 0.0F}, {kTick, kTick},
-                                  once(tick, "daily/tick", tickPicture, static_cast<int>(kTick), 0))
-                          .gameObject();
+    Image& claimedTick =
+        kit.picture("ClaimedTick", &tile, {100.0F, 104.0F, 0.0F}, {kTick, kTick}, nullptr);
+    claimedTick.setPictureSource([] {
+        const auto tickPicture = [](int side, int) { return DailyRewardPainter::tick(side); };
+        return once(tick, "daily/tick", tickPicture, static_cast<int>(kTick), 0);
+    });
+    ui.claimedMark = &claimedTick.gameObject();
     ui.colorClaim = ScreenKit::rgb(0xff, 0xf1, 0xcc);
     ui.colorUnclaimed = ScreenKit::rgb(0x9a, 0x93, 0xaa);
     for (Image* picture : {ui.imageRewardBackground, ui.imageReward}) {
@@ -156,7 +165,7 @@ void DailyRewardPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, DailyReward
     ScreenKit::pinToEdge(icon.gameObject(), {0.0F, 0.5F});
     ScreenKit::pinToEdge(
         kit.label("DailyRewardCaption", refs.mainCanvas, {kIconAt.x, kIconAt.y - 76.0F, 0.0F},
-                  {200.0F, 40.0F}, "Daily Reward", 28.0F, MenuKit::kCream)
+                  {230.0F, 44.0F}, "Daily Reward", 31.0F, MenuKit::kCream)
             .gameObject(),
         {0.0F, 0.5F});
     // The menu is bare when a tap on the gift icon would reach it.

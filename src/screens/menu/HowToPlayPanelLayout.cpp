@@ -74,7 +74,7 @@ void HowToPlayPanelLayout::buildRows(MenuKit& kit, GameObject& panel) {
                   TextAlignment::TopLeft);
         kit.label(std::string(row.heading) + " Text", &panel,
                   {left + kHeadingWidth + textWidth / 2.0F, y, 0.0F},
-                  {textWidth, kRowHeight - 20.0F}, row.text, 30.0F, MenuKit::kCream,
+                  {textWidth, kRowHeight - 20.0F}, row.text, 31.0F, MenuKit::kCream,
                   TextAlignment::TopLeft);
         y -= kRowHeight;
     }

@@ -14,8 +14,10 @@ namespace th {
 Button& MenuKit::button(const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
                         MenuArt::Face face, const std::string& caption, float fontSize) {
     GameObject& object = node(name, parent, position, size);
-    object.addComponent<Image>().setPicture(
-        MenuArt::button(face, static_cast<int>(size.x), static_cast<int>(size.y)));
+    // Most buttons wait on panels that open later: each face is painted when first shown.
+    object.addComponent<Image>().setPictureSource([face, size] {
+        return MenuArt::button(face, static_cast<int>(size.x), static_cast<int>(size.y));
+    });
     if (!caption.empty()) {
         label("Caption", &object, {0.0F, 4.0F, 0.0F}, {size.x - 24.0F, size.y - 16.0F}, caption,
               fontSize, Color::white());

@@ -9,8 +9,10 @@ class CustomeTableManager;
 class GameObject;
 class MenuBehavior;
 class UserProfileManager;
+struct ShellContext;
 
 struct MenuRefs {
+    ShellContext* shell = nullptr;
     GameObject* mainCanvas = nullptr;
     GameObject* manager = nullptr;  // carries the menu's components
     MenuBehavior* menu = nullptr;

@@ -28,7 +28,7 @@ GameObject& buildTile(MenuKit& kit, GameObject& parent) {
     icon.setRaycastTarget(false);
     icon.setEnabled(false);  // until the icon is in
     Label& name = kit.label("AppName", &tile, {0.0F, -82.0F, 0.0F}, {kTileWidth - 20.0F, 44.0F}, "",
-                            30.0F, MenuKit::kCream);
+                            31.0F, MenuKit::kCream);
     name.setRaycastTarget(false);
     app.appIcon = &icon;
     app.appName = &name;

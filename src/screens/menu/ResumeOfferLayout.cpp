@@ -1,11 +1,14 @@
 // Laying out the resume offer: the round found, what declining costs, and the two answers.
 #include "screens/menu/ResumeOfferLayout.h"
 
+#include <memory>
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "screens/menu/MenuKit.h"
 #include "screens/menu/MenuRefs.h"
+#include "screens/menu/SavedRoundOffer.h"
 #include "shell/ResumeOffer.h"
 
 namespace th {
@@ -16,6 +19,8 @@ constexpr int kSortingOrder = 750;
 
 void ResumeOfferLayout::build(MenuKit& kit, MenuRefs& refs) {
     auto& offer = refs.manager->addComponent<ResumeOffer>();
+    offer.profile = refs.profile;
+    offer.round = std::make_shared<SavedRoundOffer>();
     GameObject& root = kit.overlay("ResumeOffer", kSortingOrder);
     GameObject& dialog = kit.dialog("Dialog", &root, {980.0F, 500.0F}, ResumeOffer::kTitle);
     offer.detail = &kit.label("ResumeDetail", &dialog, {0.0F, 70.0F, 0.0F}, {860.0F, 70.0F}, "",

@@ -77,6 +77,11 @@ void RewardBoardLayout::build(MenuKit& kit, MenuRefs& refs) {
     buildBoard(kit, quests, kQuests);
 
     buildIcons(kit, refs, achievements, quests);
+    // Every row is copied from its board's template, and shows a claim's coins on the profile.
+    for (const AchievementInterface* board :
+         std::initializer_list<const AchievementInterface*>{&achievements, &quests}) {
+        board->AchivementTemplate->getComponent<AchievemetItem>()->profile = refs.profile;
+    }
 }
 
 void RewardBoardLayout::buildBoard(MenuKit& kit, AchievementInterface& board, const Board& look) {
@@ -103,21 +108,22 @@ void RewardBoardLayout::buildBoard(MenuKit& kit, AchievementInterface& board, co
 GameObject& RewardBoardLayout::buildRowTemplate(MenuKit& kit, GameObject& dialog, float y) {
     const float left = -kRowWidth / 2.0F;
     GameObject& row = kit.node("RowTemplate", &dialog, {0.0F, y, 0.0F}, {kRowWidth, kRowHeight});
-    row.addComponent<Image>().setPicture(
-        MenuArt::badge(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight)));
+    // The boards open on a tap: their rows' plates are painted when first shown.
+    row.addComponent<Image>().setPictureSource(
+        [] { return MenuArt::badge(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight)); });
     auto& item = row.addComponent<AchievemetItem>();
     item.icon = &kit.picture("Icon", &row, {left + 62.0F, 0.0F, 0.0F}, {76.0F, 76.0F},
                              ArtCatalog::icon(MenuIcon::Achievements));
     item.achivementName = &kit.label("Name", &row, {left + 420.0F, 18.0F, 0.0F}, {580.0F, 48.0F},
                                      "", 38.0F, MenuKit::kGold, TextAlignment::Left);
     item.description = &kit.label("Description", &row, {left + 420.0F, -22.0F, 0.0F},
-                                  {580.0F, 40.0F}, "", 28.0F, MenuKit::kCream, TextAlignment::Left);
+                                  {580.0F, 42.0F}, "", 31.0F, MenuKit::kCream, TextAlignment::Left);
     kit.picture("Chips", &row, {70.0F, 0.0F, 0.0F}, {56.0F, 56.0F},
                 ArtCatalog::icon(MenuIcon::Coins));
     item.rewardText = &kit.label("Reward", &row, {185.0F, 0.0F, 0.0F}, {160.0F, 50.0F}, "", 38.0F,
                                  MenuKit::kGold, TextAlignment::Left);
-    item.condition = &kit.label("Progress", &row, {kBarX, 18.0F, 0.0F}, {kBarWidth, 40.0F}, "",
-                                30.0F, MenuKit::kCream);
+    item.condition = &kit.label("Progress", &row, {kBarX, 18.0F, 0.0F}, {kBarWidth, 42.0F}, "",
+                                31.0F, MenuKit::kCream);
     kit.picture("Bar", &row, {kBarX, -20.0F, 0.0F}, {kBarWidth, 18.0F}, nullptr,
                 ScreenKit::rgb(0, 0, 0, 120));
     Image& fill = kit.picture("BarFill", &row, {kBarX - kBarWidth / 2.0F, -20.0F, 0.0F},
@@ -168,7 +174,7 @@ void RewardBoardLayout::buildIcons(MenuKit& kit, MenuRefs& refs, AchievementInte
         ScreenKit::pinToEdge(icon.gameObject(), {0.0F, 0.5F});
         Label& caption =
             kit.label(std::string(i.name) + "Caption", refs.mainCanvas, {kIconX, i.y - 72.0F, 0.0F},
-                      {230.0F, 40.0F}, i.caption, 28.0F, MenuKit::kCream);
+                      {230.0F, 44.0F}, i.caption, 31.0F, MenuKit::kCream);
         caption.setRaycastTarget(false);
         ScreenKit::pinToEdge(caption.gameObject(), {0.0F, 0.5F});
     }

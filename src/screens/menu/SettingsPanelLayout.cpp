@@ -14,11 +14,11 @@
 
 namespace th {
 
-Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent) {
+Settings& SettingsPanelLayout::build(MenuKit& kit, GameObject* parent, ShellContext& shell) {
     Animator& animator = kit.slidingPanel("SettingsPanel", parent, kWidth, MenuKit::Side::Right,
                                           Settings::SlideIn, "Settings");
     GameObject& panel = animator.gameObject();
-    auto& settings = panel.addComponent<Settings>();
+    auto& settings = panel.addComponent<Settings>(shell);
     settings.animator = &animator;
     buildRows(kit, settings, panel);
     Button& close = kit.button("CloseSettings", &panel, {0.0F, -482.0F, 0.0F}, {320.0F, 80.0F},
@@ -31,9 +31,9 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
     kit.label("SevensLabel", &panel, {-80.0F, 320.0F, 0.0F}, {400.0F, 70.0F}, "Sevens high", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
     settings.sevensToggle = &kit.toggle("SevensToggle", &panel, {220.0F, 320.0F, 0.0F});
-    kit.label("SevensHint", &panel, {0.0F, 213.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+    kit.label("SevensHint", &panel, {0.0F, 213.0F, 0.0F}, {kWidth - 60.0F, 110.0F},
               "The sevens of Hearts and Spades beat every other card. From the next table on.",
-              30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
+              31.0F, MenuKit::kMuted, TextAlignment::TopLeft);
     kit.label("AudioLabel", &panel, {-80.0F, 150.0F, 0.0F}, {400.0F, 70.0F}, "Sound", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
     buildVolume(kit, settings, panel);
@@ -43,9 +43,9 @@ void SettingsPanelLayout::buildRows(MenuKit& kit, Settings& settings, GameObject
     kit.label("AdvertsLabel", &panel, {-80.0F, -42.0F, 0.0F}, {400.0F, 70.0F}, "Adverts", 48.0F,
               MenuKit::kCream, TextAlignment::Left);
     settings.advertsToggle = &kit.toggle("AdvertsToggle", &panel, {220.0F, -42.0F, 0.0F});
-    kit.label("AdvertsHint", &panel, {0.0F, -147.0F, 0.0F}, {kWidth - 120.0F, 110.0F},
+    kit.label("AdvertsHint", &panel, {0.0F, -147.0F, 0.0F}, {kWidth - 60.0F, 110.0F},
               "The banner and the advert after each round. Videos for rewards stay on offer.",
-              30.0F, MenuKit::kMuted, TextAlignment::TopLeft);
+              31.0F, MenuKit::kMuted, TextAlignment::TopLeft);
     buildChoices(kit, settings, panel);
     settings.sevensToggle->onChange.addFor(&settings,
                                            [](Settings& s, bool) { s.toggleSettings(); });

@@ -6,13 +6,14 @@ namespace th {
 class GameObject;
 class MenuKit;
 class Settings;
+struct ShellContext;
 
 class SettingsPanelLayout {
   public:
     static constexpr float kWidth = 660.0F;
 
     // The panel rests off screen; its button on the top bar slides it in.
-    static Settings& build(MenuKit& kit, GameObject* parent);
+    static Settings& build(MenuKit& kit, GameObject* parent, ShellContext& shell);
 
   private:
     static void buildRows(MenuKit& kit, Settings& settings, GameObject& panel);

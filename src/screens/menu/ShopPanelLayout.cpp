@@ -18,6 +18,9 @@
 #include "screens/menu/ShopArt.h"
 #include "screens/menu/ShopArticles.h"
 #include "shell/AdManager.h"
+#include "shell/CardSpriteHolder.h"
+#include "shell/SceneController.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -26,11 +29,22 @@ constexpr float kTabsY = 350.0F;
 constexpr Vec2 kGrid{1660.0F, 660.0F};
 constexpr float kGridY = -45.0F;
 
+// The screen's card pictures and background follow what the player picks.
+void showChosen(const ShellContext& shell, Enums::ThemeItem ti, int id) {
+    if (CardSpriteHolder* pictures = shell.pictures.get()) {
+        pictures->choose(ti, id);
+    }
+    if (SceneController* scenes = shell.scenes.get();
+        scenes != nullptr && ti == Enums::ThemeItem::Background) {
+        scenes->ChangeBackground();
+    }
+}
+
 // The rewarded video that pays coins, from the ad controller that lives for the run.
-std::function<void()> coinVideo() {
-    return [] {
-        if (AdManager::instance != nullptr) {
-            AdManager::instance->ShowAd(AdManager::kForChips);
+std::function<void()> coinVideo(const ShellContext& shell) {
+    return [&shell] {
+        if (AdManager* adverts = shell.adverts.get()) {
+            adverts->ShowAd(AdManager::kForChips);
         } else {
             Log::line("No ad controller to show the coin video");
         }
@@ -66,7 +80,10 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     Button& close = kit.button("CloseShop", &dialog, {0.0F, -448.0F, 0.0F}, {300.0F, 96.0F},
                                MenuArt::Face::Blue, "Close");
     close.onPress.add([&root] { root.setActive(false); });
-    buildPopup(kit, shop, coinVideo());
+    shop.onChosen = [shell = refs.shell](Enums::ThemeItem ti, int id) {
+        showChosen(*shell, ti, id);
+    };
+    buildPopup(kit, shop, refs.profile, coinVideo(*refs.shell));
     root.setActive(false);
     refs.shopPanel = &root;
     Button& open = kit.iconButton("ShopButton", refs.mainCanvas, {850.0F, 200.0F, 0.0F}, 112.0F,
@@ -83,7 +100,7 @@ ThemeManager& ShopPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     });
     ScreenKit::pinToEdge(open.gameObject(), {1.0F, 0.5F});
     ScreenKit::pinToEdge(kit.label("ShopCaption", refs.mainCanvas, {850.0F, 124.0F, 0.0F},
-                                   {200.0F, 40.0F}, "Shop", 28.0F, MenuKit::kCream)
+                                   {200.0F, 44.0F}, "Shop", 31.0F, MenuKit::kCream)
                              .gameObject(),
                          {1.0F, 0.5F});
     return shop;
@@ -143,11 +160,13 @@ void ShopPanelLayout::buildTabs(MenuKit& kit, GameObject& dialog, ThemeManager& 
     }
 }
 
-void ShopPanelLayout::buildPopup(MenuKit& kit, ThemeManager& shop,
+void ShopPanelLayout::buildPopup(MenuKit& kit, ThemeManager& shop, UserProfileManager* profile,
                                  std::function<void()> showCoinVideo) {
     GameObject& root = kit.overlay("BuyItemPopup", kSortingOrder + 10);
     GameObject& dialog = kit.dialog("Dialog", &root, {980.0F, 480.0F}, "Buy");
     auto& popup = root.addComponent<BuyItemManager>();
+    popup.shop = &shop;
+    popup.profile = profile;
     popup.showCoinVideo = std::move(showCoinVideo);
 
     GameObject& purchase = kit.node("PurchaseItem", &dialog, {});

@@ -8,6 +8,7 @@ namespace th {
 class GameObject;
 class MenuKit;
 class ThemeManager;
+class UserProfileManager;
 struct MenuRefs;
 
 class ShopPanelLayout {
@@ -20,7 +21,8 @@ class ShopPanelLayout {
   private:
     static GameObject& buildTemplate(MenuKit& kit, GameObject& parent, const char* name);
     static void buildTabs(MenuKit& kit, GameObject& dialog, ThemeManager& shop);
-    static void buildPopup(MenuKit& kit, ThemeManager& shop, std::function<void()> showCoinVideo);
+    static void buildPopup(MenuKit& kit, ThemeManager& shop, UserProfileManager* profile,
+                           std::function<void()> showCoinVideo);
 };
 
 }  // namespace th

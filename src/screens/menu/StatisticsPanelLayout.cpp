@@ -45,10 +45,10 @@ void tile(MenuKit& kit, GameObject& dialog, std::size_t i, const char* caption, 
     Image& back = kit.picture("StatisticsTile " + std::to_string(i + 1), &dialog, {x, kTilesY, 0},
                               kTile, MenuArt::dimmer(120));
     GameObject& t = back.gameObject();
-    kit.label("Caption", &t, {0, 48, 0}, {kTile.x - 20, 36}, caption, 28, MenuKit::kMuted);
+    kit.label("Caption", &t, {0, 48, 0}, {kTile.x - 20, 40}, caption, 31, MenuKit::kMuted);
     number = &kit.label("Number", &t, {0, -2, 0}, {kTile.x - 20, 64}, "0", 58, MenuKit::kGold);
     if (note != nullptr) {
-        *note = &kit.label("Note", &t, {0, -50, 0}, {kTile.x - 20, 34}, "", 27, MenuKit::kCream);
+        *note = &kit.label("Note", &t, {0, -50, 0}, {kTile.x - 20, 38}, "", 31, MenuKit::kCream);
     }
 }
 
@@ -65,31 +65,31 @@ void plotBox(MenuKit& kit, GameObject& dialog, StatisticsPanel& s, StatisticsPan
     const float x = sign * kPlotX;
     const std::string n = i == 0 ? "Coins" : "Share";
     Label& caption = kit.label("StatisticsPlotCaption " + n, &dialog, {x, kPlotCaptionY, 0},
-                               {760, 40}, "", 28, MenuKit::kCream);
+                               {760, 44}, "", 31, MenuKit::kCream);
     (plot == StatisticsPanel::Plot::Coins ? s.coinsCaption : s.shareCaption) = &caption;
     const Vec2 size{static_cast<float>(StatisticsPanelLayout::kPlotWidth),
                     static_cast<float>(StatisticsPanelLayout::kPlotHeight)};
     s.plots[i] = &kit.picture("StatisticsPlot " + n, &dialog, {x, kPlotY, 0}, size, nullptr);
     // The scale's ends stand left of the plot, level with its top and bottom grid lines.
-    const float scaleX = -size.x / 2.0F - 66.0F;
+    const float scaleX = -size.x / 2.0F - 76.0F;
     const float top = size.y / 2.0F - static_cast<float>(PlotPainter::kInset);
-    s.plotHigh[i] = &kit.label("High", &s.plots[i]->gameObject(), {scaleX, top, 0}, {130, 34}, "",
-                               27, MenuKit::kMuted, TextAlignment::Right);
-    s.plotLow[i] = &kit.label("Low", &s.plots[i]->gameObject(), {scaleX, -top, 0}, {130, 34}, "",
-                              27, MenuKit::kMuted, TextAlignment::Right);
-    s.plotEmpty[i] = &kit.label("Empty", &s.plots[i]->gameObject(), {}, {size.x - 40, 40}, "", 28,
+    s.plotHigh[i] = &kit.label("High", &s.plots[i]->gameObject(), {scaleX, top, 0}, {150, 38}, "",
+                               31, MenuKit::kMuted, TextAlignment::Right);
+    s.plotLow[i] = &kit.label("Low", &s.plots[i]->gameObject(), {scaleX, -top, 0}, {150, 38}, "",
+                              31, MenuKit::kMuted, TextAlignment::Right);
+    s.plotEmpty[i] = &kit.label("Empty", &s.plots[i]->gameObject(), {}, {size.x - 40, 44}, "", 31,
                                 MenuKit::kMuted);
-    const float axisY = kPlotY - size.y / 2 - 24;
-    kit.label("StatisticsPlotAxis " + n, &dialog, {x, axisY, 0}, {size.x, 34},
-              "earlier  \u2192  latest", 27, MenuKit::kMuted);
+    const float axisY = kPlotY - size.y / 2 - 26;
+    kit.label("StatisticsPlotAxis " + n, &dialog, {x, axisY, 0}, {size.x, 38},
+              "earlier  \u2192  latest", 31, MenuKit::kMuted);
     if (plot == StatisticsPanel::Plot::Coins) {
         // When the plotted movements began and ended, under the plot's two ends.
-        const Vec2 end{220, 34};
+        const Vec2 end{240, 38};
         s.coinsFrom =
             &kit.label("StatisticsCoinsFrom", &dialog, {x - size.x / 2 + end.x / 2, axisY, 0}, end,
-                       "", 27, MenuKit::kMuted, TextAlignment::Left);
+                       "", 31, MenuKit::kMuted, TextAlignment::Left);
         s.coinsTo = &kit.label("StatisticsCoinsTo", &dialog, {x + size.x / 2 - end.x / 2, axisY, 0},
-                               end, "", 27, MenuKit::kMuted, TextAlignment::Right);
+                               end, "", 31, MenuKit::kMuted, TextAlignment::Right);
     }
 }
 
@@ -106,7 +106,7 @@ StatisticsPanel& StatisticsPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     for (std::size_t i = 0; i < stats.targets.size(); ++i) {
         const float x = kTargetSpacing * (static_cast<float>(i) - 1.0F);
         stats.targets[i] = &kit.label("StatisticsTarget " + std::to_string(i + 1), &dialog,
-                                      {x, kTargetsY, 0}, {500, 44}, "", 30, Color::white());
+                                      {x, kTargetsY, 0}, {510, 44}, "", 31, Color::white());
     }
     plotBox(kit, dialog, stats, StatisticsPanel::Plot::Coins);
     plotBox(kit, dialog, stats, StatisticsPanel::Plot::WinShare);
@@ -120,7 +120,7 @@ StatisticsPanel& StatisticsPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     open.onPress.addFor(&stats, [](StatisticsPanel& s) { s.open(); });
     ScreenKit::pinToEdge(open.gameObject(), {1.0F, 0.5F});
     ScreenKit::pinToEdge(kit.label("StatisticsCaption", refs.mainCanvas, {850.0F, -16.0F, 0.0F},
-                                   {200.0F, 40.0F}, "Statistics", 28.0F, MenuKit::kCream)
+                                   {200.0F, 44.0F}, "Statistics", 31.0F, MenuKit::kCream)
                              .gameObject(),
                          {1.0F, 0.5F});
     return stats;

@@ -19,6 +19,7 @@
 #include "screens/menu/MenuRefs.h"
 #include "screens/menu/RewardDot.h"
 #include "shell/AdManager.h"
+#include "shell/ShellContext.h"
 
 namespace th {
 namespace {
@@ -57,19 +58,20 @@ const char* hintFor(const FortuneWheelManager& wheel) {
     if (wheel.isStarted) {
         return "Good luck!";
     }
-    return FortuneWheelManager::isSpinAvailable ? "Your free spin is ready"
-                                                : "Next free spin tomorrow";
+    return wheel.spinAvailable() ? "Your free spin is ready" : "Next free spin tomorrow";
 }
 }  // namespace
 
 FortuneWheelManager& WheelPanelLayout::build(MenuKit& kit, MenuRefs& refs) {
     // Its own object, always active: a spin goes on to its end when the panel is closed.
-    auto& wheel = kit.node("FortuneWheel", refs.mainCanvas, {}).addComponent<FortuneWheelManager>();
+    auto& wheel = kit.node("FortuneWheel", refs.mainCanvas, {})
+                      .addComponent<FortuneWheelManager>(refs.shell->wheel);
+    wheel.profile = refs.profile;
     GameObject& root = kit.overlay(kPanel, kSortingOrder);
     GameObject& dialog = kit.dialog("Dialog", &root, {1300.0F, 980.0F}, "Fortune Wheel");
     wheel.SpinnerCanvas = &root;
     buildWheel(kit, wheel, dialog);
-    buildControls(kit, wheel, dialog);
+    buildControls(kit, wheel, dialog, *refs.shell);
     buildIcon(kit, refs, wheel);
     root.setActive(false);
     return wheel;
@@ -89,7 +91,8 @@ void WheelPanelLayout::buildWheel(MenuKit& kit, FortuneWheelManager& wheel, Game
     pointer.setRaycastTarget(false);
 }
 
-void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog) {
+void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog,
+                                     const ShellContext& shell) {
     kit.label("WheelPrizeCaption", &dialog, {kColumnX, 220.0F, 0.0F}, {460.0F, 60.0F}, "You won",
               40.0F, MenuKit::kCream);
     kit.picture("WheelCoin", &dialog, {kColumnX - 170.0F, 120.0F, 0.0F}, {76.0F, 76.0F},
@@ -103,28 +106,29 @@ void WheelPanelLayout::buildControls(MenuKit& kit, FortuneWheelManager& wheel, G
     Label& hint = kit.label(kHint, &dialog, {kColumnX, -160.0F, 0.0F}, {500.0F, 80.0F}, "", 34.0F,
                             MenuKit::kMuted);
     Image* face = spin.gameObject().getComponent<Image>();
-    GameObject& video = buildVideo(kit, dialog).gameObject();
+    GameObject& video = buildVideo(kit, dialog, shell).gameObject();
     wheel.onButtonChanged = [face, &hint, &video](const FortuneWheelManager& w) {
-        const bool canSpin = FortuneWheelManager::isSpinAvailable && !w.isStarted;
+        const bool canSpin = w.spinAvailable() && !w.isStarted;
         face->setColor(canSpin ? Color::white() : kSpent);
         hint.setText(hintFor(w));
         // A video while a spin waits or turns would bring nothing: spins do not add up.
-        video.setActive(!FortuneWheelManager::isSpinAvailable && !w.isStarted);
+        video.setActive(!w.spinAvailable() && !w.isStarted);
     };
     Button& close = kit.button(kClose, &dialog, {kColumnX, -380.0F, 0.0F}, {300.0F, 104.0F},
                                MenuArt::Face::Blue, "Close");
     close.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(false); });
 }
 
-Button& WheelPanelLayout::buildVideo(MenuKit& kit, GameObject& dialog) {
+Button& WheelPanelLayout::buildVideo(MenuKit& kit, GameObject& dialog, const ShellContext& shell) {
     Button& video = kit.button(kVideo, &dialog, {kColumnX, -250.0F, 0.0F}, {460.0F, 96.0F},
                                MenuArt::Face::Green, "Watch a video for a spin", 34.0F);
-    video.onPress.add([] {
-        if (AdManager::instance == nullptr) {
+    video.onPress.add([&shell] {
+        AdManager* adverts = shell.adverts.get();
+        if (adverts == nullptr) {
             Log::line("No advert controller on this screen for the wheel's video");
             return;
         }
-        AdManager::instance->ShowAd(AdManager::kForSpin);
+        adverts->ShowAd(AdManager::kForSpin);
     });
     video.gameObject().setActive(false);
     return video;
@@ -135,12 +139,12 @@ void WheelPanelLayout::buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManag
                                   ArtCatalog::icon(MenuIcon::Wheel));
     open.onPress.addFor(&wheel, [](FortuneWheelManager& w) { w.ShowWheel(true); });
     ScreenKit::pinToEdge(open.gameObject(), {0.0F, 0.5F});
-    kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 40.0F}, "Wheel",
-              30.0F, MenuKit::kCream)
+    kit.label("WheelCaption", &open.gameObject(), {0.0F, -72.0F, 0.0F}, {180.0F, 44.0F}, "Wheel",
+              31.0F, MenuKit::kCream)
         .setRaycastTarget(false);
-    RewardDot::attach(kit, open.gameObject(), [&wheel] {
+    RewardDot::attach(kit, open.gameObject(), [&wheel, shell = refs.shell] {
         wheel.refreshAvailability();
-        return FortuneWheelManager::spinWaiting();
+        return FortuneWheelManager::spinWaiting(shell->wheel);
     });
     wheel.onSpinChanged = [] { RewardDot::refreshAll(); };
 }

@@ -8,6 +8,7 @@ class FortuneWheelManager;
 class GameObject;
 class MenuKit;
 struct MenuRefs;
+struct ShellContext;
 
 class WheelPanelLayout {
   public:
@@ -26,8 +27,9 @@ class WheelPanelLayout {
 
   private:
     static void buildWheel(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog);
-    static void buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog);
-    static Button& buildVideo(MenuKit& kit, GameObject& dialog);
+    static void buildControls(MenuKit& kit, FortuneWheelManager& wheel, GameObject& dialog,
+                              const ShellContext& shell);
+    static Button& buildVideo(MenuKit& kit, GameObject& dialog, const ShellContext& shell);
     static void buildIcon(MenuKit& kit, MenuRefs& refs, FortuneWheelManager& wheel);
 };
 

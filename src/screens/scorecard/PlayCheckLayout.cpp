@@ -2,6 +2,8 @@
 // the costliest, and the moment with the hand as it was.
 #include "screens/scorecard/PlayCheckLayout.h"
 
+#include <string>
+
 #include "assets/ArtCatalog.h"
 #include "assets/FaceLayout.h"
 #include "displays/PlayCheckView.h"
@@ -13,14 +15,17 @@
 #include "platform/Label.h"
 #include "screens/game/TableArt.h"
 #include "screens/menu/MenuKit.h"
+#include "text/TextRenderer.h"
 
 namespace th {
 namespace {
 
 constexpr Vec2 kDialog{1760.0F, 1040.0F};
 constexpr float kSummaryY = 390.0F;
-constexpr float kFirstRowY = 330.0F;
+constexpr float kFirstRowY = 326.0F;
 constexpr float kRowSpacing = 47.0F;
+constexpr float kRowText = 31.0F;
+constexpr float kLineHeight = 37.0F;  // each further line of a row's text
 constexpr std::size_t kRowsAtFullSpacing = 16;
 constexpr float kRowWidth = 1640.0F;
 constexpr float kTextWidth = 1330.0F;
@@ -29,10 +34,10 @@ constexpr float kButtonY = -458.0F;
 constexpr Color kMarkTint{0.95F, 0.35F, 0.25F, 0.35F};
 constexpr Color kPlayedTint{0.95F, 0.35F, 0.25F, 1.0F};
 constexpr Vec2 kMomentDialog{1600.0F, 820.0F};
-constexpr Vec2 kHandCard{128.0F, 179.0F};
-constexpr float kHandSpacing = 142.0F;
+constexpr Vec2 kHandCard{132.0F, 185.0F};
+constexpr float kHandSpacing = 146.0F;
 constexpr float kHandY = -120.0F;
-constexpr float kTrickY = 170.0F;
+constexpr float kTrickY = 160.0F;
 
 PictureRef faceOf(CardValue card) {
     const int index = FaceLayout::index(card.suit, card.rank);
@@ -52,11 +57,11 @@ void buildRows(MenuKit& kit, GameObject& dialog, PlayCheckView& view) {
         row.mark = &mark.gameObject();
         row.text = &kit.label(PlayCheckLayout::rowTextName(k), row.row,
                               {-kRowWidth / 2.0F + 20.0F + kTextWidth / 2.0F, 0.0F, 0.0F},
-                              {kTextWidth, kRowSpacing - 6.0F}, "", 24.0F, MenuKit::kCream,
-                              TextAlignment::Left);
+                              {kTextWidth, kRowSpacing - PlayCheckView::kRowGap}, "", kRowText,
+                              MenuKit::kCream, TextAlignment::Left);
         Button& show =
             kit.button(PlayCheckLayout::showButtonName(k), row.row, {kShowX, 0.0F, 0.0F},
-                       {200.0F, kRowSpacing - 5.0F}, MenuArt::Face::Gold, "Show me", 24.0F);
+                       {200.0F, kRowSpacing - 5.0F}, MenuArt::Face::Gold, "Show me", kRowText);
         show.onPress.addFor(&view, [k](PlayCheckView& v) { v.showMoment(k); });
         row.showButton = &show.gameObject();
     }
@@ -74,16 +79,16 @@ void buildMoment(MenuKit& kit, GameObject& root, PlayCheckView& view) {
     for (std::size_t i = 0; i < view.trickCards.size(); ++i) {
         const float x = -130.0F + 260.0F * static_cast<float>(i);
         view.trickCards[i] = &kit.picture("Moment Trick Card " + std::to_string(i + 1), &dialog,
-                                          {x, kTrickY, 0.0F}, kHandCard * 0.8F, nullptr);
+                                          {x, kTrickY, 0.0F}, kHandCard, nullptr);
         view.trickNames[i] =
             &kit.label("Moment Trick Name " + std::to_string(i + 1), &dialog,
-                       {x, kTrickY - 90.0F, 0.0F}, {240.0F, 36.0F}, "", 24.0F, MenuKit::kMuted);
+                       {x, kTrickY - 114.0F, 0.0F}, {260.0F, 40.0F}, "", 31.0F, MenuKit::kMuted);
     }
     for (std::size_t i = 0; i < view.heldText.size(); ++i) {
         const float x = i == 0 ? -600.0F : 600.0F;
         view.heldText[i] =
             &kit.label("Moment Held " + std::to_string(i + 1), &dialog, {x, kTrickY, 0.0F},
-                       {320.0F, 40.0F}, "", 26.0F, MenuKit::kMuted);
+                       {320.0F, 44.0F}, "", 31.0F, MenuKit::kMuted);
     }
     const float left = -kHandSpacing * static_cast<float>(PlayCheckView::kHand - 1) / 2.0F;
     for (std::size_t i = 0; i < PlayCheckView::kHand; ++i) {
@@ -99,7 +104,7 @@ void buildMoment(MenuKit& kit, GameObject& root, PlayCheckView& view) {
                                          kHandCard, nullptr);
     }
     view.momentText = &kit.label("Moment Text", &dialog, {0.0F, -265.0F, 0.0F},
-                                 {kMomentDialog.x - 100.0F, 80.0F}, "", 28.0F, MenuKit::kGold);
+                                 {kMomentDialog.x - 100.0F, 80.0F}, "", 31.0F, MenuKit::kGold);
     Button& back = kit.button(PlayCheckLayout::kMomentBack, &dialog, {0.0F, -350.0F, 0.0F},
                               {260.0F, 76.0F}, MenuArt::Face::Green, "Back", 32.0F);
     back.onPress.addFor(&view, [](PlayCheckView& v) { v.closeMoment(); });
@@ -125,6 +130,13 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     view.handSpacing = kHandSpacing;
     view.firstRowY = kFirstRowY;
     view.rowSpacing = kRowSpacing;
+    view.lineHeight = kLineHeight;
+    view.linesOf = [](const std::string& line) {
+        LabelStyle style;
+        style.sizePx = static_cast<int>(kRowText);
+        style.wrapWidth = static_cast<int>(kTextWidth);
+        return TextRenderer::measure(line, style).lines;
+    };
     view.rowsAtFullSpacing = kRowsAtFullSpacing;
     Image& dim = kit.picture("Check Dim", &root, {}, {Canvas::kWidth, Canvas::kHeight},
                              MenuArt::dimmer(170));
@@ -144,7 +156,7 @@ PlayCheckView& PlayCheckLayout::build(Engine& engine, RoundReview& review) {
     // On the review, beside its heading.
     if (GameObject* reviewDialog = engine.findIncludingInactive("Review Dialog")) {
         Button& open = kit.button(kOpenButton, reviewDialog, {660.0F, 385.0F, 0.0F},
-                                  {330.0F, 70.0F}, MenuArt::Face::Gold, "Check my play", 30.0F);
+                                  {330.0F, 70.0F}, MenuArt::Face::Gold, "Check my play", 31.0F);
         open.onPress.addFor(&view, [](PlayCheckView& v) { v.open(); });
     }
     return view;

@@ -20,25 +20,27 @@ namespace {
 
 constexpr Vec2 kDialog{1760.0F, 1040.0F};
 constexpr float kHeadingY = 385.0F;
-constexpr float kTrumpY = 335.0F;
-constexpr float kFirstExchangeY = 290.0F;
-constexpr float kExchangeSpacing = 38.0F;
-constexpr float kColumnHeadY = 186.0F;
-constexpr float kFirstRowY = 106.0F;
-constexpr float kRowSpacing = 104.0F;
+constexpr float kTrumpY = 345.0F;
+constexpr float kFirstExchangeY = 305.0F;
+constexpr float kExchangeSpacing = 35.0F;
+constexpr float kColumnHeadY = 180.0F;
+constexpr float kFirstRowY = 94.0F;
+constexpr float kRowSpacing = 100.0F;
 constexpr std::size_t kRowsPerColumn = 5;
-constexpr float kGroupX = 430.0F;
-constexpr float kNumberX = -360.0F;
-constexpr float kFirstCardX = -250.0F;
-constexpr float kCardSpacing = 100.0F;
+constexpr float kGroupX = 425.0F;
+constexpr float kRowWidth = 820.0F;
+constexpr float kNumberX = -380.0F;
+constexpr float kFirstCardX = -302.0F;
+// Wide enough for an opponent's name in two lines above each card.
+constexpr float kCardSpacing = 156.0F;
 constexpr Vec2 kCard{68.0F, 95.0F};
-constexpr float kTextX = 220.0F;  // centre of the taken / led lines
+constexpr float kTextX = 235.0F;  // centre of the taken / led lines
 constexpr float kOutcomeY = -382.0F;
 constexpr float kButtonY = -458.0F;
 
-// In the faces the player wears at the table.
+// In the faces the player wears at the table, drawn small: rank and suit read at a glance.
 PictureRef faceOf(CardValue card) {
-    return TableArt::wornFace(card.suit, card.rank);
+    return TableArt::smallFace(card.suit, card.rank);
 }
 
 void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
@@ -47,7 +49,7 @@ void buildColumnHeads(MenuKit& kit, GameObject& dialog, RoundReview& review) {
         const float x = groupX + kFirstCardX + kCardSpacing * static_cast<float>(i % 3);
         review.columnHeads[i] =
             &kit.label("Review Column " + std::to_string(i + 1), &dialog, {x, kColumnHeadY, 0.0F},
-                       {100.0F, 66.0F}, "", 27.0F, MenuKit::kMuted);
+                       {kCardSpacing, 72.0F}, "", 31.0F, MenuKit::kMuted);
     }
 }
 
@@ -56,22 +58,23 @@ RoundReview::TrickRow buildRow(MenuKit& kit, GameObject& dialog, std::size_t k) 
     const float y = kFirstRowY - kRowSpacing * static_cast<float>(k % kRowsPerColumn);
     const std::string n = std::to_string(k + 1);
     RoundReview::TrickRow row;
-    Image& stripe = kit.picture("Review Trick " + n, &dialog, {groupX, y, 0.0F},
-                                {810.0F, kRowSpacing - 8.0F}, nullptr, {1.0F, 1.0F, 1.0F, 0.05F});
+    Image& stripe =
+        kit.picture("Review Trick " + n, &dialog, {groupX, y, 0.0F},
+                    {kRowWidth, kRowSpacing - 8.0F}, nullptr, {1.0F, 1.0F, 1.0F, 0.05F});
     row.row = &stripe.gameObject();
-    row.number = &kit.label("Review Trick Number", row.row, {kNumberX, 0.0F, 0.0F}, {60.0F, 50.0F},
+    row.number = &kit.label("Review Trick Number", row.row, {kNumberX, 0.0F, 0.0F}, {50.0F, 50.0F},
                             n, 34.0F, MenuKit::kGold);
     for (std::size_t c = 0; c < 3; ++c) {
         const Vec3 at{kFirstCardX + kCardSpacing * static_cast<float>(c), 0.0F, 0.0F};
         Image& frame = kit.picture("Review Winner Frame", row.row, at,
-                                   {kCard.x + 16.0F, kCard.y + 16.0F}, TableArt::keyHighlight());
+                                   {kCard.x + 12.0F, kCard.y + 12.0F}, TableArt::keyHighlight());
         row.frames[c] = &frame.gameObject();
         row.cards[c] =
             &kit.picture("Review Card " + std::to_string(c), row.row, at, kCard, nullptr);
     }
-    row.taken = &kit.label("Review Taken", row.row, {kTextX, 16.0F, 0.0F}, {360.0F, 40.0F}, "",
-                           30.0F, MenuKit::kCream, TextAlignment::Left);
-    row.led = &kit.label("Review Led", row.row, {kTextX, -22.0F, 0.0F}, {360.0F, 34.0F}, "", 27.0F,
+    row.taken = &kit.label("Review Taken", row.row, {kTextX, 17.0F, 0.0F}, {340.0F, 42.0F}, "",
+                           31.0F, MenuKit::kCream, TextAlignment::Left);
+    row.led = &kit.label("Review Led", row.row, {kTextX, -23.0F, 0.0F}, {340.0F, 40.0F}, "", 31.0F,
                          MenuKit::kMuted, TextAlignment::Left);
     return row;
 }
@@ -130,7 +133,7 @@ RoundReview& RoundReviewLayout::build(Engine& engine, GameObject& canvas) {
         const float y = kFirstExchangeY - kExchangeSpacing * static_cast<float>(i);
         review.exchange[i] =
             &kit.label("Review Exchange " + std::to_string(i + 1), &dialog, {0.0F, y, 0.0F},
-                       {kDialog.x - 120.0F, 38.0F}, "", 28.0F, MenuKit::kMuted);
+                       {kDialog.x - 120.0F, 38.0F}, "", 31.0F, MenuKit::kMuted);
     }
     buildColumnHeads(kit, dialog, review);
     for (std::size_t k = 0; k < review.rows.size(); ++k) {

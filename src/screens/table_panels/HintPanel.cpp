@@ -24,7 +24,7 @@ constexpr Color kGlowTint{0.45F, 0.95F, 1.0F, 1.0F};
 
 TableHint& HintPanel::build(Engine& engine, const TableRefs& refs) {
     MenuKit kit(engine);
-    TableHint& hint = refs.manager->addComponent<TableHint>();
+    TableHint& hint = refs.manager->addComponent<TableHint>(refs.table);
     hint.user = refs.seats[2]->getComponent<User>();
     hint.trump = refs.manager->getComponent<TrumpSelection>();
     hint.swap = refs.manager->getComponent<CardSwap>();

@@ -7,8 +7,11 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/OpacityGroup.h"
+#include "platform/Services.h"
 #include "screens/menu/MenuKit.h"
 #include "shell/WindowManager.h"
+#include "table/DealReplay.h"
+#include "table/RoundSave.h"
 
 namespace th {
 
@@ -30,6 +33,8 @@ WindowManager& QuitQuestionPanel::build(Engine& engine) {
     auto& window = root.addComponent<WindowManager>();
     window.QuitCanvas = &group;
     window.stakeText = &text;
+    window.replaying = [] { return DealReplay::playing(); };
+    window.leaveRound = [&engine] { RoundSave::leave(engine.services().settings()); };
     Button& yes = kit.button("QuitYes", &dialog, {-180.0F, -130.0F, 0.0F}, {290.0F, 104.0F},
                              MenuArt::Face::Red, "Yes");
     yes.onPress.addFor(&window, [](WindowManager& w) { w.DoConfirmQuitYes(); });

@@ -12,6 +12,7 @@
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "services/store/BrokenStoreFiles.h"
+#include "services/store/StoreFileSystem.h"
 
 namespace th {
 namespace {
@@ -194,8 +195,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::open(const std::filesystem:
 SqliteSettingsStore::Attempt SqliteSettingsStore::tryOpen(const std::filesystem::path& file,
                                                           std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     StoreFileSystem::name());
     Connection db(raw);
     if (code != SQLITE_OK) {
         return failure(code, db.get(), "open");
@@ -227,10 +228,9 @@ SqliteSettingsStore::Attempt SqliteSettingsStore::prepareConnection(
         std::replace(answer.begin(), answer.end(), '\n', ' ');
         return {Outcome::Broken, nullptr, "check: " + answer};
     }
-    // In WAL a commit survives a crash or a kill either way. Single writes (a setting, the round
-    // in play at every card) go at NORMAL, which leaves out the flush to the disk; transactions,
-    // which carry every coin movement, go at FULL and so also survive a power cut, together
-    // with every single write before them.
+    // In write-ahead mode a commit survives a kill without a flush of its own (NORMAL); the
+    // commits that move coins are flushed one by one (see flushLog), which flushes every commit
+    // before them too.
     const std::string logLimits =
         "PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages) +
         "; PRAGMA journal_size_limit=" + std::to_string(kMaxLogBytes);

@@ -16,17 +16,21 @@ struct sqlite3;
 namespace th {
 
 // One connection holds the file exclusively for the whole run; a write outside a transaction is
-// its own commit, flushed before it returns, and a transaction is one flushed commit. A write or
-// read that fails is reported (see SettingsStore::setFailureListener) and gives the absent value;
-// coin movements go to the ledger table of the same file.
+// its own commit and a transaction is one commit, each kept by the file system once it returns
+// (it survives the game being killed). A commit that moves coins (writes a ledger row) returns
+// only once it is flushed to the disk, with every commit before it, so it survives a power cut
+// too; the others (the round in play at every card, a setting) wait for the next such flush.
+// A write or read that fails is reported (see SettingsStore::setFailureListener) and gives the
+// absent value; coin movements go to the ledger table of the same file.
 class SqliteSettingsStore final : public SettingsStore {
   public:
     static constexpr std::string_view fileName = "settings.sqlite3";
     static constexpr std::chrono::milliseconds defaultBusyTimeout{2000};
-    // The write-ahead log is folded into the file every this many pages, and cut back to this
-    // size after, so that it never grows far past what the store itself takes.
-    static constexpr int kLogCheckpointPages = 500;
-    static constexpr long long kMaxLogBytes = 2 * 1024 * 1024;
+    // The write-ahead log is folded into the file every this many pages (some 50 rounds of
+    // cards: each fold costs three flushes to the disk), and cut back to this size after, so
+    // that it stays a few megabytes at most.
+    static constexpr int kLogCheckpointPages = 2000;
+    static constexpr long long kMaxLogBytes = 9 * 1024 * 1024;
     // Told when the store's file was found removed and everything was written into a new one.
     static constexpr const char* kRemadeNotice =
         "The data folder was removed: your coins and progress are saved again";
@@ -66,8 +70,6 @@ class SqliteSettingsStore final : public SettingsStore {
     bool limitPages(long long pages);
     // From now on every write is refused as read-only, as on a store whose medium turned so.
     bool refuseWrites();
-    // Whether a commit now is flushed to the disk (SQLite's synchronous level is FULL or more).
-    [[nodiscard]] bool commitsFlushed();
 
   protected:
     bool beginBatch() override;
@@ -111,8 +113,8 @@ class SqliteSettingsStore final : public SettingsStore {
     // On a full disk: the log folded into the file and cut to nothing, to free its space.
     void giveBackLogSpace();
     bool runControl(std::string_view sql, std::string_view action);
-    // Back to unflushed single writes once no transaction is open.
-    void relaxFlush();
+    // The log, and so every commit so far, flushed to the disk; false (and told) when it failed.
+    bool flushLog();
 
     std::filesystem::path file_;
     std::chrono::milliseconds busyTimeout_;
@@ -125,6 +127,8 @@ class SqliteSettingsStore final : public SettingsStore {
     SqliteStatement insertLedger_;
     SqliteStatement selectLedger_;
     long commits_ = 0;
+    // The open transaction wrote a ledger row.
+    bool movesCoins_ = false;
 };
 
 }  // namespace th

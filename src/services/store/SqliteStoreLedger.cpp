@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 #include "services/store/SqliteSettingsStore.h"
 
@@ -61,6 +62,11 @@ void SqliteSettingsStore::appendLedger(std::string_view reason, int amount, int 
     insertLedger_.bindInt(2, amount);
     insertLedger_.bindInt(3, balance);
     runWrite(insertLedger_, "ledger");
+    if (inTransaction()) {
+        movesCoins_ = true;
+    } else {
+        flushLog();
+    }
 }
 
 std::vector<LedgerEntry> SqliteSettingsStore::ledger(std::size_t count) {
@@ -89,44 +95,45 @@ bool SqliteSettingsStore::runControl(std::string_view sql, std::string_view acti
 }
 
 bool SqliteSettingsStore::beginBatch() {
-    // The flush level can change only outside a transaction: a transaction's commit is flushed.
+    movesCoins_ = false;
     // IMMEDIATE takes the write lock now, so a later write cannot fail on it half-way.
-    return ensureFile() && runControl("PRAGMA synchronous=FULL", "flush transactions") &&
-           runControl("BEGIN IMMEDIATE", "start a transaction");
+    return ensureFile() && runControl("BEGIN IMMEDIATE", "start a transaction");
 }
 
 bool SqliteSettingsStore::commitBatch() {
     const bool committed = runControl("COMMIT", "commit");
-    if (committed) {
-        relaxFlush();
+    const bool movedCoins = std::exchange(movesCoins_, false);
+    // Kept either way once committed; a flush that fails is told, as the disk is in trouble.
+    if (committed && (!movedCoins || flushLog())) {
         noteSaved();
     }
     return committed;
 }
 
 void SqliteSettingsStore::rollbackBatch() {
+    movesCoins_ = false;
     // SQLite undoes the whole transaction by itself after some failures (a full disk, an I/O
     // error); there is then nothing left to roll back.
     if (sqlite3_get_autocommit(db_.get()) == 0) {
         runControl("ROLLBACK", "roll back");
     }
-    relaxFlush();
     if (failing() && lastFailure().kind == StoreFailure::DiskFull) {
         giveBackLogSpace();
     }
 }
 
-bool SqliteSettingsStore::commitsFlushed() {
-    SqliteStatement level(db_.get(), "PRAGMA synchronous");
-    // 0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA.
-    return level.prepared() && level.step() == SQLITE_ROW && level.columnText(0) >= "2";
-}
-
-void SqliteSettingsStore::relaxFlush() {
-    // Single writes between transactions need no flush of their own (see open()).
-    if (sqlite3_get_autocommit(db_.get()) != 0) {
-        runControl("PRAGMA synchronous=NORMAL", "relax the flush");
+bool SqliteSettingsStore::flushLog() {
+    sqlite3_file* log = nullptr;
+    const int found = sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (found != SQLITE_OK || log == nullptr || log->pMethods == nullptr) {
+        reportFailure(StoreFailure::Other, "flush the coins to the disk", "no log is open");
+        return false;
     }
+    const int code = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    if (code != SQLITE_OK) {
+        reportFailure(classify(code, errno), "flush the coins to the disk", sqlite3_errstr(code));
+    }
+    return code == SQLITE_OK;
 }
 
 bool SqliteSettingsStore::limitPages(long long pages) {

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "services/store/SqliteSettingsStore.h"
+#include "services/store/StoreFileSystem.h"
 
 namespace th {
 
@@ -48,8 +49,8 @@ std::string SqliteSettingsStore::remake() {
         std::filesystem::remove(left, code);
     }
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(
+        file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, StoreFileSystem::name());
     Connection copy(raw);
     if (opened != SQLITE_OK) {
         return std::string("open: ") + (raw != nullptr ? sqlite3_errmsg(raw) : "no memory");

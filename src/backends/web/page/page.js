@@ -49,40 +49,38 @@
     },
   };
 
-  // The wasm, fetched as soon as the page runs and counted as it comes.
+  // The wasm, fetched as soon as the page runs, counted as it comes and compiled while it
+  // comes (the browser compiles a streamed module on its own threads).
+  function compileWasm(response) {
+    if (!response.ok) {
+      throw new Error("the server answered " + response.status);
+    }
+    const streams = response.body && window.TransformStream && WebAssembly.compileStreaming;
+    if (!streams || wasmBytes <= 0) {
+      return response.arrayBuffer().then(function (bytes) {
+        progress.step("download", 1);
+        return WebAssembly.compile(bytes);
+      });
+    }
+    let got = 0;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform: function (chunk, controller) {
+        got += chunk.length;
+        progress.step("download", Math.min(1, got / wasmBytes));
+        controller.enqueue(chunk);
+      },
+    }));
+    return WebAssembly.compileStreaming(
+      new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
+  }
   function fetchWasm() {
-    return fetch("threehands.wasm").then(function (response) {
-      if (!response.ok) {
-        throw new Error("the server answered " + response.status);
-      }
-      if (!response.body || !response.body.getReader || wasmBytes <= 0) {
-        return response.arrayBuffer();
-      }
-      const reader = response.body.getReader();
-      const parts = [];
-      let got = 0;
-      function more() {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) {
-            const bytes = new Uint8Array(got);
-            let at = 0;
-            for (const part of parts) {
-              bytes.set(part, at);
-              at += part.length;
-            }
-            return bytes.buffer;
-          }
-          parts.push(chunk.value);
-          got += chunk.value.length;
-          progress.step("download", Math.min(1, got / wasmBytes));
-          return more();
-        });
-      }
-      return more();
-    });
+    return fetch("threehands.wasm").then(compileWasm);
   }
   const wasmReady = fetchWasm();
   function downloadFailed(error) {
+    if (error instanceof WebAssembly.CompileError) {
+      return;  // the bytes came but are no game: said as a start that failed
+    }
     showNotice("The game could not be downloaded (" + (error && error.message || error) +
                "): check the connection and reload the page");
     page.errors.push("download: " + String(error));
@@ -169,11 +167,20 @@
     progress.step("faces", 0);
   });
 
-  // The drawing buffer: the screen's own pixels, but never finer than the game's 1920×1080.
+  // The canvas covers the game's 16:9 and no more: the bars beside it are the page's own black,
+  // not pixels the canvas keeps and hands over with every frame. Its drawing buffer has the
+  // screen's own pixels, but never finer than the game's 1920×1080.
   function fitCanvas() {
+    const view = document.documentElement;
+    const cssWidth = Math.max(1, Math.min(view.clientWidth, view.clientHeight * 16 / 9));
+    const cssHeight = Math.max(1, Math.min(view.clientHeight, view.clientWidth * 9 / 16));
+    canvas.style.width = cssWidth + "px";
+    canvas.style.height = cssHeight + "px";
+    canvas.style.left = (view.clientWidth - cssWidth) / 2 + "px";
+    canvas.style.top = (view.clientHeight - cssHeight) / 2 + "px";
     const ratio = window.devicePixelRatio || 1;
-    let width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    let height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    let width = Math.max(1, Math.round(cssWidth * ratio));
+    let height = Math.max(1, Math.round(cssHeight * ratio));
     const scale = Math.min(width / 1920, height / 1080);
     if (scale > 1) {
       width = Math.round(width / scale);
@@ -184,7 +191,7 @@
       canvas.height = height;
     }
     if (Module.calledRun) {
-      Module._th_page_resize(width, height, width / Math.max(1, canvas.clientWidth));
+      Module._th_page_resize(width, height, width / cssWidth);
     }
   }
 
@@ -403,9 +410,21 @@
       progress.step("menu", 1);
       loading.classList.add("hidden");
       keepOffline();
+      prepareSound();
       return;
     }
     requestAnimationFrame(watchFirstMenu);
+  }
+
+  // The sound cues are made while the page has nothing else to do once the menu shows: no
+  // sound can be heard before the first touch, so the start does not wait for them.
+  function prepareSound() {
+    const later = window.requestIdleCallback || function (work) { return setTimeout(work, 50); };
+    later(function () {
+      if (audio.prepare && audio.prepare()) {
+        prepareSound();
+      }
+    });
   }
 
   // Once the game shows, its files are kept for the next start without a connection. A service
@@ -442,11 +461,11 @@
       });
     }],
     instantiateWasm: function (imports, receive) {
-      wasmReady.then(function (bytes) {
-        return WebAssembly.instantiate(bytes, imports);
-      }).then(function (made) {
-        progress.step("compiled", 0);
-        receive(made.instance, made.module);
+      wasmReady.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          progress.step("compiled", 0);
+          receive(instance, module);
+        });
       }).catch(function (error) {
         if (!page.errors.some(function (e) { return e.startsWith("download: "); })) {
           showNotice("The game could not start: " + error.message);
@@ -482,5 +501,16 @@
   }
   document.addEventListener("visibilitychange", onVisibility);
   fitCanvas();
+  // The drawing context is made now, with the very attributes the game asks for when it starts
+  // (BrowserBackend::run finds it made): its setting up is done while the wasm downloads and
+  // compiles rather than after. Without WebGL the game says so when it asks.
+  try {
+    canvas.getContext("webgl", {
+      alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: false,
+      preserveDrawingBuffer: true,
+    });
+  } catch (e) {
+    // Said by the game when it starts.
+  }
   watchBack();
 })();
