@@ -171,11 +171,9 @@ bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
         if (w != whole.w || h != whole.h) {
             SDL_DestroyTexture(kept_);
             kept_ = nullptr;
-            from = 0;
         }
     }
     if (kept_ == nullptr) {
-        from = 0;
         kept_ =
             SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
         if (kept_ == nullptr) {
