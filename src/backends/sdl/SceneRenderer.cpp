@@ -174,6 +174,8 @@ bool SceneRenderer::keepBottom(std::size_t from, std::size_t count) {
         }
     }
     if (kept_ == nullptr) {
+        // A new kept frame holds nothing yet.
+        from = 0;
         kept_ =
             SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
         if (kept_ == nullptr) {
