@@ -6,11 +6,13 @@
 
 #include "backends/headless/HeadlessDriver.h"
 #include "displays/ScoreHistory.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "profile/UserProfileManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
+#include "shell/HouseAdViews.h"
 #include "shell/MenuBehavior.h"
 #include "table/GameData.h"
 
@@ -59,6 +61,19 @@ AutoplaySession::Wait AutoplaySession::waitForScreen(HeadlessDriver& driver, con
     return refusedOnMenu(engine) ? Wait::RefusedOnMenu : Wait::TimedOut;
 }
 
+bool AutoplaySession::closeRoundAdvert(Engine& engine) {
+    if (!HouseAdViews::fullScreenShown(engine)) {
+        return true;
+    }
+    GameObject* mark = engine.find("AdInterstitial/AdClose");
+    Button* close = mark == nullptr ? nullptr : mark->getComponent<Button>();
+    if (close == nullptr || !close->isActiveAndEnabled() || !close->interactable()) {
+        return false;
+    }
+    close->press();
+    return !HouseAdViews::fullScreenShown(engine);
+}
+
 std::string AutoplaySession::notStarted(int round) {
     return "round " + std::to_string(round) + " could not start: the menu asks for more than " +
            std::to_string(MenuBehavior::kMinimumCoins) + " coins and the player has " +
@@ -104,6 +119,11 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
                              " rounds: " + std::to_string(coins) +
                              " coins do not cover the stake of " +
                              std::to_string(GameData::BetChips);
+            break;
+        }
+        if (!driver.runUntilPaced([&driver] { return closeRoundAdvert(driver.engine()); },
+                                  kAdvertLimitSeconds)) {
+            stop("the round's advert could not be closed");
             break;
         }
         if (const DriverResult tapped = driver.tap(kNextRoundButton); !tapped) {

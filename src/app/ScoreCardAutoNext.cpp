@@ -1,4 +1,5 @@
-// Presses the score card's next-round button once, a few seconds after the card shows.
+// Presses the score card's next-round button once, a few seconds after the card shows, the
+// round's advert closed first.
 #include "app/ScoreCardAutoNext.h"
 
 #include "app/AutoplaySession.h"
@@ -14,12 +15,23 @@ void ScoreCardAutoNext::start() {
     invoke("next round", kPauseSeconds, [this] { pressNextRound(); });
 }
 
-void ScoreCardAutoNext::pressNextRound() const {
+void ScoreCardAutoNext::pressNextRound() {
+    if (!pressedNextRound()) {
+        invoke("next round", kRetrySeconds, [this] { pressNextRound(); });
+    }
+}
+
+bool ScoreCardAutoNext::pressedNextRound() const {
+    if (!AutoplaySession::closeRoundAdvert(engine())) {
+        return false;
+    }
     GameObject* object = engine().find(AutoplaySession::kNextRoundButton);
     Button* next = object == nullptr ? nullptr : object->getComponent<Button>();
-    if (next != nullptr && next->isActiveAndEnabled() && next->interactable()) {
-        next->press();
+    if (next == nullptr || !next->isActiveAndEnabled() || !next->interactable()) {
+        return false;
     }
+    next->press();
+    return true;
 }
 
 }  // namespace th

@@ -8,11 +8,13 @@
 namespace th {
 
 // Added to the "Scorecard" screen while `enabled`, so an unattended game goes on in the window
-// as it does headless. The press is the person's button; too few coins keep the
-// score card up, as they would for a person.
+// as it does headless. The round's advert is closed by its mark first, and the press is the
+// person's button, tried again a moment later while it cannot be pressed yet; too few coins
+// keep the score card up, as they would for a person.
 class ScoreCardAutoNext final : public Cloneable<ScoreCardAutoNext> {
   public:
     static constexpr double kPauseSeconds = 3.0;
+    static constexpr double kRetrySeconds = 0.5;
 
     // Set for an unattended game in the window; headless runs go on by their own taps.
     inline static bool enabled = false;
@@ -23,7 +25,9 @@ class ScoreCardAutoNext final : public Cloneable<ScoreCardAutoNext> {
     void start() override;
 
   private:
-    void pressNextRound() const;
+    void pressNextRound();
+    // The advert closed and the button pressed: false when either must wait.
+    [[nodiscard]] bool pressedNextRound() const;
 };
 
 }  // namespace th

@@ -8,10 +8,13 @@
 #include "app/ScoreCardAutoNext.h"
 #include "displays/ScoreHistory.h"
 #include "platform/Label.h"
+#include "platform/ScriptedWebClient.h"
 #include "players/AutoPlayer.h"
 #include "players/RandomPlayerManager.h"
 #include "profile/UserProfileManager.h"
 #include "screens/game/OpponentSeatLayout.h"
+#include "shell/HouseAdClient.h"
+#include "shell/HouseAdViews.h"
 #include "table/GameData.h"
 
 namespace th {
@@ -165,6 +168,59 @@ TEST_F(AutoplayTest, InTheWindowTheScoreCardGoesOnByItself) {
     EXPECT_EQ(engine->screens().currentName(), "Scorecard") << "the card stays up a while";
     ASSERT_TRUE(
         runUntil([&] { return engine->screens().currentName() == "Game"; }, 1.0, "the next table"));
+}
+
+// In the window the house adverts are on: the round's interstitial is shown over the score card.
+class AdvertAutoplayTest : public AutoplayTest {
+  protected:
+    void SetUp() override {
+        AutoplayTest::SetUp();
+        adverts = std::make_unique<HouseAdClient>(*engine, "http://127.0.0.1:9/feed.json");
+        engine->services().setWeb(web);
+        engine->services().setAds(*adverts);
+        AutoPlayer::enabled = true;
+    }
+    void TearDown() override {
+        engine->services().resetAds();
+        adverts.reset();
+        AutoplayTest::TearDown();
+    }
+    [[nodiscard]] bool onScreen(const char* name) const {
+        return engine->screens().currentName() == name && !engine->screens().loadPending();
+    }
+    // Plays rounds until a score card stands with the round's advert over it.
+    bool reachAdvertOverScoreCard() {
+        openTable();
+        for (int round = 1; round <= 4; ++round) {
+            if (!runUntil([&] { return onScreen("Scorecard"); }, 600.0, "the score card")) {
+                return false;
+            }
+            if (HouseAdViews::fullScreenShown(*engine)) {
+                return true;
+            }
+            if (!runUntil([&] { return onScreen("Game"); }, 10.0, "the next table")) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    ScriptedWebClient web;  // the feed does not answer: the adverts are drawn
+    std::unique_ptr<HouseAdClient> adverts;
+};
+
+TEST_F(AdvertAutoplayTest, InTheWindowTheRoundsAdvertIsClosedAndTheGameGoesOn) {
+    ScoreCardAutoNext::enabled = true;
+    ASSERT_TRUE(reachAdvertOverScoreCard());
+    EXPECT_TRUE(runUntil([&] { return onScreen("Game"); }, 20.0, "the next table"));
+    EXPECT_FALSE(HouseAdViews::fullScreenShown(*engine)) << "the advert was closed";
+}
+
+TEST_F(AdvertAutoplayTest, HeadlessRoundsCloseTheRoundsAdvertAndGoOn) {
+    openTable();
+    const AutoplayReport report = AutoplaySession::run(*driver, 4);
+    EXPECT_FALSE(report.failed) << report.stopped;
+    EXPECT_EQ(report.rounds, 4);
 }
 
 TEST_F(AutoplayTest, StopsWhenTheCoinsNoLongerCoverTheStake) {
