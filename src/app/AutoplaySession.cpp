@@ -61,19 +61,6 @@ AutoplaySession::Wait AutoplaySession::waitForScreen(HeadlessDriver& driver, con
     return refusedOnMenu(engine) ? Wait::RefusedOnMenu : Wait::TimedOut;
 }
 
-bool AutoplaySession::closeRoundAdvert(Engine& engine) {
-    if (!HouseAdViews::fullScreenShown(engine)) {
-        return true;
-    }
-    GameObject* mark = engine.find("AdInterstitial/AdClose");
-    Button* close = mark == nullptr ? nullptr : mark->getComponent<Button>();
-    if (close == nullptr || !close->isActiveAndEnabled() || !close->interactable()) {
-        return false;
-    }
-    close->press();
-    return !HouseAdViews::fullScreenShown(engine);
-}
-
 std::string AutoplaySession::notStarted(int round) {
     return "round " + std::to_string(round) + " could not start: the menu asks for more than " +
            std::to_string(MenuBehavior::kMinimumCoins) + " coins and the player has " +
@@ -121,8 +108,9 @@ AutoplayReport AutoplaySession::run(HeadlessDriver& driver, int rounds) {
                              std::to_string(GameData::BetChips);
             break;
         }
-        if (!driver.runUntilPaced([&driver] { return closeRoundAdvert(driver.engine()); },
-                                  kAdvertLimitSeconds)) {
+        if (!driver.runUntilPaced(
+                [&driver] { return HouseAdViews::closeRoundAdvert(driver.engine()); },
+                kAdvertLimitSeconds)) {
             stop("the round's advert could not be closed");
             break;
         }

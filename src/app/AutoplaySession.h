@@ -5,7 +5,6 @@
 
 namespace th {
 
-class Engine;
 class HeadlessDriver;
 
 struct AutoplayReport {
@@ -33,10 +32,6 @@ class AutoplaySession {
 
     // Game time the round's advert may stand before its close mark shows.
     static constexpr double kAdvertLimitSeconds = 60.0;
-
-    // Closes the round's advert by its close mark, as a person would once the mark shows;
-    // true when no advert stands in the way (any more).
-    static bool closeRoundAdvert(Engine& engine);
     // The first screen must be open; the player's seat must be played by the AutoPlayer.
     [[nodiscard]] static AutoplayReport run(HeadlessDriver& driver, int rounds);
     // "rounds 3, coins 9500, matches 3, wins 1, coins won 2000, rounds won 1, second places 1,

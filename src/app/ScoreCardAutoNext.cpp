@@ -5,6 +5,7 @@
 #include "app/AutoplaySession.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "shell/HouseAdViews.h"
 
 namespace th {
 
@@ -22,7 +23,7 @@ void ScoreCardAutoNext::pressNextRound() {
 }
 
 bool ScoreCardAutoNext::pressedNextRound() const {
-    if (!AutoplaySession::closeRoundAdvert(engine())) {
+    if (!HouseAdViews::closeRoundAdvert(engine())) {
         return false;
     }
     GameObject* object = engine().find(AutoplaySession::kNextRoundButton);

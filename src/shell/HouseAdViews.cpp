@@ -94,4 +94,17 @@ bool HouseAdViews::fullScreenShown(const Engine& engine) {
     return engine.find("AdInterstitial") != nullptr || engine.find("AdVideo") != nullptr;
 }
 
+bool HouseAdViews::closeRoundAdvert(Engine& engine) {
+    if (!fullScreenShown(engine)) {
+        return true;
+    }
+    GameObject* mark = engine.find("AdInterstitial/AdClose");
+    Button* close = mark == nullptr ? nullptr : mark->getComponent<Button>();
+    if (close == nullptr || !close->isActiveAndEnabled() || !close->interactable()) {
+        return false;
+    }
+    close->press();
+    return !fullScreenShown(engine);
+}
+
 }  // namespace th

@@ -30,6 +30,9 @@ class HouseAdViews {
     static AdView& fullScreen(Engine& engine, AdKind kind, PictureRef picture);
     // A full-screen advert covers the screen: the back key is the advert's, not the screen's.
     [[nodiscard]] static bool fullScreenShown(const Engine& engine);
+    // Closes the round's advert by its close mark, as a person would once the mark shows;
+    // true when no advert stands in the way (any more).
+    static bool closeRoundAdvert(Engine& engine);
 };
 
 }  // namespace th
