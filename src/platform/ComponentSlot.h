@@ -1,5 +1,5 @@
-// The place in a screen's context where the one component of a kind that the others reach is
-// found: filled by that component when it wakes and emptied when it goes.
+// The place in a context (a table's, the shell's) where the one component of a kind that
+// the others reach is found: filled by that component when it wakes and emptied when it goes.
 #pragma once
 
 namespace th {

@@ -155,7 +155,7 @@ bool UserProfileManager::firstLaunchDone() {
 }
 
 void UserProfileManager::awake() {
-    live_->take(*this);
+    live_->fill(*this);
     Log::line("Coin : " + std::to_string(Coins()));
     isFirstGameLaunch = firstLaunchDone() ? 1 : 0;
     if (isFirstGameLaunch != 0) {
@@ -292,7 +292,7 @@ void UserProfileManager::remapReferences(const ObjectMap& map) {
 }
 
 void UserProfileManager::onDestroy() {
-    live_->leave(*this);
+    live_->release(*this);
 }
 
 void UserProfileManager::resetClassState() {

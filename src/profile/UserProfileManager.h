@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
-#include "platform/LiveSlot.h"
+#include "platform/ComponentSlot.h"
 #include "platform/Picture.h"
 #include "profile/StoredValues.h"
 
@@ -29,7 +29,7 @@ class TextInput;
 // profile to refresh.
 class UserProfileManager final : public Cloneable<UserProfileManager> {
   public:
-    explicit UserProfileManager(LiveSlot<UserProfileManager>& live) : live_(&live) {}
+    explicit UserProfileManager(ComponentSlot<UserProfileManager>& live) : live_(&live) {}
 
     static constexpr std::string_view COIN = "coins";
     static constexpr std::string_view MATCH = "match";
@@ -128,7 +128,7 @@ class UserProfileManager final : public Cloneable<UserProfileManager> {
                                          const std::optional<std::string>& text);
     static int writeCoins(int value, std::string_view reason);
     void setDp(int i);
-    LiveSlot<UserProfileManager>* live_;
+    ComponentSlot<UserProfileManager>* live_;
     inline static SettingsStore* store_ = nullptr;
 };
 

@@ -29,7 +29,7 @@ const char* trueOrFalse(bool value) {
 }  // namespace
 
 void FortuneWheelManager::awake() {
-    run_->live.take(*this);
+    run_->live.fill(*this);
     // A spin the game died in paid nothing yet; it pays here, once.
     if (UserProfileManager::hasStore()) {
         if (const std::optional<int> paid = WheelPrize::settle(); paid && *paid > 0) {
@@ -231,7 +231,7 @@ void FortuneWheelManager::onDestroy() {
             static_cast<void>(WheelPrize::settle());
         }
     }
-    run_->live.leave(*this);
+    run_->live.release(*this);
 }
 
 void FortuneWheelManager::remapReferences(const ObjectMap& map) {

@@ -2,7 +2,7 @@
 // screen now open, which a spin granted from any screen tells.
 #pragma once
 
-#include "platform/LiveSlot.h"
+#include "platform/ComponentSlot.h"
 
 namespace th {
 
@@ -11,7 +11,7 @@ class FortuneWheelManager;
 struct FortuneWheelRun {
     // Worked out again when the wheel's screen opens; a video can grant one at any time.
     bool isSpinAvailable = true;
-    LiveSlot<FortuneWheelManager> live;
+    ComponentSlot<FortuneWheelManager> live;
 };
 
 }  // namespace th

@@ -42,8 +42,8 @@ AdClient& AdManager::client() const {
 }
 
 void AdManager::awake() {
-    if (shell_->adverts.empty()) {
-        shell_->adverts.take(*this);
+    if (!shell_->adverts) {
+        shell_->adverts.fill(*this);
     }
     videoListener_ = interstitialListener_ = bannerListener_ = 0;
     listen(AdKind::RewardedVideo, videoListener_, [](AdManager& m, Type type) {
@@ -80,7 +80,7 @@ void AdManager::onDestroy() {
     stopListening(bannerListener_);
     client().destroy(AdKind::Banner);
     client().destroy(AdKind::Interstitial);
-    shell_->adverts.leave(*this);
+    shell_->adverts.release(*this);
 }
 
 void AdManager::listen(AdKind kind, AdListenerId& id,

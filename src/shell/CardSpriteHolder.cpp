@@ -65,14 +65,14 @@ void CardSpriteHolder::choose(Enums::ThemeItem ti, int id) {
 }
 
 void CardSpriteHolder::awake() {
-    shell_->pictures.take(*this);
+    shell_->pictures.fill(*this);
     cardFace = UserPrefs::CardFace();
     cardBack = UserPrefs::CardBack();
     background = UserPrefs::Background();
 }
 
 void CardSpriteHolder::onDestroy() {
-    shell_->pictures.leave(*this);
+    shell_->pictures.release(*this);
 }
 
 }  // namespace th

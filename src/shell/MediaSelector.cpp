@@ -36,7 +36,7 @@ Picture fitted(const Picture& picture) {
 }  // namespace
 
 void MediaSelector::awake() {
-    shell_->media.take(*this);
+    shell_->media.fill(*this);
     services().imagePicker().onFileDropped.add(this, &MediaSelector::MediaPickCallback);
 }
 
@@ -44,7 +44,7 @@ void MediaSelector::onDestroy() {
     if (pick_ != 0) {
         services().images().cancelDecode(pick_);
     }
-    shell_->media.leave(*this);
+    shell_->media.release(*this);
 }
 
 void MediaSelector::OnClickLoadImage() {

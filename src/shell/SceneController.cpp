@@ -30,11 +30,11 @@ void setPicture(GameObject& object, PictureRef picture) {
 
 void SceneController::awake() {
     Log::setEnabled(false);
-    if (!shell_->scenes.empty() && !live()) {
+    if (shell_->scenes && !live()) {
         engine().destroy(gameObject());
         return;
     }
-    shell_->scenes.take(*this);
+    shell_->scenes.fill(*this);
     engine().screens().setLoader(this, [this](const std::string& name) { LoadLevel(name); });
     engine().dontDestroyOnLoad(gameObject());
     if (loadingScreen != nullptr) {
@@ -55,7 +55,7 @@ void SceneController::onEnable() {
 
 void SceneController::onDestroy() {
     if (live()) {
-        shell_->scenes.leave(*this);
+        shell_->scenes.release(*this);
         engine().screens().clearLoader(this);
     }
 }

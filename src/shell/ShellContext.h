@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/LiveSlot.h"
+#include "platform/ComponentSlot.h"
 #include "rewards/DailyRewardRun.h"
 #include "rewards/FortuneWheelRun.h"
 #include "shell/RetryDelay.h"
@@ -22,12 +22,12 @@ class UserProfileManager;
 // each component that reaches one of the others at creation; every live component of a kind
 // fills its own place.
 struct ShellContext {
-    LiveSlot<SceneController> scenes;
-    LiveSlot<CardSpriteHolder> pictures;
-    LiveSlot<MediaSelector> media;
-    LiveSlot<UserDP> avatars;
-    LiveSlot<AdManager> adverts;
-    LiveSlot<UserProfileManager> profile;
+    ComponentSlot<SceneController> scenes;
+    ComponentSlot<CardSpriteHolder> pictures;
+    ComponentSlot<MediaSelector> media;
+    ComponentSlot<UserDP> avatars;
+    ComponentSlot<AdManager> adverts;
+    ComponentSlot<UserProfileManager> profile;
 
     // The daily reward calendar's clock, available day and last claim.
     DailyRewardRun dailyRewards;

@@ -34,7 +34,7 @@ void UserDP::setDp(int i) {
 }
 
 void UserDP::awake() {
-    shell_->avatars.take(*this);
+    shell_->avatars.fill(*this);
     if (engine().screens().currentName() == "Menu") {
         SetupAvatars();
     }
@@ -104,7 +104,7 @@ void UserDP::remapReferences(const ObjectMap& map) {
 }
 
 void UserDP::onDestroy() {
-    shell_->avatars.leave(*this);
+    shell_->avatars.release(*this);
 }
 
 }  // namespace th

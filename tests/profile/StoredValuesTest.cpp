@@ -156,7 +156,7 @@ TEST_F(StoredProfile, CoinsStoredAsTextAreKeptAsideAndRepairedByTheNextMove) {
 TEST_F(StoredProfile, AFirstLaunchFlagOfTheWrongTypeKeepsTheProfile) {
     store.setString("isFirstGameLaunch", "yes");
     store.setInt("coins", 42000);
-    LiveSlot<UserProfileManager> live;
+    ComponentSlot<UserProfileManager> live;
     Engine engine;
     engine.services().setSettings(store);
     engine.createObject("Profile").addComponent<UserProfileManager>(live);
@@ -174,7 +174,7 @@ TEST_F(StoredProfile, AFirstLaunchOverAKeptLedgerTakesItsBalance) {
         for (const int balance : ledger) {
             fresh.appendLedger("move", 0, balance);
         }
-        LiveSlot<UserProfileManager> live;
+        ComponentSlot<UserProfileManager> live;
         Engine engine;
         engine.services().setSettings(fresh);
         engine.createObject("Profile").addComponent<UserProfileManager>(live);

@@ -36,7 +36,7 @@ class ProfileTest : public ::testing::Test {
     }
 
     MemorySettingsStore store;
-    LiveSlot<UserProfileManager> live;
+    ComponentSlot<UserProfileManager> live;
     Engine engine;
 };
 

@@ -65,7 +65,7 @@ class WheelFixture : public ::testing::Test {
     MemorySettingsStore store;
     SeededRandom random{7};
     FixedLocalClock clock{christmasEve()};
-    LiveSlot<UserProfileManager> profile;
+    ComponentSlot<UserProfileManager> profile;
     FortuneWheelRun wheelRun;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     FortuneWheelManager* wheel = nullptr;

@@ -71,7 +71,7 @@ class WheelRun {
     std::unique_ptr<SqliteSettingsStore> store_;
     SeededRandom random_{11};
     FixedLocalClock clock_{LocalDateTime{2026, 12, 24, 10, 0, 0, 0, 60}};
-    LiveSlot<UserProfileManager> profile_;
+    ComponentSlot<UserProfileManager> profile_;
     FortuneWheelRun wheelRun_;
     Engine engine_;
     bool opened_ = false;
