@@ -160,6 +160,21 @@ class SubBufferPresentTest : public ::testing::Test {
         return rows;
     }
 
+    // A green table over the whole canvas and a red card near its top, so a copy counted from
+    // the wrong edge misses it; returns the card.
+    static GameObject& openTableWithACard(Engine& engine) {
+        engine.screens().registerScreen("Test", [](Engine&) {});
+        EXPECT_TRUE(engine.openFirstScreen("Test"));
+        GameObject& table = engine.createObject("table");
+        table.setSize({1920.0F, 1080.0F});
+        table.addComponent<Image>().setPicture(solidPicture(4, 4, kGreen));
+        GameObject& card = engine.createObject("card");
+        card.setLocalPosition({-600.0F, 350.0F, 0.0F});
+        card.setSize({200.0F, 280.0F});
+        card.addComponent<Image>().setPicture(solidPicture(4, 4, kRed));
+        return card;
+    }
+
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 180;
     static constexpr int kSmallerHeight = 120;
@@ -179,16 +194,7 @@ TEST_F(SubBufferPresentTest, TheWindowShowsEachFrameThoughOnlyItsChangesAreCopie
     }
     Log::setEnabled(false);
     Engine engine;
-    engine.screens().registerScreen("Test", [](Engine&) {});
-    ASSERT_TRUE(engine.openFirstScreen("Test"));
-    GameObject& table = engine.createObject("table");
-    table.setSize({1920.0F, 1080.0F});
-    table.addComponent<Image>().setPicture(solidPicture(4, 4, kGreen));
-    // Near the top of the canvas, so a copy counted from the wrong edge misses it.
-    GameObject& card = engine.createObject("card");
-    card.setLocalPosition({-600.0F, 350.0F, 0.0F});
-    card.setSize({200.0F, 280.0F});
-    card.addComponent<Image>().setPicture(solidPicture(4, 4, kRed));
+    GameObject& card = openTableWithACard(engine);
 
     drawAndPresent(engine);
     EXPECT_EQ(rowsWhereScreenDiffers(), std::vector<int>{}) << "the first frame";
@@ -211,15 +217,7 @@ TEST_F(SubBufferPresentTest, AResizedWindowShowsItsFramesAtItsNewSize) {
     }
     Log::setEnabled(false);
     Engine engine;
-    engine.screens().registerScreen("Test", [](Engine&) {});
-    ASSERT_TRUE(engine.openFirstScreen("Test"));
-    GameObject& table = engine.createObject("table");
-    table.setSize({1920.0F, 1080.0F});
-    table.addComponent<Image>().setPicture(solidPicture(4, 4, kGreen));
-    GameObject& card = engine.createObject("card");
-    card.setLocalPosition({-600.0F, 350.0F, 0.0F});
-    card.setSize({200.0F, 280.0F});
-    card.addComponent<Image>().setPicture(solidPicture(4, 4, kRed));
+    GameObject& card = openTableWithACard(engine);
     drawAndPresent(engine);
 
     SDL_SetWindowSize(window_, kWidth, kSmallerHeight);
