@@ -4,18 +4,16 @@
 #include "backends/sdl/SubBufferPresent.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -30,31 +28,30 @@
 namespace th::test {
 namespace {
 
-// Xvfb on the first free display from :180, ended by its process id.
+// Xvfb on a display of its own, ended by its process id. The server picks the display and says
+// which once it is ready (-displayfd): tests starting side by side never share one.
 class PrivateXServer {
   public:
     PrivateXServer() {
-        int number = 180;
-        while (std::filesystem::exists(socketOf(number)) ||
-               std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-            ++number;
+        int ready[2];
+        if (pipe(ready) != 0) {
+            return;
         }
-        const std::string name = ":" + std::to_string(number);
         pid_ = fork();
         if (pid_ == 0) {
+            ::close(ready[0]);
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
-        // The server is up when its socket is; a server that never comes up is no server.
-        for (int i = 0; i < 100 && pid_ > 0 && !std::filesystem::exists(socketOf(number)); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::close(ready[1]);
+        if (pid_ > 0) {
+            display_ = readDisplay(ready[0]);
         }
-        if (pid_ > 0 && std::filesystem::exists(socketOf(number))) {
-            display_ = name;
-        }
+        ::close(ready[0]);
     }
     ~PrivateXServer() {
         if (pid_ > 0) {
@@ -69,7 +66,22 @@ class PrivateXServer {
     [[nodiscard]] const std::string& display() const { return display_; }
 
   private:
-    static std::string socketOf(int number) { return "/tmp/.X11-unix/X" + std::to_string(number); }
+    // ":N" once the server has written N and a line's end; empty if it never does within 5 s.
+    static std::string readDisplay(int fd) {
+        std::string number;
+        pollfd wait{fd, POLLIN, 0};
+        while (poll(&wait, 1, 5000) > 0) {
+            char c = 0;
+            if (read(fd, &c, 1) != 1) {
+                break;
+            }
+            if (c == '\n') {
+                return number.empty() ? std::string() : ":" + number;
+            }
+            number += c;
+        }
+        return {};
+    }
 
     pid_t pid_ = -1;
     std::string display_;
