@@ -7,31 +7,17 @@
 #include "displays/RoundReview.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/IfPresent.h"
 #include "platform/Image.h"
 #include "platform/InputState.h"
 #include "platform/Label.h"
 #include "table/TableState.h"
 
 namespace th {
-namespace {
-
-void setText(Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-    }
-}
-
-void setShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->setActive(shown);
-    }
-}
-
-}  // namespace
 
 void PlayCheckView::start() {
-    setShown(panel, false);
-    setShown(moment, false);
+    showIfPresent(panel, false);
+    showIfPresent(moment, false);
 }
 
 void PlayCheckView::update() {
@@ -65,8 +51,8 @@ void PlayCheckView::open() {
     if (panel != nullptr) {
         panel->setAsLastSibling();
     }
-    setShown(panel, true);
-    setShown(moment, false);
+    showIfPresent(panel, true);
+    showIfPresent(moment, false);
     if (checked_ && *checked_ == *round && !decisions_.empty()) {
         fillRows();
         return;
@@ -76,8 +62,8 @@ void PlayCheckView::open() {
 }
 
 void PlayCheckView::close() {
-    setShown(moment, false);
-    setShown(panel, false);
+    showIfPresent(moment, false);
+    showIfPresent(panel, false);
 }
 
 Sequence PlayCheckView::checkRound(RoundRecord round) {
@@ -104,7 +90,7 @@ Sequence PlayCheckView::checkRound(RoundRecord round) {
 }
 
 void PlayCheckView::fillRows() {
-    setText(summary, checking_ ? kChecking : PlayCheckText::summary(decisions_));
+    setTextIfPresent(summary, checking_ ? kChecking : PlayCheckText::summary(decisions_));
     std::array<float, kRows> heights{};
     float total = 0.0F;
     for (std::size_t k = 0; k < rows.size() && k < decisions_.size(); ++k) {
@@ -119,7 +105,7 @@ void PlayCheckView::fillRows() {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         Row& row = rows[k];
         const bool known = k < decisions_.size();
-        setShown(row.row, known);
+        showIfPresent(row.row, known);
         if (!known) {
             continue;
         }
@@ -129,9 +115,9 @@ void PlayCheckView::fillRows() {
         }
         top -= height;
         const CheckedDecision& d = decisions_[k];
-        setText(row.text, PlayCheckText::line(d, stake()));
-        setShown(row.mark, d.marked);
-        setShown(row.showButton, d.marked);
+        setTextIfPresent(row.text, PlayCheckText::line(d, stake()));
+        showIfPresent(row.mark, d.marked);
+        showIfPresent(row.showButton, d.marked);
     }
 }
 
@@ -153,8 +139,8 @@ void PlayCheckView::showMoment(std::size_t index) {
         return;
     }
     const CheckedDecision& d = decisions_[index];
-    setText(momentHeading, PlayCheckText::momentHeading(d));
-    setText(momentText, PlayCheckText::line(d, stake()));
+    setTextIfPresent(momentHeading, PlayCheckText::momentHeading(d));
+    setTextIfPresent(momentText, PlayCheckText::line(d, stake()));
     centreHand(d.hand.size());
     for (std::size_t i = 0; i < handCards.size(); ++i) {
         const bool held = i < d.hand.size();
@@ -165,8 +151,9 @@ void PlayCheckView::showMoment(std::size_t index) {
             }
         }
         const bool cards = d.kind != CheckedDecision::Kind::Trump;
-        setShown(playedFrames[i], cards && held && d.hand[i] == d.played);
-        setShown(expertFrames[i], cards && held && d.hand[i] == d.expert && d.expert != d.played);
+        showIfPresent(playedFrames[i], cards && held && d.hand[i] == d.played);
+        showIfPresent(expertFrames[i],
+                      cards && held && d.hand[i] == d.expert && d.expert != d.played);
     }
     const RoundReviewText::Names names = RoundReview::seatNames();
     if (d.kind != CheckedDecision::Kind::Card) {
@@ -186,14 +173,14 @@ void PlayCheckView::showMoment(std::size_t index) {
         if (i == 0 && !played) {
             name = "You lead";
         }
-        setText(trickNames[i], name);
+        setTextIfPresent(trickNames[i], name);
     }
     // The opponents' hands as the player saw them: backs only, so their size.
     const SeatView view = PlayChecker::viewAt(*checked_, d.trick);
     for (int seat = 1; seat <= 2; ++seat) {
         const auto i = static_cast<std::size_t>(seat - 1);
-        setText(heldText[i], names[i] + " holds " + std::to_string(view.handSize(seat)) +
-                                 (view.handSize(seat) == 1 ? " card" : " cards"));
+        setTextIfPresent(heldText[i], names[i] + " holds " + std::to_string(view.handSize(seat)) +
+                                          (view.handSize(seat) == 1 ? " card" : " cards"));
     }
     raiseMoment();
 }
@@ -210,10 +197,11 @@ void PlayCheckView::showBeforePlay(const CheckedDecision& d, const RoundReviewTe
             }
         }
         const bool named = shownCard && d.giver >= 1 && d.giver <= 2;
-        setText(trickNames[i], named ? "From " + names[static_cast<std::size_t>(d.giver - 1)] : "");
+        setTextIfPresent(trickNames[i],
+                         named ? "From " + names[static_cast<std::size_t>(d.giver - 1)] : "");
     }
     for (Label* held : heldText) {
-        setText(held, "");
+        setTextIfPresent(held, "");
     }
     raiseMoment();
 }
@@ -236,11 +224,11 @@ void PlayCheckView::raiseMoment() {
     if (moment != nullptr) {
         moment->setAsLastSibling();
     }
-    setShown(moment, true);
+    showIfPresent(moment, true);
 }
 
 void PlayCheckView::closeMoment() {
-    setShown(moment, false);
+    showIfPresent(moment, false);
 }
 
 void PlayCheckView::remapReferences(const ObjectMap& map) {

@@ -6,6 +6,7 @@
 #include "displays/ScoreCard.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/IfPresent.h"
 #include "platform/Image.h"
 #include "platform/InputState.h"
 #include "platform/Label.h"
@@ -17,18 +18,6 @@ namespace th {
 namespace {
 
 constexpr const char* kGameScreen = "Game";
-
-void setText(Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-    }
-}
-
-void setShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->setActive(shown);
-    }
-}
 
 std::string nameOr(const std::string& name, int seat) {
     return name.empty() ? "Seat " + std::to_string(seat) : name;
@@ -42,8 +31,8 @@ RoundReviewText::Names RoundReview::seatNames() {
 }
 
 void RoundReview::start() {
-    setShown(panel, false);
-    setShown(openButton, RoundHistory::latest() != nullptr);
+    showIfPresent(panel, false);
+    showIfPresent(openButton, RoundHistory::latest() != nullptr);
 }
 
 void RoundReview::update() {
@@ -64,11 +53,11 @@ void RoundReview::open() {
     if (panel != nullptr) {
         panel->setAsLastSibling();
     }
-    setShown(panel, true);
+    showIfPresent(panel, true);
 }
 
 void RoundReview::close() {
-    setShown(panel, false);
+    showIfPresent(panel, false);
 }
 
 bool RoundReview::isOpen() const {
@@ -101,7 +90,7 @@ void RoundReview::playAgain() {
 }
 
 void RoundReview::confirmPlayAgain() {
-    setShown(againQuestion, false);
+    showIfPresent(againQuestion, false);
     const RoundRecord* round = shownRound();
     if (round == nullptr) {
         return;
@@ -111,7 +100,7 @@ void RoundReview::confirmPlayAgain() {
 }
 
 void RoundReview::keepPlaying() {
-    setShown(againQuestion, false);
+    showIfPresent(againQuestion, false);
 }
 
 bool RoundReview::askingToPlayAgain() const {
@@ -123,41 +112,41 @@ void RoundReview::show(std::size_t index) {
     shown_ = std::min(index, rounds.size() - 1);
     const RoundRecord& round = rounds[shown_];
     const RoundReviewText::Names names = seatNames();
-    setText(heading, RoundReviewText::heading(round));
-    setText(trump, RoundReviewText::trumpLine(round, names));
-    setText(outcomeText, RoundReviewText::outcome(round));
+    setTextIfPresent(heading, RoundReviewText::heading(round));
+    setTextIfPresent(trump, RoundReviewText::trumpLine(round, names));
+    setTextIfPresent(outcomeText, RoundReviewText::outcome(round));
     const std::vector<std::string> lines = RoundReviewText::exchangeLines(round, names);
     for (std::size_t i = 0; i < exchange.size(); ++i) {
-        setText(exchange[i], i < lines.size() ? lines[i] : "");
+        setTextIfPresent(exchange[i], i < lines.size() ? lines[i] : "");
     }
     for (std::size_t i = 0; i < columnHeads.size(); ++i) {
-        setText(columnHeads[i], names[static_cast<std::size_t>(seatOf(i % 3) - 1)]);
+        setTextIfPresent(columnHeads[i], names[static_cast<std::size_t>(seatOf(i % 3) - 1)]);
     }
     for (std::size_t k = 0; k < rows.size(); ++k) {
         fillTrick(rows[k], k < round.tricks.size() ? &round.tricks[k] : nullptr, k + 1, names);
     }
-    setShown(earlierButton, shown_ > 0);
-    setShown(laterButton, shown_ + 1 < rounds.size());
+    showIfPresent(earlierButton, shown_ > 0);
+    showIfPresent(laterButton, shown_ + 1 < rounds.size());
 }
 
 void RoundReview::fillTrick(TrickRow& row, const RoundRecord::Trick* trick, std::size_t number,
                             const RoundReviewText::Names& names) const {
     // A round ended early shows no rows for the tricks it never played.
-    setShown(row.row, trick != nullptr);
+    showIfPresent(row.row, trick != nullptr);
     if (trick == nullptr) {
         return;
     }
-    setText(row.number, std::to_string(number));
+    setTextIfPresent(row.number, std::to_string(number));
     for (std::size_t c = 0; c < row.cards.size(); ++c) {
         const int seat = seatOf(c);
         const CardValue card = trick->cards[static_cast<std::size_t>(seat - 1)];
         if (row.cards[c] != nullptr) {
             row.cards[c]->setPicture(faceOf ? faceOf(card) : nullptr);
         }
-        setShown(row.frames[c], trick->winner == seat);
+        showIfPresent(row.frames[c], trick->winner == seat);
     }
-    setText(row.taken, RoundReviewText::takenBy(*trick, names));
-    setText(row.led, RoundReviewText::ledBy(*trick, names));
+    setTextIfPresent(row.taken, RoundReviewText::takenBy(*trick, names));
+    setTextIfPresent(row.led, RoundReviewText::ledBy(*trick, names));
 }
 
 void RoundReview::remapReferences(const ObjectMap& map) {

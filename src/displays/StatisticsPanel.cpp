@@ -5,6 +5,7 @@
 
 #include "displays/LedgerTime.h"
 #include "platform/GameObject.h"
+#include "platform/IfPresent.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/LocalClock.h"
@@ -14,12 +15,6 @@
 
 namespace th {
 namespace {
-
-void setText(Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-    }
-}
 
 std::string won(int count) {
     return std::to_string(count) + " won";
@@ -65,31 +60,33 @@ bool StatisticsPanel::isOpen() const {
 void StatisticsPanel::refresh() {
     SettingsStore& store = services().settings();
     const PlayerStats stats = PlayerStats::load(store);
-    setText(rounds, std::to_string(stats.rounds));
-    setText(roundsNote, won(stats.roundsWon));
-    setText(games, std::to_string(stats.games));
-    setText(gamesNote, won(stats.gamesWon));
-    setText(streak, std::to_string(stats.bestStreak));
-    setText(streakNote, "now " + std::to_string(stats.streak));
-    setText(share, percent(stats.roundsWon, stats.rounds));
+    setTextIfPresent(rounds, std::to_string(stats.rounds));
+    setTextIfPresent(roundsNote, won(stats.roundsWon));
+    setTextIfPresent(games, std::to_string(stats.games));
+    setTextIfPresent(gamesNote, won(stats.gamesWon));
+    setTextIfPresent(streak, std::to_string(stats.bestStreak));
+    setTextIfPresent(streakNote, "now " + std::to_string(stats.streak));
+    setTextIfPresent(share, percent(stats.roundsWon, stats.rounds));
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        setText(targets[i], "Target " + std::to_string(PlayerStats::kTargets[i]) + ":  made " +
-                                std::to_string(stats.made[i]) + " of " +
-                                std::to_string(stats.held[i]) + "   \u00b7   " +
-                                percent(stats.made[i], stats.held[i]));
+        setTextIfPresent(targets[i], "Target " + std::to_string(PlayerStats::kTargets[i]) +
+                                         ":  made " + std::to_string(stats.made[i]) + " of " +
+                                         std::to_string(stats.held[i]) + "   \u00b7   " +
+                                         percent(stats.made[i], stats.held[i]));
     }
     const std::vector<LedgerEntry> ledger = store.ledger(StatsPlots::kLedgerRows);
     showPlot(Plot::Coins, StatsPlots::coinBalance(ledger), "No coins have moved yet");
-    setText(coinsCaption, "Coin balance over the last " + std::to_string(ledger.size()) +
-                              (ledger.size() == 1 ? " movement" : " movements"));
+    setTextIfPresent(coinsCaption, "Coin balance over the last " + std::to_string(ledger.size()) +
+                                       (ledger.size() == 1 ? " movement" : " movements"));
     // Without a local clock the times read as UTC.
     const int offset = services().hasClock() ? services().clock().now().offsetMinutes : 0;
-    setText(coinsFrom, ledger.empty() ? "" : LedgerTime::shortText(ledger.front().time, offset));
-    setText(coinsTo, ledger.empty() ? "" : LedgerTime::shortText(ledger.back().time, offset));
+    setTextIfPresent(coinsFrom,
+                     ledger.empty() ? "" : LedgerTime::shortText(ledger.front().time, offset));
+    setTextIfPresent(coinsTo,
+                     ledger.empty() ? "" : LedgerTime::shortText(ledger.back().time, offset));
     showPlot(Plot::WinShare, StatsPlots::roundWinShare(stats), "No rounds played yet");
-    setText(shareCaption, "Share of rounds won over the last " +
-                              std::to_string(stats.recent.size()) +
-                              (stats.recent.size() == 1 ? " round" : " rounds"));
+    setTextIfPresent(shareCaption, "Share of rounds won over the last " +
+                                       std::to_string(stats.recent.size()) +
+                                       (stats.recent.size() == 1 ? " round" : " rounds"));
 }
 
 void StatisticsPanel::showPlot(Plot plot, StatsPlots::Series series, const std::string& empty) {
@@ -99,13 +96,13 @@ void StatisticsPanel::showPlot(Plot plot, StatsPlots::Series series, const std::
         plots[i]->setPicture(painter(series, plot));
     }
     if (plot == Plot::WinShare) {
-        setText(plotHigh[i], "100%");
-        setText(plotLow[i], "0%");
+        setTextIfPresent(plotHigh[i], "100%");
+        setTextIfPresent(plotLow[i], "0%");
     } else {
-        setText(plotHigh[i], none ? "" : whole(series.high));
-        setText(plotLow[i], none ? "" : whole(series.low));
+        setTextIfPresent(plotHigh[i], none ? "" : whole(series.high));
+        setTextIfPresent(plotLow[i], none ? "" : whole(series.low));
     }
-    setText(plotEmpty[i], none ? empty : "");
+    setTextIfPresent(plotEmpty[i], none ? empty : "");
     series_[i] = std::move(series);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/IfPresent.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -29,12 +30,6 @@ constexpr int kDeferredCards = 2;
 // The achievement each suit named by the player moves: Clubs, Diamonds, Hearts, Spades.
 constexpr int kSuitAchievement[4] = {105, 106, 104, 103};
 
-void setShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->setActive(shown);
-    }
-}
-
 // The panel comes up over whatever the table shows around it.
 void raise(GameObject* panel) {
     if (panel != nullptr) {
@@ -55,11 +50,11 @@ void TrumpSelection::awake() {
             image->setEnabled(false);
         }
     }
-    setShown(panel, false);
+    showIfPresent(panel, false);
     if (trumpName != nullptr) {
         trumpName->gameObject().setActive(false);
     }
-    setShown(sevensHigh, false);
+    showIfPresent(sevensHigh, false);
 }
 
 void TrumpSelection::showTableMessage(bool shown) const {
@@ -145,7 +140,7 @@ Sequence TrumpSelection::checkSelectedTrump() {
 }
 
 Sequence TrumpSelection::showTrumpSuit() {
-    setShown(panel, false);
+    showIfPresent(panel, false);
     showTableMessage(false);
     if (trumpSuitImage == nullptr) {
         co_return;
@@ -159,7 +154,7 @@ Sequence TrumpSelection::showTrumpSuit() {
         trumpName->setText(TableLabels::trumpName(suit));
         trumpName->gameObject().setActive(true);
     }
-    setShown(sevensHigh, table_->table->sevensAreHigh);
+    showIfPresent(sevensHigh, table_->table->sevensAreHigh);
     if (!table_->mover) {
         co_return;
     }

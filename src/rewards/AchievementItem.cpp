@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/IfPresent.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -18,12 +19,6 @@
 
 namespace th {
 namespace {
-
-void setText(Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-    }
-}
 
 // A switched-off button fades, so a claimed or unfinished row reads as such.
 void setClaimable(Button* button, bool on) {
@@ -42,10 +37,10 @@ void AchievementItem::setUpAchivement() {
     setClaimable(claim, false);
     id = achivemet.id;
     reward = achivemet.reward;
-    setText(achivementName, achivemet.name);
-    setText(rewardText, std::to_string(reward));
-    setText(description, achivemet.description);
-    setText(claimCaption, "Claim");
+    setTextIfPresent(achivementName, achivemet.name);
+    setTextIfPresent(rewardText, std::to_string(reward));
+    setTextIfPresent(description, achivemet.description);
+    setTextIfPresent(claimCaption, "Claim");
     if (icon != nullptr && achivemet.sprite) {
         icon->setPicture(achivemet.sprite);
     }
@@ -78,7 +73,7 @@ void AchievementItem::setUpAchivement() {
 
 void AchievementItem::showProgress(int shown) {
     const int target = std::max(achivemet.condition, 1);
-    setText(condition, std::to_string(shown) + "/" + std::to_string(achivemet.condition));
+    setTextIfPresent(condition, std::to_string(shown) + "/" + std::to_string(achivemet.condition));
     if (progressFill != nullptr) {
         const float share =
             static_cast<float>(std::min(shown, target)) / static_cast<float>(target);
@@ -95,7 +90,7 @@ void AchievementItem::showUnreadable(const std::string& why) {
 }
 
 void AchievementItem::showClaimed() {
-    setText(claimCaption, "Claimed");
+    setTextIfPresent(claimCaption, "Claimed");
     setClaimable(claim, false);
 }
 

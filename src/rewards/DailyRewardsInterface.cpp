@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/IfPresent.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -22,12 +23,6 @@ namespace th {
 namespace {
 // Lands a tick just past the second it waits for, so the text has already turned.
 constexpr double kPastTheSecond = 1e-3;
-
-void setText(Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-    }
-}
 
 void setShown(Button* button, bool on) {
     if (button != nullptr) {
@@ -135,7 +130,7 @@ void DailyRewardsInterface::UpdateUI() {
     setShown(buttonClose, !claimable);
     if (claimable) {
         SnapToReward();
-        setText(textTimeDue, std::string(DailyRewardRules::kClaimText));
+        setTextIfPresent(textTimeDue, std::string(DailyRewardRules::kClaimText));
     }
     readyToClaim = claimable;
 }
@@ -174,7 +169,7 @@ void DailyRewardsInterface::CheckTimeDifference() {
         UpdateUI();
         SnapToReward();
     } else {
-        setText(textTimeDue, DailyRewardRules::comeBackText(remaining));
+        setTextIfPresent(textTimeDue, DailyRewardRules::comeBackText(remaining));
     }
 }
 
@@ -187,9 +182,9 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
         imageReward->setPicture(r.sprite);
     }
     if (r.reward < 1) {
-        setText(textReward, "You got " + r.unit + "!");
+        setTextIfPresent(textReward, "You got " + r.unit + "!");
     } else {
-        setText(textReward, "You got " + std::to_string(r.reward) + " " + r.unit + "!");
+        setTextIfPresent(textReward, "You got " + std::to_string(r.reward) + " " + r.unit + "!");
         UserProfileManager::MoveCoins(r.reward, "reward");
     }
     if (profile != nullptr) {

@@ -47,6 +47,22 @@ async function firstMenu(page, what) {
 }
 
 // A saved record as the game writes it: a player with 12345 chips and a ledger that ends there.
+// A seeded round opened from the menu and played by itself until its record reaches the tricks.
+async function openRoundInPlay(browser, what) {
+  const opened = await openPage(browser, { query: "&autoplay=1" });
+  const { page } = opened;
+  await firstMenu(page, "the first menu");
+  await dismissUntilReady(page, "Play");
+  await tapControl(page, "Play");
+  await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs,
+                      "the table opening");
+  await waitForStatus(page, (name) => {
+    const saved = JSON.parse(localStorage.getItem(name) || "{}");
+    return saved.values && /"phase":"play"/.test(saved.values.RoundInPlay || "");
+  }, stepLimitMs, what, record);
+  return opened;
+}
+
 function savedRecord(values, ledger = [["2027-01-02T10:00:00.000Z", "start", 10000, 10000],
                                        ["2027-01-02T10:05:00.000Z", "payout", 2345, 12345]]) {
   return JSON.stringify({
@@ -82,16 +98,7 @@ async function main() {
     // A real round in play, as the table keeps it, to damage in the ways a crash or an edit can.
     let roundText = "";
     await step("a seeded round in play is kept in the store", async () => {
-      const { context, page } = await openPage(browser, { query: "&autoplay=1" });
-      await firstMenu(page, "the first menu");
-      await dismissUntilReady(page, "Play");
-      await tapControl(page, "Play");
-      await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs,
-                          "the table opening");
-      await waitForStatus(page, (name) => {
-        const saved = JSON.parse(localStorage.getItem(name) || "{}");
-        return saved.values && /"phase":"play"/.test(saved.values.RoundInPlay || "");
-      }, stepLimitMs, "the round in play reaching its tricks", record);
+      const { context, page } = await openRoundInPlay(browser, "the round in play reaching its tricks");
       roundText = await page.evaluate((name) =>
         JSON.parse(localStorage.getItem(name)).values.RoundInPlay, record);
       check(/"bet":500/.test(roundText), `seed ${seed} staked something else: ${roundText.slice(0, 80)}`);
@@ -276,16 +283,7 @@ async function main() {
     }
 
     await step("turned upright mid-round the game waits, and plays on when turned back", async () => {
-      const { context, page } = await openPage(browser, { query: "&autoplay=1" });
-      await firstMenu(page, "the first menu");
-      await dismissUntilReady(page, "Play");
-      await tapControl(page, "Play");
-      await waitForStatus(page, () => window.threehands.status().screen === "Game", stepLimitMs,
-                          "the table opening");
-      await waitForStatus(page, (name) => {
-        const saved = JSON.parse(localStorage.getItem(name) || "{}");
-        return saved.values && /"phase":"play"/.test(saved.values.RoundInPlay || "");
-      }, stepLimitMs, "the round reaching its tricks", record);
+      const { context, page } = await openRoundInPlay(browser, "the round reaching its tricks");
       await page.setViewportSize({ width: 390, height: 844 });
       await waitForStatus(page, () => window.threehands.status().upright === true, stepLimitMs,
                           "the game seeing the phone upright");

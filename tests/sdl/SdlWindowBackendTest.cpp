@@ -91,6 +91,17 @@ TEST(DisplayCheckTest, AsksSdlRatherThanTheVariables) {
     Log::setEnabled(true);
 }
 
+// An offscreen window drawn in software: GL (for the renderer or the window's own framebuffer)
+// loads drivers whose buffers outlive the test; software draws the same.
+void useOffscreenSoftwareWindow(Environment& env) {
+    env.set("DISPLAY", nullptr);
+    env.set("WAYLAND_DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    env.set("SDL_RENDER_DRIVER", "software");
+    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+}
+
 struct WindowCase {
     const char* name;
     bool fullscreen;
@@ -101,14 +112,7 @@ class SavedWindowTest : public ::testing::TestWithParam<WindowCase> {};
 // The window opens where it was left and, closing, keeps its windowed size even from full screen.
 TEST_P(SavedWindowTest, OpensAsSavedAndIsSavedAgainOnClose) {
     Environment env;
-    env.set("DISPLAY", nullptr);
-    env.set("WAYLAND_DISPLAY", nullptr);
-    env.set("SDL_VIDEODRIVER", "offscreen");
-    env.set("SDL_AUDIODRIVER", "dummy");
-    // GL (for the renderer or the window's own framebuffer) loads drivers whose buffers
-    // outlive the test; software draws the same.
-    env.set("SDL_RENDER_DRIVER", "software");
-    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    useOffscreenSoftwareWindow(env);
     MemorySettingsStore store;
     store.setInt("WindowWidth", 900);
     store.setInt("WindowHeight", 600);
@@ -136,13 +140,7 @@ INSTANTIATE_TEST_SUITE_P(States, SavedWindowTest,
 
 TEST(SavedWindowTest, ANonsenseSizeOpensTheDefaultWindow) {
     Environment env;
-    env.set("DISPLAY", nullptr);
-    env.set("SDL_VIDEODRIVER", "offscreen");
-    env.set("SDL_AUDIODRIVER", "dummy");
-    // GL (for the renderer or the window's own framebuffer) loads drivers whose buffers
-    // outlive the test; software draws the same.
-    env.set("SDL_RENDER_DRIVER", "software");
-    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    useOffscreenSoftwareWindow(env);
     MemorySettingsStore store;
     store.setInt("WindowWidth", 20);
     store.setInt("WindowHeight", 10);
@@ -169,11 +167,7 @@ class WindowShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 // The engine learns the window's shape, so the screens can fill it and keep to its edges.
 TEST_P(WindowShapeTest, TheEngineIsToldTheWholeWindow) {
     Environment env;
-    env.set("DISPLAY", nullptr);
-    env.set("SDL_VIDEODRIVER", "offscreen");
-    env.set("SDL_AUDIODRIVER", "dummy");
-    env.set("SDL_RENDER_DRIVER", "software");
-    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    useOffscreenSoftwareWindow(env);
     MemorySettingsStore store;
     store.setInt("WindowWidth", GetParam().width);
     store.setInt("WindowHeight", GetParam().height);
